@@ -1,0 +1,11 @@
+#include "shell/mainwindow.h"
+
+namespace shell {
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Tarvelin v4"));
+}
+
+} // namespace shell

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "store/error.h"
+#include "store/tabledef.h"
+#include "store/value.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace store {
+
+enum class OpenMode { Shared, Exclusive };
+
+// A field as the file declares it.
+struct Field
+{
+    QString name; // as stored, upper case in most files; matched without regard to case
+    char type = 'C';
+    int length = 0;
+    int decimals = 0;
+    int offset = 0; // within the record, after the deleted flag byte
+    quint8 flags = 0;
+};
+
+// One open .dbf file (with its memo file). Record numbers start at 1. Every change is
+// written through at once: the record's bytes first, then the header's count.
+class Table
+{
+public:
+    static std::unique_ptr<Table> open(const QString &dbfPath, OpenMode mode, Error *error);
+    // Creates (replacing nothing: fails when the file exists) and opens exclusively.
+    static std::unique_ptr<Table> create(const QString &dbfPath,
+                                         const QList<FieldDef> &fields,
+                                         Error *error);
+    ~Table();
+    Table(const Table &) = delete;
+    Table &operator=(const Table &) = delete;
+
+    QString path() const;
+    QString name() const; // lower-case base name: FACTUUR.DBF gives "factuur"
+    OpenMode mode() const;
+    quint8 version() const; // header byte 0
+
+    const QList<Field> &fields() const;
+    int fieldIndex(QStringView name) const; // -1 when absent; case-insensitive
+
+    quint32 recordCount() const; // physical, deleted records included
+    bool isDeleted(quint32 recno) const;
+    Value value(quint32 recno, int field) const;
+    // Refuses a value that does not fit the field (Error::Kind::Invalid), never stores '*'.
+    Error setValue(quint32 recno, int field, const Value &value);
+    Error appendBlank(quint32 *recno = nullptr);
+    Error setDeleted(quint32 recno, bool deleted);
+    Error flush(); // end of a user action: make everything written durable
+
+private:
+    Table();
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace store

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "store/table.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace store {
+
+class WorkAreas;
+
+// One numbered slot: an open table and its current record.
+class WorkArea
+{
+public:
+    using Condition = std::function<bool(const WorkArea &)>;
+
+    bool isOpen() const;
+    Table *table() const;
+    QString alias() const; // the table's name
+
+    quint32 recno() const; // recordCount()+1 at end of file
+    bool eof() const;
+    bool bof() const;
+    void goTop();
+    void goBottom();
+    void go(quint32 recno);
+    void skip(int n = 1);
+
+    // Records failing the filter, and deleted ones while they are hidden, are passed over.
+    void setFilter(Condition condition);
+    void clearFilter();
+    bool locate(Condition condition); // from the top; false leaves eof()
+    bool continueLocate(); // the next match after the current record
+
+    Value value(QStringView field) const; // blank of the type at eof; unknown field: null
+    QString text(QStringView field) const; // without trailing blanks
+    Decimal number(QStringView field) const;
+    QDate date(QStringView field) const;
+    bool logical(QStringView field) const;
+    Error replace(QStringView field, const Value &value);
+    Error appendBlank(); // and makes it current
+    Error deleteRecord();
+    Error recall();
+    bool isDeleted() const;
+    quint32 count() const; // records visible through filter and the deleted setting
+
+private:
+    friend class WorkAreas;
+    struct Impl;
+    std::shared_ptr<Impl> d;
+};
+
+// The numbered work-area slots (1 to SlotCount), the table search path and the run-wide
+// settings. A table opened in two slots is one Table shared by both.
+class WorkAreas
+{
+public:
+    static constexpr int SlotCount = 32;
+
+    WorkAreas();
+    ~WorkAreas();
+
+    void setSearchPath(const QStringList &directories);
+    QStringList searchPath() const;
+    // Path of the first hit of name.dbf (case-insensitive) on the search path; empty if none.
+    QString resolve(const QString &tableName) const;
+
+    void setHideDeleted(bool hide); // run-wide
+    bool hideDeleted() const;
+    void setExclusiveDefault(bool exclusive); // the mode of use() without an explicit mode
+    bool exclusiveDefault() const;
+
+    // Opens a table by name (search path) or by path (contains a '/') in the slot; what the
+    // slot held is closed first. slot 0 means the selected slot.
+    Error use(int slot, const QString &nameOrPath);
+    Error use(int slot, const QString &nameOrPath, OpenMode mode);
+    void close(int slot);
+    void closeAll();
+
+    void select(int slot);
+    int selected() const;
+    int slotOf(const QString &alias) const; // 0 when not open
+    WorkArea &area(int slot = 0); // 0 means the selected slot
+    WorkArea &operator[](int slot) { return area(slot); }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace store
