@@ -20,7 +20,7 @@ struct Field
     char type = 'C';
     int length = 0;
     int decimals = 0;
-    int offset = 0; // within the record, after the deleted flag byte
+    int offset = 0; // within the record; byte 0 is the deleted flag, so the first field is at 1
     quint8 flags = 0;
 };
 
@@ -48,12 +48,21 @@ public:
 
     quint32 recordCount() const; // physical, deleted records included
     bool isDeleted(quint32 recno) const;
-    Value value(quint32 recno, int field) const;
+    Value value(quint32 recno, int field) const; // text without its trailing blanks
+    // What an empty field of this type reads as.
+    Value blank(int field) const;
     // Refuses a value that does not fit the field (Error::Kind::Invalid), never stores '*'.
     Error setValue(quint32 recno, int field, const Value &value);
     Error appendBlank(quint32 *recno = nullptr);
+    // Appends one record with the values of the first values.size() fields, the rest blank;
+    // nothing is appended when a value does not fit.
+    Error append(const QList<Value> &values, quint32 *recno = nullptr);
     Error setDeleted(quint32 recno, bool deleted);
     Error flush(); // end of a user action: make everything written durable
+    // Shared mode: takes up records other processes appended, and forgets cached records.
+    Error refresh();
+    // Turns the open lock into the other kind; Locked when another process holds the table.
+    Error changeMode(OpenMode mode);
 
 private:
     Table();

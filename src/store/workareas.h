@@ -50,6 +50,10 @@ public:
 private:
     friend class WorkAreas;
     struct Impl;
+    // The first record from `from` in steps of `step` that is visible and meets `also`; 0
+    // when none. Leaves the position on the last record looked at.
+    quint32 scan(quint32 from, int step, const Condition *also);
+    void position(quint32 recno); // 0: end of file
     std::shared_ptr<Impl> d;
 };
 

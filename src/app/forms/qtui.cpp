@@ -1,0 +1,129 @@
+#include "app/forms/qtui.h"
+
+#include "app/forms/charwindow.h"
+#include "app/forms/inputdialog.h"
+#include "app/forms/picklistdialog.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace forms {
+
+namespace {
+
+QMessageBox::Icon iconOf(app::Icon icon)
+{
+    switch (icon) {
+    case app::Icon::Stop:
+        return QMessageBox::Critical;
+    case app::Icon::Question:
+        return QMessageBox::Question;
+    case app::Icon::Exclamation:
+        return QMessageBox::Warning;
+    case app::Icon::Information:
+        return QMessageBox::Information;
+    case app::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton buttonOf(app::Answer a)
+{
+    switch (a) {
+    case app::Answer::Yes:
+        return QMessageBox::Yes;
+    case app::Answer::No:
+        return QMessageBox::No;
+    case app::Answer::Abort:
+        return QMessageBox::Abort;
+    case app::Answer::Retry:
+        return QMessageBox::Retry;
+    case app::Answer::Ignore:
+        return QMessageBox::Ignore;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+app::Answer answerOf(QMessageBox::StandardButton b)
+{
+    switch (b) {
+    case QMessageBox::Yes:
+        return app::Answer::Yes;
+    case QMessageBox::No:
+        return app::Answer::No;
+    case QMessageBox::Abort:
+        return app::Answer::Abort;
+    case QMessageBox::Retry:
+        return app::Answer::Retry;
+    case QMessageBox::Ignore:
+        return app::Answer::Ignore;
+    default:
+        return app::Answer::Ok;
+    }
+}
+
+} // namespace
+
+QWidget *QtUi::parent() const
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return m_parent;
+}
+
+app::Answer QtUi::showMessage(const app::MessageBox &box)
+{
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    if (box.buttons == app::Buttons::YesNo)
+        buttons = QMessageBox::Yes | QMessageBox::No;
+    else if (box.buttons == app::Buttons::AbortRetryIgnore)
+        buttons = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+
+    QMessageBox dialog(iconOf(box.icon), box.title, box.text, buttons, parent());
+    dialog.setDefaultButton(buttonOf(box.preselected));
+    if (box.buttons == app::Buttons::Ok)
+        dialog.setEscapeButton(QMessageBox::Ok);
+    else if (box.buttons == app::Buttons::YesNo)
+        dialog.setEscapeButton(QMessageBox::No);
+
+    bool timedOut = false;
+    if (box.timeoutMs > 0) {
+        QTimer::singleShot(box.timeoutMs, &dialog, [&dialog, &timedOut] {
+            timedOut = true;
+            dialog.done(QMessageBox::Cancel);
+        });
+    }
+    dialog.exec();
+    if (timedOut)
+        return app::Answer::TimedOut;
+    return answerOf(dialog.standardButton(dialog.clickedButton()));
+}
+
+std::optional<QString> QtUi::askText(const app::TextInput &input)
+{
+    return InputDialog::getText(parent(), input);
+}
+
+std::optional<store::Decimal> QtUi::askNumber(const app::NumberInput &input)
+{
+    return InputDialog::getNumber(parent(), input);
+}
+
+int QtUi::choose(const app::PickList &list)
+{
+    return PickListDialog::pick(parent(), list);
+}
+
+std::unique_ptr<app::Screen> QtUi::openScreen(int rows, int cols, const QString &title)
+{
+    auto window = std::make_unique<CharWindow>(rows, cols, title);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    return window;
+}
+
+} // namespace forms

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/ui.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace forms {
+
+// The Ui of the program: message boxes, input dialogs, pick lists and character windows.
+class QtUi : public app::Ui
+{
+public:
+    explicit QtUi(QWidget *parent = nullptr)
+        : m_parent(parent)
+    {}
+    void setParentWidget(QWidget *parent) { m_parent = parent; }
+
+    app::Answer showMessage(const app::MessageBox &box) override;
+    std::optional<QString> askText(const app::TextInput &input) override;
+    std::optional<store::Decimal> askNumber(const app::NumberInput &input) override;
+    int choose(const app::PickList &list) override;
+    std::unique_ptr<app::Screen> openScreen(int rows, int cols, const QString &title = {}) override;
+
+private:
+    QWidget *parent() const;
+
+    QPointer<QWidget> m_parent;
+};
+
+} // namespace forms

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/ui.h"
+
+#include <QList>
+
+#include <deque>
+#include <variant>
+
+namespace app {
+
+// The Ui of the tests: it records everything shown and takes its answers from a queue filled
+// beforehand. A request that finds no fitting answer at the front of the queue gets the
+// default (the preselected button, a cancel, Escape) and is noted in problems(), so a test
+// can tell a script that ran out from one that went as planned.
+class ScriptedUi : public Ui
+{
+public:
+    struct Shown
+    {
+        enum class Kind {
+            Message, // a message box
+            Text,    // text input
+            Number,  // number input
+            Pick,    // pick list
+            ScreenOpened,
+            ScreenClosed,
+            Print, // a line printed on a screen
+            Say,   // text said at row and column
+            MessageLine,
+            Field, // a field edited on a screen
+            Key,   // a key waited for
+            Popup, // a screen's pop-up list
+        };
+        Shown(Kind k, QString t = {}, QString ti = {})
+            : kind(k)
+            , text(std::move(t))
+            , title(std::move(ti))
+        {}
+        Kind kind;
+        QString text;  // message, prompt, printed text, field value offered, entries joined by '\n'
+        QString title; // of a box or list; a field's mask
+        Icon icon = Icon::None;
+        Buttons buttons = Buttons::Ok;
+        Answer preselected = Answer::Ok;
+        int timeoutMs = 0;
+        int row = -1;
+        int col = -1;
+        QString answer; // what the script answered, in words
+    };
+
+    ScriptedUi();
+    ~ScriptedUi() override;
+
+    // Answers, in the order the requests will come. Message boxes with only an OK button take
+    // none: they answer Ok, or TimedOut when they have a time-out.
+    void answer(Answer a);                          // a question box
+    void answerText(const QString &text);           // text input
+    void answerNumber(const store::Decimal &value); // number input
+    void answerCancel();                            // text or number input cancelled
+    void answerChoice(int index);                   // pick list or pop-up list; -1 cancels
+    void answerField(const QString &text, Key exitKey = Key::Enter); // a screen's field
+    void answerKey(const KeyPress &key);                             // a screen's wait for a key
+    int pendingAnswers() const { return int(m_answers.size()); }
+
+    const QList<Shown> &log() const { return m_log; }
+    QList<Shown> log(Shown::Kind kind) const;
+    QStringList messages() const; // texts of the message boxes, in order
+    QStringList printed() const;  // lines printed on screens, in order
+    const QStringList &problems() const { return m_problems; }
+    // The contents of the screens closed so far, in the order they closed.
+    const QList<ScreenImage> &closedScreens() const { return m_closed; }
+
+    Answer showMessage(const MessageBox &box) override;
+    std::optional<QString> askText(const TextInput &input) override;
+    std::optional<store::Decimal> askNumber(const NumberInput &input) override;
+    int choose(const PickList &list) override;
+    std::unique_ptr<Screen> openScreen(int rows, int cols, const QString &title = {}) override;
+
+private:
+    class ScriptedScreen;
+    struct Cancel
+    {};
+    struct Choice
+    {
+        int index;
+    };
+    using Reply
+            = std::variant<Answer, QString, store::Decimal, Cancel, Choice, FieldResult, KeyPress>;
+
+    template<typename T>
+    std::optional<T> take(const QString &request);
+    void record(Shown s) { m_log.append(std::move(s)); }
+
+    std::deque<Reply> m_answers;
+    QList<Shown> m_log;
+    QStringList m_problems;
+    QList<ScreenImage> m_closed;
+};
+
+} // namespace app

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/screen.h"
+#include "store/decimal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace app {
+
+enum class Icon { None, Stop, Question, Exclamation, Information };
+enum class Buttons { Ok, YesNo, AbortRetryIgnore };
+enum class Answer { Ok, Yes, No, Abort, Retry, Ignore, TimedOut };
+
+struct MessageBox
+{
+    QString text;
+    Icon icon = Icon::None;
+    QString title;
+    Buttons buttons = Buttons::Ok;
+    Answer preselected = Answer::Ok; // the button Enter presses
+    int timeoutMs = 0; // closes by itself after this long, answering TimedOut; 0 waits
+};
+
+struct TextInput
+{
+    QString prompt;
+    QString title;
+    QString value;     // offered
+    QString mask;      // picture, see Mask
+    int maxLength = 0; // 0: the mask's width, or no limit without a mask
+};
+
+struct NumberInput
+{
+    QString prompt;
+    QString title;
+    store::Decimal value; // offered
+    QString mask;         // picture, see Mask
+};
+
+struct PickList
+{
+    QString title;
+    QStringList entries;
+    int current = 0;
+    bool fixedPitch = false; // entries laid out in columns of characters
+};
+
+// Everything the program shows to the user or asks of them passes through here, so that the
+// logic runs the same under the Qt implementation and under a script in the tests.
+class Ui
+{
+public:
+    virtual ~Ui() = default;
+
+    virtual Answer showMessage(const MessageBox &box) = 0;
+    // nullopt when cancelled.
+    virtual std::optional<QString> askText(const TextInput &input) = 0;
+    virtual std::optional<store::Decimal> askNumber(const NumberInput &input) = 0;
+    // The chosen entry's index, or -1 when cancelled.
+    virtual int choose(const PickList &list) = 0;
+    // Opens a character window of rows × cols cells; destroying the screen closes it.
+    virtual std::unique_ptr<Screen> openScreen(int rows, int cols, const QString &title = {}) = 0;
+
+    // A message with an OK button: Ok, or TimedOut when its time-out closed it.
+    Answer message(const QString &text,
+                   Icon icon = Icon::None,
+                   const QString &title = {},
+                   int timeoutMs = 0);
+    // True for Yes. A time-out counts as No.
+    bool askYesNo(const QString &text,
+                  bool yesPreselected = true,
+                  Icon icon = Icon::Question,
+                  const QString &title = {});
+    Answer askAbortRetryIgnore(const QString &text,
+                               Answer preselected = Answer::Retry,
+                               Icon icon = Icon::Stop,
+                               const QString &title = {});
+    std::optional<QString> inputText(const QString &prompt,
+                                     const QString &value = {},
+                                     const QString &mask = {},
+                                     const QString &title = {});
+    std::optional<store::Decimal> inputNumber(const QString &prompt,
+                                              const store::Decimal &value = {},
+                                              const QString &mask = {},
+                                              const QString &title = {});
+    int pickList(const QString &title, const QStringList &entries, int current = 0);
+};
+
+} // namespace app

@@ -1,0 +1,93 @@
+#include "documents/doctables.h"
+
+namespace documents {
+
+namespace {
+
+QList<store::FieldDef> headerFields()
+{
+    // The totals take eight integer digits with the sign; a line count takes four digits
+    // because creators that write lines themselves do not stop at 160.
+    // clang-format off
+    return {
+            {"factnr", 'N', 8}, // YYYYnnnn
+            {"factdatum", 'D', 8},
+            {"nummerpl", 'C', 10},
+            {"self", 'C', 2}, // fuel letter
+            {"numcodes", 'N', 4},
+            {"fckm", 'N', 6},
+            {"type", 'C', 8}, // document type code
+            {"klantnaam", 'C', 32},
+            {"klantext", 'C', 32},
+            {"fcopm1", 'C', 105}, // the remark cut into print lines
+            {"fcopm2", 'C', 105},
+            {"fcopm3", 'C', 105},
+            {"fccarpass", 'L', 1},
+            {"fcexc", 'N', 12, 2},
+            {"fcinc", 'N', 12, 2},
+            {"fcbtw", 'N', 12, 2},
+            {"betaling", 'C', 1}, // payment code
+            {"chassisnr", 'C', 17},
+            {"merk", 'C', 32},
+            {"bouwjaar", 'C', 4},
+            {"betaald", 'L', 1},
+            {"straat", 'C', 32},
+            {"plaats", 'C', 32}, // postcode, a blank and the town
+            {"klantbtw", 'C', 15},
+            {"ingebruik", 'D', 8},
+            {"veld1", 'C', 12}, // order number; the deposit on a rental invoice
+            {"frans", 'L', 1},
+            {"bettype", 'C', 1},
+            {"betveld", 'C', 12}, // flag positions
+            {"factopm", 'M', 4},
+            {"btw6", 'L', 1},
+            {"btwvoet", 'N', 5, 2},
+            {"land", 'C', 32},
+    };
+    // clang-format on
+}
+
+QList<store::FieldDef> lineFields()
+{
+    return {
+            {"factnr", 'N', 8},
+            {"artikel", 'C', 16},
+            {"aantal", 'N', 6, 2},
+            {"beschrijf", 'M', 4},
+            {"arteuros", 'N', 9, 2},
+            {"artkort", 'N', 3},
+            {"factdatum", 'D', 8},
+            {"pagina", 'N', 1},
+            {"artbtw", 'N', 5, 2},
+    };
+}
+
+QList<store::TagDef> headerTags()
+{
+    return {{"factnr", {{"factnr"}}}};
+}
+
+} // namespace
+
+store::TableDef factuurTable()
+{
+    return {QStringLiteral("factuur"), headerFields(), headerTags()};
+}
+
+store::TableDef verkoopTable()
+{
+    // Lines are found by a sequential search and kept in record order: no index.
+    return {QStringLiteral("verkoop"), lineFields(), {}};
+}
+
+store::TableDef offerteTable()
+{
+    return {QStringLiteral("offerte"), headerFields(), headerTags()};
+}
+
+store::TableDef offverkTable()
+{
+    return {QStringLiteral("offverk"), lineFields(), {}};
+}
+
+} // namespace documents

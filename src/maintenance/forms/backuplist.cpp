@@ -1,0 +1,97 @@
+#include "maintenance/forms/backuplist.h"
+
+#include "app/forms/qtui.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace maintenance {
+
+namespace {
+
+const QString caption = QStringLiteral("backuplist");
+
+QString whenText(const QDateTime &when)
+{
+    return when.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+} // namespace
+
+QString backuplistRow(const restorepoints::RestorePoint &point, int pathWidth)
+{
+    return point.path.leftJustified(pathWidth) + QStringLiteral("  ") + whenText(point.modified);
+}
+
+QString backuplist(app::Ui &ui, const QList<restorepoints::RestorePoint> &points)
+{
+    if (dynamic_cast<::forms::QtUi *>(&ui)) {
+        forms::BackupListDialog dialog(points, QApplication::activeWindow());
+        dialog.exec();
+        return dialog.zipfile();
+    }
+    qsizetype width = 0;
+    for (const auto &p : points)
+        width = std::max(width, p.path.size());
+    QStringList rows;
+    for (const auto &p : points)
+        rows.append(backuplistRow(p, int(width)));
+    const int chosen = ui.choose({caption, rows, 0, true});
+    return chosen >= 0 && chosen < points.size() ? points[chosen].path : QString();
+}
+
+namespace forms {
+
+BackupListDialog::BackupListDialog(const QList<restorepoints::RestorePoint> &points,
+                                   QWidget *parent)
+    : QDialog(parent)
+    , m_list(new QTreeWidget(this))
+{
+    setWindowTitle(caption);
+    setModal(true);
+    auto *layout = new QVBoxLayout(this);
+    for (const char *line :
+         {"Hieronder vindt u een lijst van de gekende herstelpunten, de jongste staat bovenaan .",
+          "Gelieve een herstelpunt te selecteren (liefst de bovenste) en zo de corrupte databases",
+          "te restoreren."})
+        layout->addWidget(new QLabel(QString::fromUtf8(line), this));
+
+    m_list->setColumnCount(2);
+    m_list->setHeaderHidden(true);
+    m_list->setRootIsDecorated(false);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const auto &p : points) {
+        auto *item = new QTreeWidgetItem(m_list, {p.path, whenText(p.modified)});
+        item->setData(0, Qt::UserRole, p.path);
+    }
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Only a row the user selects is a choice: the view's own current row on focus is not.
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const auto selected = m_list->selectedItems();
+        m_zipfile = selected.isEmpty() ? QString()
+                                       : selected.first()->data(0, Qt::UserRole).toString();
+    });
+    layout->addWidget(m_list);
+
+    auto *buttons = new QHBoxLayout;
+    auto *recover = new QPushButton(QStringLiteral("Recover databases"), this);
+    auto *back = new QPushButton(QStringLiteral("Terug zonder actie"), this);
+    recover->setObjectName(QStringLiteral("recover"));
+    back->setObjectName(QStringLiteral("back"));
+    connect(recover, &QPushButton::clicked, this, &QDialog::accept);
+    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    // Escape and the close box leave as "Terug zonder actie" does.
+    connect(this, &QDialog::rejected, this, [this] { m_zipfile.clear(); });
+    buttons->addStretch();
+    buttons->addWidget(recover);
+    buttons->addWidget(back);
+    layout->addLayout(buttons);
+}
+
+} // namespace forms
+} // namespace maintenance

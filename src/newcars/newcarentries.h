@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+class RunContext;
+}
+
+// The new-car trade's entry points.
+// Those not built yet only say so: nothing else happens.
+namespace newcars {
+
+// The new-car launcher, modeless.
+void nieuwewagenbeheer(app::RunContext &ctx);
+
+} // namespace newcars

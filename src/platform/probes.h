@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/idcardtool.h"
+#include "platform/mailclient.h"
+#include "platform/printers.h"
+
+#include <memory>
+
+namespace platform {
+
+// What the program asks of the system's printers and outside programs, in one place so that
+// tests can put fakes in.
+struct Probes
+{
+    std::unique_ptr<Printers> printers = std::make_unique<SystemPrinters>();
+    std::unique_ptr<PdfOutput> pdf = std::make_unique<NativePdfOutput>();
+    std::unique_ptr<MailClientProbe> mail = std::make_unique<SystemMailClientProbe>();
+    std::unique_ptr<IdCardTool> idCard = std::make_unique<SystemIdCardTool>();
+};
+
+} // namespace platform

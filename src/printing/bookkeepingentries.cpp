@@ -1,0 +1,32 @@
+#include "printing/bookkeepingentries.h"
+
+#include "app/notyet.h"
+
+namespace printing {
+
+void boekh1(app::RunContext &ctx)
+{
+    app::notYetAvailable(ctx, QStringLiteral("boekh1"));
+}
+
+void boekh2(app::RunContext &ctx)
+{
+    app::notYetAvailable(ctx, QStringLiteral("boekh2"));
+}
+
+void boekk1(app::RunContext &ctx)
+{
+    app::notYetAvailable(ctx, QStringLiteral("boekk1"));
+}
+
+void boekcp(app::RunContext &ctx)
+{
+    app::notYetAvailable(ctx, QStringLiteral("boekcp"));
+}
+
+void btwtoond(app::RunContext &ctx)
+{
+    app::notYetAvailable(ctx, QStringLiteral("btwtoond"));
+}
+
+} // namespace printing

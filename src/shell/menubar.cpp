@@ -1,0 +1,293 @@
+#include "shell/menubar.h"
+
+#include "app/runcontext.h"
+#include "carpass/carpassentries.h"
+#include "codes/codeentries.h"
+#include "config/configentries.h"
+#include "config/fcvarrecord.h"
+#include "customers/customerentries.h"
+#include "lists/listentries.h"
+#include "maintenance/backup.h"
+#include "maintenance/maintenanceentries.h"
+#include "printing/bookkeepingentries.h"
+#include "shell/mainscreen.h"
+#include "shell/padmenubar.h"
+#include "shell/shutdown.h"
+#include "usedcars/usedcarentries.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QStatusBar>
+
+namespace shell {
+
+namespace {
+
+using app::RunContext;
+using Entry = void (*)(RunContext &);
+
+MenuRun to(Entry entry)
+{
+    return [entry](QMainWindow &, RunContext &ctx) { entry(ctx); };
+}
+
+MenuRun toMain()
+{
+    return [](QMainWindow &window, RunContext &ctx) { openMain(window, ctx); };
+}
+
+MenuBarItem bar(const char *caption, const char *runs, Entry entry, QChar access = {})
+{
+    return {QString::fromUtf8(caption), access, QString::fromLatin1(runs), to(entry), {}};
+}
+
+MenuBarItem withStock(MenuBarItem item)
+{
+    item.disabledWhen = [](const config::FcVar &fc) { return !fc.stockbeh; };
+    return item;
+}
+
+MenuPad pad(const char *caption, QChar access, const char *shortcut, const char *status = "")
+{
+    return {QString::fromUtf8(caption),
+            access,
+            QString::fromLatin1(shortcut),
+            QString::fromUtf8(status),
+            {},
+            {},
+            {}};
+}
+
+MenuPad runs(MenuPad p, const char *entryName, MenuRun run)
+{
+    p.runs = QString::fromLatin1(entryName);
+    p.run = std::move(run);
+    return p;
+}
+
+MenuPad drops(MenuPad p, QList<MenuBarItem> bars)
+{
+    p.bars = std::move(bars);
+    return p;
+}
+
+void backupOnDemand(RunContext &ctx)
+{
+    maintenance::fcbackup(ctx, QStringLiteral("1"));
+}
+
+void cloudMove(RunContext &ctx)
+{
+    maintenance::fccloud(ctx, QString());
+}
+
+// The Dutch pads and lists both Dutch bars have.
+
+MenuPad exitPad()
+{
+    return runs(pad("Exit", u'x', "Alt+X"), "cleanup", to(cleanup));
+}
+
+MenuPad klantenPad()
+{
+    return drops(pad("Klanten", u'K', "Alt+K", "Klanten beheer"),
+                 {bar("Beheer", "klantenlijst1", customers::klantenlijst1),
+                  bar("Exporteer klantenlijst naar Excel", "klantenxls", customers::klantenxls),
+                  bar("Etiketten op A4", "klanteneti1", customers::klanteneti1)});
+}
+
+MenuPad boekhoudingPad()
+{
+    return drops(pad("Boekhouding", u'B', "Alt+B", "Rapporten voor de boekhouding"),
+                 {bar("BTW Aangifte", "boekh1", printing::boekh1, u'A'),
+                  bar("BTW Listing", "boekh2", printing::boekh2, u'L'),
+                  bar("Kasregister", "boekk1", printing::boekk1),
+                  bar("Verbruikte artikels in periode", "boekcp", printing::boekcp),
+                  bar("Jaarbalans Okkazieverkoop", "autorap", usedcars::autorap)});
+}
+
+// The first nine bars of the maintenance list; the upgrade differs between the modes.
+QList<MenuBarItem> onderhoudBars(MenuBarItem upgrade)
+{
+    return {bar("Diagnose database", "dbdiag2", maintenance::dbdiag2),
+            bar("BTW nr -> Ond nr", "btwtoond", printing::btwtoond),
+            bar("Ledigen/Verwijder alle gegevens", "cleandb", maintenance::cleandb),
+            bar("Import Database", "importdb", maintenance::importdb),
+            bar("Backup Database", "fcbackup(\"1\")", backupOnDemand),
+            bar("Recover Database", "fcrecover", maintenance::fcrecover),
+            upgrade,
+            bar("View Database", "fcviewdb", maintenance::fcviewdb),
+            bar("Move Data to Cloud", "fccloud(\"\")", cloudMove)};
+}
+
+} // namespace
+
+MenuBarDef mainmenuDef()
+{
+    QList<MenuBarItem> onderhoud = onderhoudBars(
+            bar("Upgrade Structuur Database", "dbreorg2", maintenance::dbreorg2));
+    onderhoud.append(bar("Brandstof conversie", "brandstof", maintenance::brandstof));
+    onderhoud.append(bar("Move facturen naar jaarmappen", "movefactuur", maintenance::movefactuur));
+    return {QStringLiteral("mainmenu"),
+            {exitPad(),
+             runs(pad("Facturen", u'F', "Alt+F"), "mainprg", toMain()),
+             klantenPad(),
+             drops(pad("Codes", u'C', "Alt+C", "Codes beheer"),
+                   {bar("Beheer", "codelijst1", codes::codelijst1, u'B'),
+                    withStock(bar("Voorraad op dit moment", "coderap1", codes::coderap1, u'V')),
+                    withStock(bar("Bestelling uitprinten", "coderap2", codes::coderap2)),
+                    bar("Codes uitprinten", "coderap3", codes::coderap3),
+                    bar("Exporteer voorraad naar Excel", "codesxls", codes::codesxls)}),
+             runs(pad("Werkfiches", u'W', "Alt+W"), "werkfm1", to(lists::werkfm1)),
+             boekhoudingPad(),
+             runs(pad("Carpass", {}, "Alt+C"), "carpasrap", to(carpass::carpasrap)),
+             runs(pad("Administratie", u'A', "Alt+A"), "config2", to(config::config2)),
+             drops(pad("Onderhoud", u'O', "Alt+O"), onderhoud)}};
+}
+
+MenuBarDef mainmenaDef()
+{
+    // The reports of this bar are shown on screen directly.
+    return {QStringLiteral("mainmena"),
+            {exitPad(),
+             runs(pad("Facturen", u'F', "Alt+F"), "mainprg", toMain()),
+             klantenPad(),
+             drops(pad("Codes", u'C', "Alt+C", "Codes beheer"),
+                   {bar("Beheer", "codelijst1", codes::codelijst1, u'B'),
+                    withStock(
+                            bar("Voorraad op dit moment", "stockwaarde", codes::stockwaarde, u'V')),
+                    withStock(bar("Bestelling uitprinten", "bestel1", codes::bestel1)),
+                    bar("Codes uitprinten", "codes", codes::codes)}),
+             boekhoudingPad(),
+             runs(pad("Administratie", u'A', "Alt+A"), "config2", to(config::config2)),
+             drops(pad("Onderhoud", u'O', "Alt+O"),
+                   onderhoudBars(
+                           bar("Upgrade Structuur Database", "dbreorg", maintenance::dbreorg)))}};
+}
+
+MenuBarDef mainmenufDef()
+{
+    // Its status texts are the Dutch ones of the other bars.
+    return {QStringLiteral("mainmenuf"),
+            {exitPad(),
+             runs(pad("Factures", u'F', "Alt+F"), "main", toMain()),
+             drops(pad("Clients", {}, "Alt+C", "Klanten beheer"),
+                   {bar("Gestion", "klantenlijst1", customers::klantenlijst1),
+                    bar("Exporter liste de client vers excel",
+                        "klantenxls",
+                        customers::klantenxls)}),
+             drops(pad("Codes", {}, "Alt+C", "Codes beheer"),
+                   {bar("Gestion", "codelijst1", codes::codelijst1),
+                    withStock(bar("Stock maintenant", "stockwaardef", codes::stockwaardef)),
+                    withStock(bar("Ordre", "bestel1f", codes::bestel1f)),
+                    bar("Imprimer codes", "codesf", codes::codesf)}),
+             runs(pad("Fiche de travail", {}, "Alt+F"), "werkfm1", to(lists::werkfm1)),
+             runs(pad("Carpass", {}, "Alt+C"), "carpasrap", to(carpass::carpasrap)),
+             drops(pad("Comptabilité", {}, "Alt+C", "Rapporten voor de boekhouding"),
+                   {bar("TVA Intervat", "boekh1", printing::boekh1),
+                    bar("TVA listing 1 avril", "boekh2", printing::boekh2)}),
+             runs(pad("Configuration", {}, "Alt+C"), "config2", to(config::config2)),
+             drops(pad("Maintenance", {}, "Alt+M"),
+                   {bar("Diagnose database", "dbdiag2", maintenance::dbdiag2),
+                    bar("TVA n° -> Entreprise n°", "btwtoond", printing::btwtoond),
+                    bar("Effacer databases", "cleandb", maintenance::cleandb),
+                    bar("Backup databases", "fcbackup(\"1\")", backupOnDemand),
+                    bar("Recover databases", "fcrecover", maintenance::fcrecover),
+                    bar("Upgrade structure database", "dbreorg", maintenance::dbreorg)})}};
+}
+
+QString markedCaption(const QString &caption, QChar access)
+{
+    QString text = caption;
+    text.replace(u'&', QStringLiteral("&&"));
+    if (access.isNull())
+        return text;
+    qsizetype at = text.indexOf(access);
+    if (at < 0)
+        at = text.indexOf(access, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        text.insert(at, u'&');
+    return text;
+}
+
+namespace {
+
+// Greys the bars whose condition holds for the configuration now in slot 10; with no
+// configuration open the bars keep the state they had.
+void applyConditions(app::RunContext &ctx,
+                     const QList<std::pair<QAction *, MenuCondition>> &conditional)
+{
+    const store::WorkArea &area = ctx.workAreas().area(app::slot::fcvar);
+    if (!area.isOpen())
+        return;
+    const config::FcVar fc = config::readFcVar(area);
+    for (const auto &[action, disabledWhen] : conditional)
+        action->setEnabled(!disabledWhen(fc));
+}
+
+QMenu *addList(PadMenuBar &bar, QMainWindow &window, app::RunContext &ctx, const MenuPad &pad)
+{
+    QMenu *menu = bar.addMenu(markedCaption(pad.caption, pad.access));
+    QList<std::pair<QAction *, MenuCondition>> conditional;
+    for (const MenuBarItem &item : pad.bars) {
+        QAction *action = menu->addAction(markedCaption(item.caption, item.access));
+        QObject::connect(action, &QAction::triggered, menu, [run = item.run, &window, &ctx] {
+            run(window, ctx);
+        });
+        if (item.disabledWhen)
+            conditional.append({action, item.disabledWhen});
+    }
+    if (!conditional.isEmpty()) {
+        applyConditions(ctx, conditional);
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [&ctx, conditional] {
+            applyConditions(ctx, conditional);
+        });
+    }
+    return menu;
+}
+
+} // namespace
+
+QMenuBar *installMenuBar(QMainWindow &window, app::RunContext &ctx, const MenuBarDef &def)
+{
+    auto *bar = new PadMenuBar(&window);
+    bar->setObjectName(def.name);
+    for (const MenuPad &pad : def.pads) {
+        QAction *action = nullptr;
+        if (pad.bars.isEmpty()) {
+            action = bar->addAction(markedCaption(pad.caption, pad.access));
+            QObject::connect(action, &QAction::triggered, bar, [run = pad.run, &window, &ctx] {
+                run(window, ctx);
+            });
+        } else {
+            action = addList(*bar, window, ctx, pad)->menuAction();
+        }
+        action->setStatusTip(pad.statusText);
+        bar->addPadShortcut(action, QKeySequence(pad.shortcut));
+    }
+    // A pad without a status text clears the line rather than leave the last pad's text.
+    QStatusBar *status = window.statusBar();
+    QObject::connect(bar, &QMenuBar::hovered, status, [status](QAction *action) {
+        if (action->statusTip().isEmpty())
+            status->clearMessage();
+    });
+    window.setMenuBar(bar);
+    return bar;
+}
+
+void mainmenu(QMainWindow &window, app::RunContext &ctx)
+{
+    installMenuBar(window, ctx, mainmenuDef());
+}
+
+void mainmena(QMainWindow &window, app::RunContext &ctx)
+{
+    installMenuBar(window, ctx, mainmenaDef());
+}
+
+void mainmenuf(QMainWindow &window, app::RunContext &ctx)
+{
+    installMenuBar(window, ctx, mainmenufDef());
+}
+
+} // namespace shell

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "store/table.h"
+#include "store/tabledef.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace store {
+
+// How the store turns a field's bytes into a Value and back.
+enum class FieldCodec {
+    Text,     // C
+    Number,   // N, F: right-aligned ASCII
+    Date,     // D: YYYYMMDD
+    Logical,  // L
+    Memo,     // M: block pointer, 10 ASCII digits or 4 bytes little-endian
+    Integer,  // I: int32
+    Currency, // Y: int64 / 10,000
+    DateTime, // T: Julian day and milliseconds
+    Double,   // B in Visual FoxPro
+    Raw,      // anything else, kept as bytes
+};
+
+enum class MemoForm { None, Fpt, Dbt };
+
+// The decoded header of a .dbf: what every read and write of a record goes by.
+struct TableLayout
+{
+    quint8 version = 0x03;
+    quint32 recordCount = 0;
+    int headerLength = 0;
+    int recordLength = 0;
+    quint8 flags = 0; // byte 28
+    quint8 codePageMark = 0;
+    QList<Field> fields;
+    QList<FieldCodec> codecs; // one per field
+    QByteArray fixed;         // bytes 0-31 as in the file; rewritten by stamp()
+
+    bool isVisualFoxPro() const { return version >= 0x30 && version <= 0x32; }
+    bool hasMemoFields() const;
+    MemoForm memoForm() const;
+};
+
+namespace header {
+
+constexpr int FixedSize = 32;
+constexpr int DescriptorSize = 32;
+constexpr int BacklinkSize = 263;
+
+bool knownVersion(quint8 version);
+// From the first 32 bytes: version, count, lengths, flags, code page.
+bool parseFixed(const QByteArray &fixed, TableLayout *layout, QString *why);
+// From the whole header (headerLength bytes): the field descriptors, checked against the
+// record length.
+bool parseFields(const QByteArray &header, TableLayout *layout, QString *why);
+// The complete header of a new, empty table; the layout is filled as parse would.
+bool build(const QList<FieldDef> &defs,
+           QDate today,
+           QByteArray *bytes,
+           TableLayout *layout,
+           QString *why);
+// Puts count, date and flags into layout.fixed (the structural-index flag is cleared, as no
+// index file is kept by the store).
+void stamp(TableLayout *layout, QDate date);
+bool stampedOn(const TableLayout &layout, QDate date);
+
+} // namespace header
+} // namespace store

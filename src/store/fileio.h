@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace store::io {
+
+// pread/pwrite that carry on after interruptions and short transfers.
+// readAt gives the bytes read (fewer at end of file) or -1 on failure.
+qint64 readAt(int fd, void *buf, qint64 size, qint64 offset);
+bool writeAt(int fd, const void *buf, qint64 size, qint64 offset);
+qint64 fileSize(int fd); // -1 on failure
+bool syncData(int fd);
+QString lastError(); // text of errno
+
+// Open file description locks on a byte range: held per open file, so two opens of one file
+// conflict even within one process; released when the descriptor is closed.
+enum class Lock { Unlock, Read, Write };
+// false when another holder conflicts (errno EAGAIN) or the call failed. With waitMs the call
+// retries for that long.
+bool lockRange(int fd, qint64 start, qint64 length, Lock kind, int waitMs = 0);
+
+} // namespace store::io
+
+namespace store::io {
+// The bytes the store locks, far beyond any real table data.
+constexpr qint64 OpenLockByte = 0x7FFFFFFE;   // read (shared) or write (exclusive) while open
+constexpr qint64 AppendLockByte = 0x7FFFFFFD; // while a record count or next free block moves
+constexpr int AppendLockWaitMs = 5000;
+} // namespace store::io

@@ -1,0 +1,227 @@
+#include "store/memofile.h"
+
+#include "store/fileio.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace store {
+
+namespace {
+
+constexpr quint32 FptTextType = 1;
+constexpr quint32 DbtBlockSize = 512;
+
+quint32 be32(const char *p)
+{
+    return quint32(uchar(p[0])) << 24 | quint32(uchar(p[1])) << 16 | quint32(uchar(p[2])) << 8
+           | quint32(uchar(p[3]));
+}
+
+void putBe32(char *p, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = char((v >> (24 - 8 * i)) & 0xFF);
+}
+
+quint32 le32(const char *p)
+{
+    return quint32(uchar(p[0])) | quint32(uchar(p[1])) << 8 | quint32(uchar(p[2])) << 16
+           | quint32(uchar(p[3])) << 24;
+}
+
+void putLe32(char *p, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = char((v >> (8 * i)) & 0xFF);
+}
+
+Error ioError(const QString &path, const char *what)
+{
+    return Error::make(
+            Error::Kind::Io,
+            QStringLiteral("%1: %2: %3").arg(path, QLatin1String(what), io::lastError()));
+}
+
+} // namespace
+
+std::unique_ptr<MemoFile> MemoFile::open(const QString &path,
+                                         MemoForm form,
+                                         bool writable,
+                                         Error *error)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0) {
+        *error = errno == ENOENT ? Error::make(Error::Kind::Damaged,
+                                               QStringLiteral("memo file %1 is missing").arg(path))
+                                 : ioError(path, "cannot open the memo file");
+        return nullptr;
+    }
+    std::unique_ptr<MemoFile> m(new MemoFile);
+    m->m_path = path;
+    m->m_form = form;
+    m->m_fd = fd;
+    char header[8] = {};
+    const qint64 got = io::readAt(fd, header, sizeof header, 0);
+    if (got < 0) {
+        *error = ioError(path, "cannot read the memo header");
+        return nullptr;
+    }
+    if (form == MemoForm::Dbt) {
+        m->m_blockSize = DbtBlockSize;
+        return m;
+    }
+    if (io::fileSize(fd) < HeaderSize) {
+        *error = Error::make(Error::Kind::Damaged,
+                             QStringLiteral("memo file %1 is shorter than its header").arg(path));
+        return nullptr;
+    }
+    m->m_blockSize = quint32(uchar(header[6])) << 8 | uchar(header[7]);
+    if (m->m_blockSize == 0) {
+        *error = Error::make(Error::Kind::Damaged,
+                             QStringLiteral("memo file %1 declares block size 0").arg(path));
+        return nullptr;
+    }
+    return m;
+}
+
+Error MemoFile::create(const QString &path, quint32 blockSize)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return ioError(path, "cannot create the memo file");
+    QByteArray header(HeaderSize, '\0');
+    putBe32(header.data(), (HeaderSize + blockSize - 1) / blockSize);
+    header[6] = char(blockSize >> 8);
+    header[7] = char(blockSize & 0xFF);
+    const bool ok = io::writeAt(fd, header.constData(), header.size(), 0) && io::syncData(fd);
+    const Error e = ok ? Error() : ioError(path, "cannot write the memo header");
+    ::close(fd);
+    return e;
+}
+
+MemoFile::~MemoFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+QByteArray MemoFile::read(quint32 block) const
+{
+    if (block == 0)
+        return {};
+    const qint64 size = io::fileSize(m_fd);
+    const qint64 pos = qint64(block) * m_blockSize;
+    if (size < 0 || pos >= size)
+        return {};
+    if (m_form == MemoForm::Dbt) {
+        QByteArray out;
+        char chunk[DbtBlockSize];
+        for (qint64 at = pos; at < size; at += DbtBlockSize) {
+            const qint64 got = io::readAt(m_fd, chunk, DbtBlockSize, at);
+            if (got <= 0)
+                break;
+            const char *end = static_cast<const char *>(memchr(chunk, 0x1A, size_t(got)));
+            out.append(chunk, end ? end - chunk : got);
+            if (end)
+                break;
+        }
+        return out;
+    }
+    if (pos < HeaderSize)
+        return {};
+    char head[8];
+    if (io::readAt(m_fd, head, 8, pos) != 8)
+        return {};
+    const qint64 length = qMin<qint64>(be32(head + 4), size - pos - 8);
+    QByteArray out(length, Qt::Uninitialized);
+    const qint64 got = io::readAt(m_fd, out.data(), length, pos + 8);
+    out.resize(got < 0 ? 0 : got);
+    return out;
+}
+
+Error MemoFile::write(quint32 oldBlock, const QByteArray &data, bool shared, quint32 *block)
+{
+    if (m_form == MemoForm::Dbt) {
+        QByteArray image = data;
+        image.append("\x1A\x1A", 2);
+        const quint32 blocks = quint32((image.size() + DbtBlockSize - 1) / DbtBlockSize);
+        image.append(QByteArray(qsizetype(blocks) * DbtBlockSize - image.size(), '\0'));
+        return append(image, blocks, shared, block);
+    }
+    const qint64 need = (8 + qint64(data.size()) + m_blockSize - 1) / m_blockSize;
+    QByteArray image(need * m_blockSize, '\0');
+    putBe32(image.data(), FptTextType);
+    putBe32(image.data() + 4, quint32(data.size()));
+    memcpy(image.data() + 8, data.constData(), size_t(data.size()));
+
+    // Reuse the old memo's blocks when the new text needs no more of them.
+    const qint64 oldPos = qint64(oldBlock) * m_blockSize;
+    char head[8];
+    if (oldBlock != 0 && oldPos >= HeaderSize && io::readAt(m_fd, head, 8, oldPos) == 8) {
+        const qint64 oldBlocks = (8 + qint64(be32(head + 4)) + m_blockSize - 1) / m_blockSize;
+        const qint64 size = io::fileSize(m_fd);
+        if (be32(head) <= 2 && need <= oldBlocks && oldPos + oldBlocks * m_blockSize <= size) {
+            if (!io::writeAt(m_fd, image.constData(), 8 + data.size(), oldPos))
+                return ioError(m_path, "cannot write a memo");
+            *block = oldBlock;
+            return {};
+        }
+    }
+    return append(image, quint32(need), shared, block);
+}
+
+Error MemoFile::append(const QByteArray &image, quint32 blocks, bool shared, quint32 *block)
+{
+    if (shared
+        && !io::lockRange(m_fd, io::AppendLockByte, 1, io::Lock::Write, io::AppendLockWaitMs))
+        return Error::make(
+                Error::Kind::Locked,
+                QStringLiteral("%1: another program keeps the memo file busy").arg(m_path));
+    auto unlock = qScopeGuard([&] {
+        if (shared)
+            io::lockRange(m_fd, io::AppendLockByte, 1, io::Lock::Unlock);
+    });
+    char head[4] = {};
+    if (io::readAt(m_fd, head, 4, 0) != 4)
+        return ioError(m_path, "cannot read the memo header");
+    const qint64 size = io::fileSize(m_fd);
+    if (size < 0)
+        return ioError(m_path, "cannot read the memo file size");
+    // Never write over blocks beyond a stale next-free pointer.
+    const qint64 bs = m_blockSize;
+    const qint64 firstData = m_form == MemoForm::Dbt ? 1 : (HeaderSize + bs - 1) / bs;
+    const qint64 declared = m_form == MemoForm::Dbt ? le32(head) : be32(head);
+    const qint64 next = qMax(qMax(declared, (size + bs - 1) / bs), firstData);
+    if (next + blocks > 0xFFFFFFFFll)
+        return Error::make(Error::Kind::Io,
+                           QStringLiteral("%1: the memo file is full").arg(m_path));
+    if (!io::writeAt(m_fd, image.constData(), image.size(), next * bs))
+        return ioError(m_path, "cannot write a memo");
+    char newHead[4];
+    if (m_form == MemoForm::Dbt)
+        putLe32(newHead, quint32(next + blocks));
+    else
+        putBe32(newHead, quint32(next + blocks));
+    if (!io::writeAt(m_fd, newHead, 4, 0))
+        return ioError(m_path, "cannot write the memo header");
+    *block = quint32(next);
+    return {};
+}
+
+Error MemoFile::sync()
+{
+    if (!io::syncData(m_fd))
+        return ioError(m_path, "cannot make the memo file durable");
+    return {};
+}
+
+} // namespace store

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "store/dbfheader.h"
+#include "store/error.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+namespace store {
+
+// The memo file beside a table: .fpt (FoxPro, any block size, big-endian header) or .dbt
+// (dBase III, 512-byte blocks ended by 0x1A).
+class MemoFile
+{
+public:
+    static constexpr int HeaderSize = 512;
+    static constexpr quint32 DefaultBlockSize = 64;
+
+    static std::unique_ptr<MemoFile> open(const QString &path,
+                                          MemoForm form,
+                                          bool writable,
+                                          Error *error);
+    // A new, empty .fpt; fails when the file exists.
+    static Error create(const QString &path, quint32 blockSize);
+    ~MemoFile();
+    MemoFile(const MemoFile &) = delete;
+    MemoFile &operator=(const MemoFile &) = delete;
+
+    QString path() const { return m_path; }
+    MemoForm form() const { return m_form; }
+    quint32 blockSize() const { return m_blockSize; }
+    int fd() const { return m_fd; }
+
+    // The memo at block (none at 0). A pointer past the end, or a block cut short, gives
+    // what can be read.
+    QByteArray read(quint32 block) const;
+    // Stores data in place of the memo at oldBlock when it fits there, else in new blocks at
+    // the end; *block receives where it went. shared: other processes may append as well.
+    Error write(quint32 oldBlock, const QByteArray &data, bool shared, quint32 *block);
+    Error sync();
+
+private:
+    MemoFile() = default;
+    Error append(const QByteArray &image, quint32 blocks, bool shared, quint32 *block);
+
+    QString m_path;
+    MemoForm m_form = MemoForm::Fpt;
+    int m_fd = -1;
+    quint32 m_blockSize = 512;
+};
+
+} // namespace store

@@ -1,0 +1,576 @@
+#include "store/table.h"
+
+#include "store/fieldcodec.h"
+#include "store/fileio.h"
+#include "store/filenames.h"
+#include "store/table_impl.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace store {
+
+namespace {
+
+void setError(Error *out, const Error &e)
+{
+    if (out)
+        *out = e;
+}
+
+quint32 le32(const char *p)
+{
+    return quint32(uchar(p[0])) | quint32(uchar(p[1])) << 8 | quint32(uchar(p[2])) << 16
+           | quint32(uchar(p[3])) << 24;
+}
+
+// Takes the open lock: shared holders exclude an exclusive one and the other way round.
+Error lockForMode(int fd, OpenMode mode, const QString &path)
+{
+    if (io::lockRange(fd,
+                      io::OpenLockByte,
+                      1,
+                      mode == OpenMode::Exclusive ? io::Lock::Write : io::Lock::Read))
+        return {};
+    if (errno == EAGAIN)
+        return Error::make(
+                Error::Kind::Locked,
+                mode == OpenMode::Exclusive
+                        ? QStringLiteral("%1 is in use by another program").arg(path)
+                        : QStringLiteral("%1 is held exclusively by another program").arg(path));
+    if (errno == EBADF)
+        return Error::make(Error::Kind::Io, QStringLiteral("%1 is read-only").arg(path));
+    return Error::make(Error::Kind::Io,
+                       QStringLiteral("%1: cannot lock: %2").arg(path, io::lastError()));
+}
+
+// The memo file beside dbfPath with the given extension, its name in any case.
+QString memoPathFor(const QString &dbfPath, const char *extension)
+{
+    const QFileInfo info(dbfPath);
+    return findFileNoCase(info.path(),
+                          info.completeBaseName() + QLatin1Char('.') + QLatin1String(extension));
+}
+
+} // namespace
+
+Table::Impl::~Impl()
+{
+    if (fd >= 0) {
+        if (dirty)
+            io::syncData(fd);
+        ::close(fd);
+    }
+    if (memo && dirty)
+        memo->sync();
+}
+
+Error Table::Impl::ioError(const QString &what) const
+{
+    return Error::make(Error::Kind::Io,
+                       QStringLiteral("%1: %2: %3").arg(path, what, io::lastError()));
+}
+
+Error Table::Impl::invalid(const QString &what) const
+{
+    return Error::make(Error::Kind::Invalid, QStringLiteral("%1: %2").arg(path, what));
+}
+
+Error Table::Impl::load()
+{
+    auto damaged = [this](const QString &why) {
+        return Error::make(Error::Kind::Damaged, QStringLiteral("%1: %2").arg(path, why));
+    };
+    QByteArray fixed(header::FixedSize, '\0');
+    const qint64 got = io::readAt(fd, fixed.data(), fixed.size(), 0);
+    if (got < 0)
+        return ioError(QStringLiteral("cannot read the header"));
+    fixed.resize(got);
+    QString why;
+    if (!header::parseFixed(fixed, &layout, &why))
+        return damaged(why);
+    QByteArray head(layout.headerLength, '\0');
+    const qint64 headGot = io::readAt(fd, head.data(), head.size(), 0);
+    if (headGot < 0)
+        return ioError(QStringLiteral("cannot read the header"));
+    if (headGot < head.size())
+        return damaged(QStringLiteral("the file is shorter than its header"));
+    if (!header::parseFields(head, &layout, &why))
+        return damaged(why);
+    // The size is taken after the count: other processes append the record before they count
+    // it, so the file never holds fewer records than a count read earlier.
+    const qint64 size = io::fileSize(fd);
+    if (size < 0)
+        return ioError(QStringLiteral("cannot read the file size"));
+    const qint64 held = (size - layout.headerLength) / layout.recordLength;
+    if (held < layout.recordCount)
+        return damaged(QStringLiteral("the header counts %1 records, the file holds %2")
+                               .arg(layout.recordCount)
+                               .arg(held));
+
+    for (const Field &f : layout.fields)
+        nameHashes.append(nameHash(f.name));
+    codePage = &CodePage::forMark(layout.codePageMark);
+
+    if (layout.hasMemoFields()) {
+        MemoForm form = layout.memoForm();
+        QString memoPath = memoPathFor(path, form == MemoForm::Dbt ? "dbt" : "fpt");
+        if (memoPath.isEmpty() && layout.version == 0x03) {
+            // a dBase III table that should have said 0x83
+            memoPath = memoPathFor(path, "dbt");
+            form = MemoForm::Dbt;
+        }
+        if (memoPath.isEmpty())
+            return damaged(QStringLiteral("its memo file is missing"));
+        Error e;
+        memo = MemoFile::open(memoPath, form, writable, &e);
+        if (!memo)
+            return e;
+    }
+    window.resize(qMax<qint64>(WindowBytes / layout.recordLength, 1) * layout.recordLength);
+    return {};
+}
+
+const char *Table::Impl::record(quint32 recno) const
+{
+    if (recno == 0 || recno > layout.recordCount)
+        return nullptr;
+    const qint64 off = recordOffset(recno);
+    const qint64 len = layout.recordLength;
+    if (off >= windowStart && off + len <= windowStart + windowBytes)
+        return window.constData() + (off - windowStart);
+    // Windows start at multiples of their size, so that stepping back is as cheap as forward.
+    const qint64 perWindow = window.size() / len;
+    const quint32 first = quint32((recno - 1) / perWindow * perWindow + 1);
+    windowStart = recordOffset(first);
+    const qint64 got = io::readAt(fd, window.data(), window.size(), windowStart);
+    windowBytes = got < 0 ? 0 : got;
+    if (off + len > windowStart + windowBytes)
+        return nullptr;
+    return window.constData() + (off - windowStart);
+}
+
+Value Table::Impl::decodeField(int field, const char *rec) const
+{
+    const Field &f = layout.fields[field];
+    const FieldCodec codec = layout.codecs[field];
+    if (codec != FieldCodec::Memo)
+        return codec::decode(f, codec, rec + f.offset, *codePage);
+    if (!memo)
+        return Value(QString());
+    const QByteArray data = memo->read(codec::memoBlock(f, rec + f.offset));
+    return Value(codePage->decode(data.constData(), data.size()));
+}
+
+Error Table::Impl::encodeField(int field, const Value &value, quint32 oldMemoBlock, char *out)
+{
+    const Field &f = layout.fields[field];
+    const FieldCodec codec = layout.codecs[field];
+    if (codec != FieldCodec::Memo)
+        return codec::encode(f, codec, value, *codePage, out);
+    QByteArray data;
+    if (const auto *raw = std::get_if<QByteArray>(&value.data()))
+        data = *raw;
+    else
+        data = codePage->encode(value.toText());
+    if (data.isEmpty()) {
+        codec::putMemoBlock(f, 0, out);
+        return {};
+    }
+    if (!memo)
+        return invalid(QStringLiteral("no memo file for %1").arg(f.name));
+    quint32 block = 0;
+    const Error e = memo->write(oldMemoBlock, data, mode == OpenMode::Shared, &block);
+    if (e)
+        return e;
+    dirty = true;
+    codec::putMemoBlock(f, block, out);
+    return {};
+}
+
+QByteArray Table::Impl::blankRecord() const
+{
+    QByteArray rec(layout.recordLength, ' ');
+    for (qsizetype i = 0; i < layout.fields.size(); ++i) {
+        const Field &f = layout.fields[i];
+        codec::blank(f, layout.codecs[i], rec.data() + f.offset);
+    }
+    return rec;
+}
+
+Error Table::Impl::writeRecordBytes(quint32 recno, int offset, const QByteArray &bytes)
+{
+    if (!writable)
+        return Error::make(Error::Kind::Io, QStringLiteral("%1 is read-only").arg(path));
+    const qint64 pos = recordOffset(recno) + offset;
+    if (!io::writeAt(fd, bytes.constData(), bytes.size(), pos))
+        return ioError(QStringLiteral("cannot write record %1").arg(recno));
+    dirty = true;
+    // Keep the read window equal to the file.
+    const qint64 from = qMax(pos, windowStart);
+    const qint64 to = qMin(pos + bytes.size(), windowStart + windowBytes);
+    if (from < to)
+        memcpy(window.data() + (from - windowStart),
+               bytes.constData() + (from - pos),
+               size_t(to - from));
+    return {};
+}
+
+Error Table::Impl::writeHeader()
+{
+    if (!writable)
+        return Error::make(Error::Kind::Io, QStringLiteral("%1 is read-only").arg(path));
+    if (!io::writeAt(fd, layout.fixed.constData(), header::FixedSize, 0))
+        return ioError(QStringLiteral("cannot write the header"));
+    dirty = true;
+    return {};
+}
+
+Error Table::Impl::readCount(quint32 *count) const
+{
+    char bytes[4];
+    if (io::readAt(fd, bytes, 4, 4) != 4)
+        return ioError(QStringLiteral("cannot read the record count"));
+    *count = le32(bytes);
+    return {};
+}
+
+Error Table::Impl::lockHeader()
+{
+    if (mode == OpenMode::Exclusive)
+        return {};
+    if (!io::lockRange(fd, io::AppendLockByte, 1, io::Lock::Write, io::AppendLockWaitMs))
+        return Error::make(Error::Kind::Locked,
+                           QStringLiteral("%1: another program keeps the header busy").arg(path));
+    return {};
+}
+
+void Table::Impl::unlockHeader()
+{
+    if (mode == OpenMode::Shared)
+        io::lockRange(fd, io::AppendLockByte, 1, io::Lock::Unlock);
+}
+
+Error Table::Impl::touchHeader()
+{
+    const QDate today = QDate::currentDate();
+    if (header::stampedOn(layout, today))
+        return {};
+    if (Error e = lockHeader())
+        return e;
+    auto unlock = qScopeGuard([this] { unlockHeader(); });
+    if (mode == OpenMode::Shared) {
+        quint32 count = 0;
+        if (Error e = readCount(&count))
+            return e;
+        layout.recordCount = count;
+    }
+    header::stamp(&layout, today);
+    return writeHeader();
+}
+
+Error Table::Impl::appendRecord(const QByteArray &rec, quint32 *recno)
+{
+    if (Error e = lockHeader())
+        return e;
+    auto unlock = qScopeGuard([this] { unlockHeader(); });
+    if (mode == OpenMode::Shared) {
+        quint32 count = 0;
+        if (Error e = readCount(&count))
+            return e;
+        layout.recordCount = count;
+    }
+    if (layout.recordCount == 0xFFFFFFFFu)
+        return invalid(QStringLiteral("the table is full"));
+    const quint32 n = layout.recordCount + 1;
+    // The record and the end-of-file mark first; only then does the count include it.
+    if (Error e = writeRecordBytes(n, 0, rec + '\x1A'))
+        return e;
+    layout.recordCount = n;
+    header::stamp(&layout, QDate::currentDate());
+    if (Error e = writeHeader())
+        return e;
+    if (recno)
+        *recno = n;
+    return {};
+}
+
+Table::Table()
+    : d(std::make_unique<Impl>())
+{}
+
+Table::~Table() = default;
+
+std::unique_ptr<Table> Table::open(const QString &dbfPath, OpenMode mode, Error *error)
+{
+    setError(error, {});
+    const QString path = existingPathNoCase(dbfPath);
+    if (path.isEmpty()) {
+        setError(error,
+                 Error::make(Error::Kind::Missing,
+                             QStringLiteral("%1 does not exist").arg(dbfPath)));
+        return nullptr;
+    }
+    std::unique_ptr<Table> t(new Table);
+    t->d->path = path;
+    t->d->mode = mode;
+    const QByteArray native = QFile::encodeName(path);
+    int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && (errno == EACCES || errno == EROFS) && mode == OpenMode::Shared) {
+        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        t->d->writable = false;
+    }
+    if (fd < 0) {
+        setError(error,
+                 errno == ENOENT ? Error::make(Error::Kind::Missing,
+                                               QStringLiteral("%1 does not exist").arg(path))
+                                 : t->d->ioError(QStringLiteral("cannot open")));
+        return nullptr;
+    }
+    t->d->fd = fd;
+    Error e = lockForMode(fd, mode, path);
+    if (!e)
+        e = t->d->load();
+    if (e) {
+        setError(error, e);
+        return nullptr;
+    }
+    return t;
+}
+
+std::unique_ptr<Table> Table::create(const QString &dbfPath,
+                                     const QList<FieldDef> &fields,
+                                     Error *error)
+{
+    setError(error, {});
+    auto fail = [error](Error::Kind kind, const QString &why) {
+        setError(error, Error::make(kind, why));
+        return nullptr;
+    };
+    if (!existingPathNoCase(dbfPath).isEmpty())
+        return fail(Error::Kind::Invalid, QStringLiteral("%1 exists already").arg(dbfPath));
+    QByteArray headerBytes;
+    TableLayout layout;
+    QString why;
+    if (!header::build(fields, QDate::currentDate(), &headerBytes, &layout, &why))
+        return fail(Error::Kind::Invalid, QStringLiteral("%1: %2").arg(dbfPath, why));
+
+    const QFileInfo info(dbfPath);
+    const bool upper = info.suffix() == QLatin1String("DBF");
+    QString memoPath;
+    if (layout.hasMemoFields()) {
+        memoPath = info.path() + QLatin1Char('/') + info.completeBaseName()
+                   + QLatin1String(upper ? ".FPT" : ".fpt");
+        if (!existingPathNoCase(memoPath).isEmpty())
+            return fail(Error::Kind::Invalid, QStringLiteral("%1 exists already").arg(memoPath));
+    }
+
+    const QByteArray native = QFile::encodeName(dbfPath);
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return fail(errno == EEXIST ? Error::Kind::Invalid : Error::Kind::Io,
+                    QStringLiteral("%1: cannot create: %2").arg(dbfPath, io::lastError()));
+    std::unique_ptr<Table> t(new Table);
+    t->d->path = dbfPath;
+    t->d->mode = OpenMode::Exclusive;
+    t->d->fd = fd;
+    auto undo = qScopeGuard([&] {
+        t.reset();
+        QFile::remove(dbfPath);
+        if (!memoPath.isEmpty())
+            QFile::remove(memoPath);
+    });
+    Error e = lockForMode(fd, OpenMode::Exclusive, dbfPath);
+    if (e) {
+        setError(error, e);
+        return nullptr;
+    }
+    if (!memoPath.isEmpty()) {
+        e = MemoFile::create(memoPath, MemoFile::DefaultBlockSize);
+        if (e) {
+            memoPath.clear(); // not ours to remove
+            setError(error, e);
+            return nullptr;
+        }
+    }
+    // An empty table: the header and the end-of-file mark.
+    if (!io::writeAt(fd, (headerBytes + '\x1A').constData(), headerBytes.size() + 1, 0)
+        || !io::syncData(fd)) {
+        setError(error, t->d->ioError(QStringLiteral("cannot write the new table")));
+        return nullptr;
+    }
+    e = t->d->load();
+    if (e) {
+        setError(error, e);
+        return nullptr;
+    }
+    undo.dismiss();
+    return t;
+}
+
+QString Table::path() const
+{
+    return d->path;
+}
+
+QString Table::name() const
+{
+    return QFileInfo(d->path).completeBaseName().toLower();
+}
+
+OpenMode Table::mode() const
+{
+    return d->mode;
+}
+
+quint8 Table::version() const
+{
+    return d->layout.version;
+}
+
+const QList<Field> &Table::fields() const
+{
+    return d->layout.fields;
+}
+
+quint32 Table::Impl::nameHash(QStringView name)
+{
+    quint32 h = 2166136261u;
+    for (QChar c : name)
+        h = (h ^ c.toUpper().unicode()) * 16777619u;
+    return h;
+}
+
+int Table::Impl::fieldIndex(QStringView name) const
+{
+    name = name.trimmed();
+    const quint32 h = nameHash(name);
+    for (qsizetype i = 0; i < nameHashes.size(); ++i) {
+        if (nameHashes[i] == h && name.compare(layout.fields[i].name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+int Table::fieldIndex(QStringView name) const
+{
+    return d->fieldIndex(name);
+}
+
+quint32 Table::recordCount() const
+{
+    return d->layout.recordCount;
+}
+
+bool Table::isDeleted(quint32 recno) const
+{
+    const char *rec = d->record(recno);
+    return rec && rec[0] == '*';
+}
+
+Value Table::value(quint32 recno, int field) const
+{
+    if (field < 0 || field >= d->layout.fields.size())
+        return {};
+    const char *rec = d->record(recno);
+    if (!rec)
+        return {};
+    return d->decodeField(field, rec);
+}
+
+Value Table::blank(int field) const
+{
+    if (field < 0 || field >= d->layout.fields.size())
+        return {};
+    return codec::blankValue(d->layout.codecs[field]);
+}
+
+Error Table::setValue(quint32 recno, int field, const Value &value)
+{
+    if (field < 0 || field >= d->layout.fields.size())
+        return d->invalid(QStringLiteral("no field %1").arg(field));
+    const char *rec = d->record(recno);
+    if (!rec)
+        return d->invalid(QStringLiteral("no record %1").arg(recno));
+    const Field &f = d->layout.fields[field];
+    const quint32 oldMemo = d->layout.codecs[field] == FieldCodec::Memo
+                                    ? codec::memoBlock(f, rec + f.offset)
+                                    : 0;
+    QByteArray bytes(f.length, ' ');
+    if (Error e = d->encodeField(field, value, oldMemo, bytes.data()))
+        return e;
+    if (Error e = d->writeRecordBytes(recno, f.offset, bytes))
+        return e;
+    return d->touchHeader();
+}
+
+Error Table::appendBlank(quint32 *recno)
+{
+    return d->appendRecord(d->blankRecord(), recno);
+}
+
+Error Table::append(const QList<Value> &values, quint32 *recno)
+{
+    if (values.size() > d->layout.fields.size())
+        return d->invalid(QStringLiteral("%1 values for %2 fields")
+                                  .arg(values.size())
+                                  .arg(d->layout.fields.size()));
+    QByteArray rec = d->blankRecord();
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (Error e = d->encodeField(int(i), values[i], 0, rec.data() + d->layout.fields[i].offset))
+            return e;
+    }
+    return d->appendRecord(rec, recno);
+}
+
+Error Table::setDeleted(quint32 recno, bool deleted)
+{
+    if (!d->record(recno))
+        return d->invalid(QStringLiteral("no record %1").arg(recno));
+    if (Error e = d->writeRecordBytes(recno, 0, QByteArray(1, deleted ? '*' : ' ')))
+        return e;
+    return d->touchHeader();
+}
+
+Error Table::flush()
+{
+    if (!d->dirty)
+        return {};
+    if (!io::syncData(d->fd))
+        return d->ioError(QStringLiteral("cannot make the table durable"));
+    if (d->memo) {
+        if (Error e = d->memo->sync())
+            return e;
+    }
+    d->dirty = false;
+    return {};
+}
+
+Error Table::refresh()
+{
+    d->dropCache();
+    if (d->mode == OpenMode::Exclusive)
+        return {};
+    quint32 count = 0;
+    if (Error e = d->readCount(&count))
+        return e;
+    d->layout.recordCount = count;
+    return {};
+}
+
+Error Table::changeMode(OpenMode mode)
+{
+    if (mode == d->mode)
+        return {};
+    if (Error e = lockForMode(d->fd, mode, d->path))
+        return e;
+    d->mode = mode;
+    return {};
+}
+
+} // namespace store

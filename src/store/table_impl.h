@@ -1,0 +1,72 @@
+#pragma once
+
+// The inside of an open table, for the store's own source files only.
+
+#include "store/codepage.h"
+#include "store/dbfheader.h"
+#include "store/memofile.h"
+#include "store/table.h"
+
+namespace store {
+
+struct Table::Impl
+{
+    static constexpr qint64 WindowBytes = 256 * 1024;
+
+    QString path;
+    OpenMode mode = OpenMode::Shared;
+    bool writable = true;
+    bool dirty = false; // written since the last sync
+    int fd = -1;
+    TableLayout layout;
+    QList<quint32> nameHashes; // per field, for lookups by name without allocating
+    const CodePage *codePage = nullptr;
+    std::unique_ptr<MemoFile> memo;
+
+    // Reads go through a window of whole records, refilled by one pread.
+    mutable QByteArray window;
+    mutable qint64 windowStart = 0;
+    mutable qint64 windowBytes = 0;
+
+    ~Impl();
+
+    // Opens what fd refers to: header, fields, memo file; fd is locked already.
+    Error load();
+
+    qint64 recordOffset(quint32 recno) const
+    {
+        return layout.headerLength + qint64(recno - 1) * layout.recordLength;
+    }
+    // The record's bytes (deleted flag first), nullptr when the file does not hold it.
+    const char *record(quint32 recno) const;
+    void dropCache() const { windowBytes = 0; }
+
+    Value decodeField(int field, const char *record) const;
+    // The field's bytes for value into out; a memo is written to the memo file here, in place
+    // of oldMemoBlock when it fits.
+    Error encodeField(int field, const Value &value, quint32 oldMemoBlock, char *out);
+    QByteArray blankRecord() const;
+
+    // Every byte the store changes in a .dbf goes through these two.
+    // bytes may run one byte past the record, for the end-of-file mark after the last one.
+    Error writeRecordBytes(quint32 recno, int offset, const QByteArray &bytes);
+    Error writeHeader(); // the 32 fixed bytes from layout.fixed
+
+    // Today's date in the header, written once a day.
+    Error touchHeader();
+    Error appendRecord(const QByteArray &record, quint32 *recno);
+    Error readCount(quint32 *count) const; // the count as the file says now
+
+    // In shared mode the header's count is moved under a lock, so that appends of several
+    // processes do not collide.
+    Error lockHeader();
+    void unlockHeader();
+
+    static quint32 nameHash(QStringView name); // the same for any case
+    int fieldIndex(QStringView name) const;
+
+    Error ioError(const QString &what) const;
+    Error invalid(const QString &what) const;
+};
+
+} // namespace store

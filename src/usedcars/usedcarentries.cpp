@@ -1,0 +1,22 @@
+#include "usedcars/usedcarentries.h"
+
+#include "app/notyet.h"
+
+namespace usedcars {
+
+void autorap(app::RunContext &ctx)
+{
+    app::notYetAvailable(ctx, QStringLiteral("autorap"));
+}
+
+void okkscherm(app::RunContext &ctx)
+{
+    app::notYetAvailable(ctx, QStringLiteral("okkscherm"));
+}
+
+void fcokk(app::RunContext &ctx, const QString & /*mode*/)
+{
+    app::notYetAvailable(ctx, QStringLiteral("fcokk"));
+}
+
+} // namespace usedcars

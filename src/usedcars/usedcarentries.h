@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+class RunContext;
+}
+
+// The used-car trade's entry points.
+// Those not built yet only say so: nothing else happens.
+namespace usedcars {
+
+// The yearly used-car balance.
+void autorap(app::RunContext &ctx);
+// The used-car launcher, modeless.
+void okkscherm(app::RunContext &ctx);
+// The used-car sale: " " a new sale, "edit" the sale of the invoice in slot 1.
+void fcokk(app::RunContext &ctx, const QString &mode);
+
+} // namespace usedcars

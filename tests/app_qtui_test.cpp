@@ -1,0 +1,177 @@
+#include "app/forms/charwindow.h"
+#include "app/forms/inputdialog.h"
+#include "app/forms/qtui.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using app::Answer;
+using app::Icon;
+using app::Key;
+
+namespace {
+
+class QtUiTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "app_qtui_test";
+        static char *argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+
+    // Runs `what` once the next nested event loop has started.
+    static void soon(std::function<void()> what, int ms = 0)
+    {
+        QTimer::singleShot(ms, qApp, std::move(what));
+    }
+
+    forms::QtUi ui;
+};
+
+} // namespace
+
+TEST_F(QtUiTest, MessageWithATimeOutClosesByItself)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const Answer a = ui.message(QStringLiteral("Cloud versie is actief"), Icon::Question, {}, 1000);
+    EXPECT_EQ(a, Answer::TimedOut);
+    EXPECT_GE(clock.elapsed(), 900);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(QtUiTest, QuestionBoxOffersItsButtonsWithThePreselectedOneAsDefault)
+{
+    QString text;
+    QString title;
+    QStringList buttons;
+    QString preselected;
+    soon([&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        title = box->windowTitle();
+        for (QAbstractButton *b : box->buttons())
+            buttons.append(b->text());
+        preselected = box->defaultButton()->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    const Answer a = ui.askAbortRetryIgnore(
+            QStringLiteral("+++WARNING+++ De cloud database is door PC2 # jan in gebruik"),
+            Answer::Retry,
+            Icon::Stop,
+            QStringLiteral("Cloud in gebruik"));
+    EXPECT_EQ(a, Answer::Retry);
+    EXPECT_EQ(text, QStringLiteral("+++WARNING+++ De cloud database is door PC2 # jan in gebruik"));
+    EXPECT_EQ(title, QStringLiteral("Cloud in gebruik"));
+    EXPECT_EQ(buttons.size(), 3);
+    EXPECT_EQ(preselected, QStringLiteral("Retry"));
+}
+
+TEST_F(QtUiTest, CharacterWindowShowsPrintedLinesAndReturnsATypedAnswer)
+{
+    auto screen = ui.openScreen(25, 90, QStringLiteral("cleandb"));
+    auto *window = dynamic_cast<forms::CharWindow *>(screen.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    screen->print(QStringLiteral(">>>>>>>>>>>>>>>> OPGELET !! <<<<<<<<<<<<<<<<<"));
+    screen->print(QStringLiteral("antwoord dan VERWIJDER in hoofdletters:"));
+
+    soon([window] { QTest::keyClicks(window, QStringLiteral("VERWIJDERX")); });
+    soon([window] { QTest::keyClick(window, Qt::Key_Return); }, 10);
+    const app::FieldResult r = screen->get(2, 0, app::Field{{}, {}, 9, false});
+    EXPECT_EQ(r.text, QStringLiteral("VERWIJDER"));
+    EXPECT_EQ(r.key, Key::Enter);
+    EXPECT_EQ(screen->buffer().lines(),
+              (QStringList{QStringLiteral(">>>>>>>>>>>>>>>> OPGELET !! <<<<<<<<<<<<<<<<<"),
+                           QStringLiteral("antwoord dan VERWIJDER in hoofdletters:"),
+                           QStringLiteral("VERWIJDER")}));
+
+    // What the window paints is what it holds: a grab is not blank where the text is.
+    const QImage shot = window->grab().toImage();
+    const QRect firstCell(4, 4, window->cellSize().width() * 10, window->cellSize().height());
+    bool inked = false;
+    for (int y = firstCell.top(); y < firstCell.bottom() && !inked; ++y)
+        for (int x = firstCell.left(); x < firstCell.right() && !inked; ++x)
+            inked = shot.pixelColor(x, y) != shot.pixelColor(0, 0);
+    EXPECT_TRUE(inked);
+}
+
+TEST_F(QtUiTest, CharacterWindowWaitsForOneKeyAndNumbersKeepToTheirMask)
+{
+    auto screen = ui.openScreen(25, 80);
+    auto *window = dynamic_cast<forms::CharWindow *>(screen.get());
+    soon([window] { QTest::keyClick(window, Qt::Key_J); });
+    const app::KeyPress k = screen->waitKey(QStringLiteral("druk op toets om verder te gaan"));
+    EXPECT_EQ(k.key, Key::Char);
+    EXPECT_EQ(k.ch, QChar(u'j'));
+    EXPECT_EQ(screen->buffer().lines().first(), QStringLiteral("druk op toets om verder te gaan"));
+
+    soon([window] {
+        QTest::keyClicks(window, QStringLiteral("1234567"));
+        QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+    });
+    const app::NumberResult n = screen->getNumber(
+            3, 10, QStringLiteral("999999"), store::Decimal(0));
+    EXPECT_EQ(n.value, store::Decimal(123456));
+    EXPECT_EQ(n.key, Key::CtrlW);
+}
+
+TEST_F(QtUiTest, PopupListReturnsTheChosenEntry)
+{
+    auto screen = ui.openScreen(25, 80);
+    auto *window = dynamic_cast<forms::CharWindow *>(screen.get());
+    soon([window] {
+        ASSERT_NE(window->popupList(), nullptr);
+        QTest::keyClick(window->popupList(), Qt::Key_Down);
+        QTest::keyClick(window->popupList(), Qt::Key_Return);
+    });
+    EXPECT_EQ(screen->popup({1,
+                             3,
+                             23,
+                             68,
+                             {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+                             0}),
+              1);
+    soon([window] { QTest::keyClick(window->popupList(), Qt::Key_Escape); });
+    EXPECT_EQ(screen->popup({1, 3, 23, 68, {QStringLiteral("a")}, 0}), -1);
+    EXPECT_EQ(window->popupList(), nullptr);
+}
+
+TEST_F(QtUiTest, TextInputTakesOnlyWhatItsMaskAllows)
+{
+    soon([] {
+        auto *dialog = qobject_cast<forms::InputDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->edit()->clear();
+        QTest::keyClicks(dialog->edit(), QStringLiteral("ab1c2"));
+        QTest::keyClick(dialog->edit(), Qt::Key_Return);
+    });
+    EXPECT_EQ(ui.inputText(QStringLiteral("Code"), {}, QStringLiteral("!!!9")),
+              QStringLiteral("AB12"));
+
+    soon([] {
+        auto *dialog = qobject_cast<forms::InputDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClicks(dialog->edit(), QStringLiteral("12,345"));
+        QTest::keyClick(dialog->edit(), Qt::Key_Return);
+    });
+    EXPECT_EQ(ui.inputNumber(QStringLiteral("Marge"), store::Decimal(0), QStringLiteral("999.99")),
+              *store::Decimal::parse(u"12.34"));
+
+    soon([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    EXPECT_FALSE(ui.inputText(QStringLiteral("Code")).has_value());
+}

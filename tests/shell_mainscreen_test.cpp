@@ -1,0 +1,305 @@
+#include "config/fcvarrecord.h"
+#include "documents/doctables.h"
+#include "rental/rentaltables.h"
+#include "shell/forms/mainscreenform.h"
+#include "shell/mainscreen.h"
+#include "shell_testutil.h"
+#include "store/table.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+
+using app::ScriptedUi;
+using shell::AfterButton;
+using shell::MainButton;
+
+namespace {
+
+const QString notYet = QStringLiteral(": not yet available");
+
+// The fields the transfer table of the workshop module is read by.
+store::TableDef tranklTable(const QString &name = QStringLiteral("trankl"))
+{
+    return {name,
+            {{"nummerpl", 'C', 10},
+             {"merk", 'C', 20},
+             {"klantnaam", 'C', 32},
+             {"straat", 'C', 32},
+             {"plaats", 'C', 32},
+             {"chassisnr", 'C', 17}},
+            {}};
+}
+
+class MainScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        install.createTable(documents::factuurTable());
+        install.createTable(documents::offerteTable());
+        install.createTable(rental::huurautoTable());
+        install.createTable(rental::huurcontTable());
+        workshop = install.tmp.filePath(QStringLiteral("werkplaats"));
+        ASSERT_TRUE(QDir().mkpath(workshop));
+    }
+
+    // A transfer table in the workshop directory with one job per entry, true for deleted.
+    void writeJobs(const QList<bool> &deleted, const QString &fileName = QStringLiteral("trankl"))
+    {
+        store::Error error;
+        auto table = store::Table::create(workshop + u'/' + fileName + QStringLiteral(".dbf"),
+                                          tranklTable(fileName).fields,
+                                          &error);
+        ASSERT_TRUE(table) << error.reason.toStdString();
+        for (const bool d : deleted) {
+            quint32 recno = 0;
+            ASSERT_TRUE(table->append({store::Value("1-ABC-123")}, &recno).ok());
+            ASSERT_TRUE(table->setDeleted(recno, d).ok());
+        }
+        ASSERT_TRUE(table->flush().ok());
+    }
+
+    config::FcVar withImport(const QString &eaccount, bool autobeh = true)
+    {
+        config::FcVar fc = shelltest::configWith(autobeh);
+        fc.fcimport = true;
+        fc.eaccount = eaccount;
+        return fc;
+    }
+
+    AfterButton press(MainButton button) { return shell::pressMainButton(*install.ctx, button); }
+    QString tableIn(int slot) const { return install.ctx->workAreas().area(slot).alias(); }
+    bool exclusive() const { return install.ctx->settings().exclusive; }
+
+    shelltest::Install install;
+    QString workshop;
+};
+
+} // namespace
+
+TEST_F(MainScreen, InvoicesWithoutWorkshopImportOpenTheListOfTheMode)
+{
+    for (const bool autobeh : {true, false}) {
+        install.writeConfig(shelltest::configWith(autobeh));
+        EXPECT_EQ(press(MainButton::Invoices), AfterButton::MenuBarOn);
+        EXPECT_EQ(install.ui.messages().last(),
+                  (autobeh ? QStringLiteral("factlijst1") : QStringLiteral("factlijst2")) + notYet);
+        EXPECT_EQ(tableIn(app::slot::header), QStringLiteral("factuur"));
+        EXPECT_EQ(install.ctx->workAreas().area(app::slot::header).table()->mode(),
+                  store::OpenMode::Exclusive);
+        EXPECT_TRUE(exclusive());
+    }
+    EXPECT_EQ(install.ui.messages().size(), 2);
+}
+
+// The three outcomes of the workshop check, each with what follows it.
+TEST_F(MainScreen, InvoicesLookForAWaitingWorkshopJobFirst)
+{
+    struct Case
+    {
+        const char *name;
+        QList<bool> jobs; // none: no transfer table
+        QString eaccount; // the workshop directory when empty
+        QStringList messages;
+        bool launcher; // the workshop-import launcher instead of the list
+    };
+    const QString dir = workshop;
+    const QString notFound = QStringLiteral("De transfer database %1\\trankl.dbf is niet gevonden");
+    const QString noJobs = QStringLiteral(
+            "Er zijn geen afgewerkte nummerplaten gevonden in de werkplaats");
+    const Case cases[] = {
+            {"transfer table missing", {}, {}, {notFound.arg(dir), "factlijst1" + notYet}, false},
+            {"directory blank",
+             {},
+             QStringLiteral("   "),
+             {notFound.arg(""), "factlijst1" + notYet},
+             false},
+            {"directory missing",
+             {},
+             dir + QStringLiteral("/weg"),
+             {notFound.arg(dir + QStringLiteral("/weg")), "factlijst1" + notYet},
+             false},
+            {"only deleted records", {true, true}, {}, {noJobs, "factlijst1" + notYet}, false},
+            {"a waiting job", {true, false}, {}, {"factuurbeh" + notYet}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        shelltest::Install run; // a fresh run: exclusive opening still off
+        run.createTable(documents::factuurTable());
+        QDir(workshop).removeRecursively();
+        QDir().mkpath(workshop);
+        if (!c.jobs.isEmpty())
+            writeJobs(c.jobs);
+        run.writeConfig(withImport(c.eaccount.isEmpty() ? QStringLiteral("  ") + dir : c.eaccount));
+
+        const AfterButton after = shell::pressMainButton(*run.ctx, MainButton::Invoices);
+        EXPECT_EQ(run.ui.messages(), c.messages);
+        EXPECT_EQ(after, c.launcher ? AfterButton::Nothing : AfterButton::MenuBarOn);
+        EXPECT_EQ(run.ctx->settings().exclusive, !c.launcher);
+        if (c.launcher) {
+            EXPECT_EQ(run.ctx->workAreas().area(app::slot::transferJobs).alias(), "trankl");
+            EXPECT_FALSE(run.ctx->workAreas().area(app::slot::header).isOpen());
+        } else {
+            EXPECT_EQ(run.ctx->workAreas().area(app::slot::header).alias(), "factuur");
+        }
+        const QList<ScriptedUi::Shown> boxes = run.ui.log(ScriptedUi::Shown::Kind::Message);
+        if (!c.messages.isEmpty() && c.messages.first() == noJobs) {
+            EXPECT_EQ(boxes.first().icon, app::Icon::Information);
+            EXPECT_EQ(boxes.first().title, QString());
+            EXPECT_EQ(boxes.first().timeoutMs, 1000);
+        }
+        EXPECT_TRUE(run.ui.problems().isEmpty());
+    }
+}
+
+TEST_F(MainScreen, TransferTableIsFoundInAnyLetterCase)
+{
+    writeJobs({false}, QStringLiteral("TRANKL"));
+    install.writeConfig(withImport(workshop));
+    EXPECT_EQ(press(MainButton::Invoices), AfterButton::Nothing);
+    EXPECT_EQ(install.ui.messages(), QStringList{"factuurbeh" + notYet});
+}
+
+TEST_F(MainScreen, OtherButtonsRunTheirEntryWithTheirTables)
+{
+    struct Case
+    {
+        MainButton button;
+        bool autobeh;
+        QString entry;
+        AfterButton after;
+        bool exclusiveAfter;
+    } cases[] = {
+            {MainButton::Quotes, true, "offlijst1", AfterButton::Nothing, false},
+            {MainButton::Quotes, false, "offlijst2", AfterButton::Nothing, false},
+            {MainButton::UsedCars, true, "okkscherm", AfterButton::Nothing, false},
+            // Vehicle mode switched off after the screen opened.
+            {MainButton::UsedCars, false, "fcokk", AfterButton::Nothing, false},
+            {MainButton::NewCars, true, "nieuwewagenbeheer", AfterButton::Nothing, false},
+            {MainButton::Rental, true, "huurclijst1", AfterButton::MenuBarOn, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry.toStdString());
+        install.ctx->setExclusive(false);
+        install.ctx->workAreas().closeAll();
+        install.writeConfig(shelltest::configWith(c.autobeh));
+        EXPECT_EQ(press(c.button), c.after);
+        EXPECT_EQ(install.ui.messages().last(), c.entry + notYet);
+        EXPECT_EQ(exclusive(), c.exclusiveAfter);
+        EXPECT_EQ(tableIn(app::slot::fcvar), QStringLiteral("fcvar"));
+        if (c.button == MainButton::Quotes) {
+            EXPECT_EQ(tableIn(app::slot::header), QStringLiteral("offerte"));
+            EXPECT_EQ(install.ctx->workAreas().area(app::slot::header).table()->mode(),
+                      store::OpenMode::Shared);
+        }
+        if (c.button == MainButton::Rental) {
+            EXPECT_EQ(tableIn(16), QStringLiteral("huurauto"));
+            EXPECT_EQ(tableIn(15), QStringLiteral("huurcont"));
+            EXPECT_EQ(install.ctx->workAreas().selected(), 15);
+        }
+    }
+}
+
+TEST_F(MainScreen, QuotesOpenExclusivelyOnceTheInvoicesWereOpened)
+{
+    install.writeConfig(shelltest::configWith(true));
+    press(MainButton::Invoices);
+    press(MainButton::Quotes);
+    EXPECT_EQ(install.ctx->workAreas().area(app::slot::header).table()->mode(),
+              store::OpenMode::Exclusive);
+}
+
+TEST_F(MainScreen, AButtonReopensTheConfiguration)
+{
+    install.writeConfig(shelltest::configWith(true));
+    install.ctx->workAreas().closeAll();
+    press(MainButton::NewCars);
+    EXPECT_EQ(tableIn(app::slot::fcvar), QStringLiteral("fcvar"));
+}
+
+TEST_F(MainScreen, AMissingTableIsShownAndStopsTheButton)
+{
+    install.writeConfig(shelltest::configWith(true));
+    QFile::remove(install.dataDir() + QStringLiteral("/offerte.dbf"));
+    EXPECT_EQ(press(MainButton::Quotes), AfterButton::Nothing);
+    ASSERT_EQ(install.ui.messages().size(), 1);
+    EXPECT_TRUE(install.ui.messages().first().contains(QStringLiteral("offerte")));
+}
+
+namespace {
+
+class MainScreenForm : public MainScreen
+{
+protected:
+    static void SetUpTestSuite() { shelltest::ensureApplication(); }
+
+    QStringList captions(QWidget *form)
+    {
+        QStringList out;
+        for (const QPushButton *b : form->findChildren<QPushButton *>())
+            out << b->text();
+        return out;
+    }
+
+    QMainWindow window;
+};
+
+} // namespace
+
+// Every combination of vehicle mode, new cars, rental and delivery note, in both languages.
+TEST_F(MainScreenForm, ShowsTheButtonsTheConfigurationSwitchesOn)
+{
+    for (int bits = 0; bits < 32; ++bits) {
+        const bool autobeh = bits & 1, nw = bits & 2, rental = bits & 4, note = bits & 8,
+                   fr = bits & 16;
+        SCOPED_TRACE(::testing::Message() << "autobeh " << autobeh << " nw " << nw << " rental "
+                                          << rental << " note " << note << " fr " << fr);
+        install.writeConfig(shelltest::configWith(autobeh, nw, rental, note, fr));
+        QStringList expected{fr ? "Factures" : "Factuur Beheer"};
+        if (autobeh)
+            expected << (fr ? "Occasions" : "Occassies");
+        expected << (note ? "Leveringsbon / Offerte" : fr ? "Devis/Offre" : "Bestek/Offerte");
+        if (nw)
+            expected << (fr ? "Nouvelles Voitures" : "Nieuwe wagens");
+        expected << "Exit   (Alt+X)";
+        if (rental)
+            expected << "Verhuur autos";
+
+        QWidget *form = shell::openMain(window, *install.ctx);
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Main"));
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(captions(form), expected);
+        delete form;
+    }
+}
+
+TEST_F(MainScreenForm, EachOpeningMakesAFurtherScreenWhoseButtonsStayAsTheyWere)
+{
+    install.writeConfig(shelltest::configWith(false));
+    QWidget *first = shell::openMain(window, *install.ctx);
+    install.writeConfig(shelltest::configWith(true, true));
+    QWidget *second = shell::openMain(window, *install.ctx);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->isVisible() && second->isVisible());
+    EXPECT_EQ(captions(first), QStringList({"Factuur Beheer", "Bestek/Offerte", "Exit   (Alt+X)"}));
+    EXPECT_EQ(captions(second).size(), 5);
+    EXPECT_EQ(window.findChildren<shell::forms::MainScreenForm *>().size(), 2);
+}
+
+TEST_F(MainScreenForm, TheMenuBarIsOnAgainAfterTheInvoiceList)
+{
+    install.writeConfig(shelltest::configWith(true));
+    QWidget *form = shell::openMain(window, *install.ctx);
+    window.menuBar()->setEnabled(false);
+    auto *quotes = form->findChild<QPushButton *>(QStringLiteral("quotes"));
+    ASSERT_NE(quotes, nullptr);
+    quotes->click();
+    EXPECT_FALSE(window.menuBar()->isEnabled());
+    form->findChild<QPushButton *>(QStringLiteral("invoices"))->click();
+    EXPECT_TRUE(window.menuBar()->isEnabled());
+    EXPECT_EQ(install.ui.messages(), QStringList({"offlijst1" + notYet, "factlijst1" + notYet}));
+}
