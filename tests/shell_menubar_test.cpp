@@ -195,7 +195,7 @@ TEST_P(MenuBarTest, ReplacesTheWholeBarAndShowsStatusTextsWhileAPadIsHighlighted
 // Every bar that names an entry not built yet reaches exactly that entry, which says so.
 TEST_P(MenuBarTest, EveryEntryNotBuiltYetSaysSoByName)
 {
-    const QStringList builtElsewhere{"cleanup", "mainprg", "main", "fcbackup(\"1\")", "fcrecover"};
+    const QStringList builtElsewhere{"cleanup", "mainprg", "main", "fcbackup(\"1\")", "fcrecover", "config2"};
     const MenuBarDef def = GetParam().def();
     shell::PadMenuBar *bar = installBar(GetParam().install);
     ASSERT_NE(bar, nullptr);

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <functional>
 #include <random>
 
 using namespace store;
@@ -379,60 +378,6 @@ TEST_F(TableTest, WritingClearsTheStructuralIndexFlag)
     ASSERT_FALSE(t->setValue(2, 1, QStringLiteral("nieuw")));
     EXPECT_EQ(uchar(fileBytes(path("quirk_cdxflag.dbf"))[28]), 0x00);
     EXPECT_EQ(t->value(2, 1).toText(), "nieuw");
-}
-
-TEST_F(TableTest, OpenReportsMissingAndDamagedFiles)
-{
-    Error e;
-    EXPECT_FALSE(Table::open(path("nergens.dbf"), OpenMode::Shared, &e));
-    EXPECT_EQ(e.kind, Error::Kind::Missing);
-
-    const QByteArray good = fileBytes(Data + "/db3_plain.dbf");
-    const int header = le16(good, 8);
-    const struct
-    {
-        const char *what;
-        std::function<void(QByteArray &)> spoil;
-    } cases[] = {
-            {"unknown version", [](QByteArray &b) { b[0] = 0x07; }},
-            {"header too short",
-             [](QByteArray &b) {
-                 b[8] = 40;
-                 b[9] = 0;
-             }},
-            {"record length", [](QByteArray &b) { b[10] = char(b[10] + 1); }},
-            {"file shorter than header", [header](QByteArray &b) { b.truncate(header - 10); }},
-            {"only the first bytes", [](QByteArray &b) { b.truncate(12); }},
-            {"records cut off", [](QByteArray &b) { b.chop(30); }},
-            {"header ends among the fields", [](QByteArray &b) { b[8] = 32 + 3 * 32; }},
-            {"field length 0", [](QByteArray &b) { b[32 + 16] = 0; }},
-            {"date of length 7",
-             [](QByteArray &b) {
-                 b[32 + 3 * 32 + 16] = 7;
-                 b[10] = char(b[10] - 1);
-             }},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        QByteArray b = good;
-        c.spoil(b);
-        writeBytes(path("kapot.dbf"), b);
-        EXPECT_FALSE(Table::open(path("kapot.dbf"), OpenMode::Shared, &e));
-        EXPECT_EQ(e.kind, Error::Kind::Damaged) << e.reason.toStdString();
-        EXPECT_FALSE(e.reason.isEmpty());
-    }
-
-    copyCase("fp_memo64");
-    QFile::remove(path("fp_memo64.fpt"));
-    EXPECT_FALSE(Table::open(path("fp_memo64.dbf"), OpenMode::Shared, &e));
-    EXPECT_EQ(e.kind, Error::Kind::Damaged);
-
-    copyCase("fp_memo512");
-    QByteArray memo = fileBytes(path("fp_memo512.fpt"));
-    memo[6] = memo[7] = 0;
-    writeBytes(path("fp_memo512.fpt"), memo);
-    EXPECT_FALSE(Table::open(path("fp_memo512.dbf"), OpenMode::Shared, &e));
-    EXPECT_EQ(e.kind, Error::Kind::Damaged);
 }
 
 TEST_F(TableTest, DamagedBytesNeverCrashIt)

@@ -25,6 +25,33 @@ struct SharedVars
     int printnum = 0;         // below 0 cancel, 0 save only, above 0 copies to print
     QString x;                // current editor row, as text
     int n = 0;                // current editor row, as a number
+
+    // Article search and creation while a document is edited.
+    QString zoekbes;               // search text
+    QString zoekbes1;              // its first word
+    QString zoekbes2;              // the text after the first word
+    QString zoekbes3;              // the second word
+    QString zoekbes4;              // the third word: the rest after the second, as one phrase
+    bool zoekcodecancel = false;   // the search or its pick list was cancelled
+    bool nieuwecodecancel = false; // the new-article form was cancelled
+    store::Decimal artvar1;        // stock change typed on the article screen; 0 when none
+    QString artvar1o;              // its remark: 20 blanks, the screen never asks for one
+
+    // Name, plate and VIN typed in the start dialog of the document flows.
+    QString zklant;
+    QString znplt;
+    QString zchass;
+    // The dealer's data, copied from its master record and written into its vehicles.
+    QString xklant;
+    QString xstraat;
+    QString xpostcode;
+    QString xplaats;
+    QString xland;
+    QString xklantbtw;
+    QString xtelefoon;
+    QString xgsm;
+    bool xfrans = false;
+    QString xemail;
 };
 
 } // namespace app

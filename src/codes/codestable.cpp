@@ -23,7 +23,8 @@ store::TableDef codesTable()
             {
                     // Lookups seek the code in upper case, blank-padded to its width.
                     {"artikel", {{"artikel", Form::Upper}}},
-                    {"artstock", {{"artstock"}}},
+                    // The article lists and the search show the highest stock first.
+                    {"artstock", {{"artstock"}}, true},
             }};
 }
 

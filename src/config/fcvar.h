@@ -16,10 +16,10 @@ enum class DefaultPayment { None = 1, Cash = 2, BankTransfer = 3, Card = 4, NotF
 // directly, so a copy kept around goes stale.
 struct FcVar
 {
-    QString fcnaam;     // garage name; see garagename.h
-    QString btwnummer;  // enterprise number, ten digits
-    QString cpsenderid; // Car-Pass sender id; blank: no Car-Pass reporting
-    QString cppass;
+    QString fcnaam;         // garage name; see garagename.h
+    QString btwnummer;      // enterprise number, ten digits
+    QString cpsenderid;     // Car-Pass sender id; blank: no Car-Pass reporting
+    QString cppass;         // only as older versions left it; see carpasspassword.h
     store::Decimal btwvoet; // standard VAT percentage
     QString printnaam;      // paper printer; blank: the default printer
     QString backupdir;      // blank: backupdata under the install directory

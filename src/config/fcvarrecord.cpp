@@ -40,7 +40,7 @@ store::Error writeFcVar(store::WorkArea &area, const FcVar &fc)
             {u"fcnaam", fc.fcnaam},
             {u"btwnummer", fc.btwnummer},
             {u"cpsenderid", fc.cpsenderid},
-            {u"cppass", fc.cppass},
+            {u"cppass", QString()}, // the password lives in the secret store
             {u"btwvoet", fc.btwvoet},
             {u"printnaam", fc.printnaam},
             {u"backupdir", fc.backupdir},

@@ -13,7 +13,8 @@ namespace config {
 // table's first record is the one in use; a second one left by an import is never read.
 FcVar readFcVar(const store::WorkArea &area);
 
-// Writes every field into the current record; stops at the first refusal.
+// Writes every field into the current record; stops at the first refusal. `cppass` is always
+// written blank (see carpasspassword.h).
 store::Error writeFcVar(store::WorkArea &area, const FcVar &fc);
 
 // Changes one flag setting in the current record: the stored string is read afresh, rebuilt

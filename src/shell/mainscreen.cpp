@@ -164,6 +164,8 @@ QWidget *openMain(QMainWindow &window, app::RunContext &ctx)
 {
     const config::FcVar fc = reopenFcvar(ctx).value_or(config::FcVar{});
     auto *form = new shell::forms::MainScreenForm(window, ctx, mainButtons(fc));
+    form->adjustSize();
+    form->move(window.geometry().center() - form->rect().center());
     form->show();
     return form;
 }

@@ -3,7 +3,7 @@
 #include "app/runcontext.h"
 #include "carpass/carpassentries.h"
 #include "codes/codeentries.h"
-#include "config/configentries.h"
+#include "config/config2.h"
 #include "config/fcvarrecord.h"
 #include "customers/customerentries.h"
 #include "lists/listentries.h"

@@ -20,7 +20,7 @@ public:
     // Call once per pad, in the pads' order, after the pad was added to the bar.
     void addPadShortcut(QAction *pad, const QKeySequence &key);
 
-    // What pressing the shortcut does; false when no pad has it.
+    // What pressing the shortcut does; false when no pad has it or the bar is switched off.
     bool reach(const QKeySequence &key);
 
 protected:

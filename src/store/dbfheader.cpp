@@ -186,8 +186,24 @@ bool parseFields(const QByteArray &header, TableLayout *layout, QString *why)
         raws.append(raw);
         pos += DescriptorSize;
     }
+    if (pos >= end) {
+        *why = QStringLiteral("no end mark (0x0D) after the field descriptors");
+        return false;
+    }
     if (raws.isEmpty()) {
         *why = QStringLiteral("the header declares no fields");
+        return false;
+    }
+    // After the end mark: nothing, a pad byte or two, or the 263-byte backlink (always there in
+    // Visual FoxPro). Any other length puts the records somewhere else than the fields say.
+    const int least = pos + 1 + (vfp ? BacklinkSize : 0);
+    const int most = pos + 1 + BacklinkSize + 1;
+    if (layout->headerLength < least || layout->headerLength > most) {
+        *why = QStringLiteral("header length %1 does not match %2 field descriptors (%3 to %4)")
+                       .arg(layout->headerLength)
+                       .arg(raws.size())
+                       .arg(least)
+                       .arg(most);
         return false;
     }
     qint64 plain = 1, extended = 1;

@@ -1,5 +1,7 @@
 #include "store/fileio.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -60,6 +62,25 @@ bool syncData(int fd)
             return false;
     }
     return true;
+}
+
+bool syncDirectory(const QString &directory)
+{
+    const int fd = ::open(QFile::encodeName(directory).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR) {
+            ok = false;
+            break;
+        }
+    }
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return ok;
 }
 
 QString lastError()

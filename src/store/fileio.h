@@ -10,6 +10,8 @@ qint64 readAt(int fd, void *buf, qint64 size, qint64 offset);
 bool writeAt(int fd, const void *buf, qint64 size, qint64 offset);
 qint64 fileSize(int fd); // -1 on failure
 bool syncData(int fd);
+// Makes the creation, renaming or removal of names in directory durable.
+bool syncDirectory(const QString &directory);
 QString lastError(); // text of errno
 
 // Open file description locks on a byte range: held per open file, so two opens of one file

@@ -17,6 +17,7 @@ namespace {
 
 constexpr quint32 FptTextType = 1;
 constexpr quint32 DbtBlockSize = 512;
+constexpr qint64 MaxReservedBytes = 1 << 20;
 
 quint32 be32(const char *p)
 {
@@ -110,17 +111,19 @@ Error MemoFile::create(const QString &path, quint32 blockSize)
 
 MemoFile::~MemoFile()
 {
+    if (m_guard)
+        m_guard->closing();
     if (m_fd >= 0)
         ::close(m_fd);
 }
 
-QByteArray MemoFile::read(quint32 block) const
+QByteArray MemoFile::read(quint32 block, QString *why) const
 {
     if (block == 0)
         return {};
     const qint64 size = io::fileSize(m_fd);
-    const qint64 pos = qint64(block) * m_blockSize;
-    if (size < 0 || pos >= size)
+    qint64 pos = 0, length = 0;
+    if (size < 0 || !locate(block, size, &pos, &length, why))
         return {};
     if (m_form == MemoForm::Dbt) {
         QByteArray out;
@@ -136,16 +139,46 @@ QByteArray MemoFile::read(quint32 block) const
         }
         return out;
     }
-    if (pos < HeaderSize)
-        return {};
-    char head[8];
-    if (io::readAt(m_fd, head, 8, pos) != 8)
-        return {};
-    const qint64 length = qMin<qint64>(be32(head + 4), size - pos - 8);
     QByteArray out(length, Qt::Uninitialized);
     const qint64 got = io::readAt(m_fd, out.data(), length, pos + 8);
     out.resize(got < 0 ? 0 : got);
     return out;
+}
+
+QString MemoFile::check(quint32 block) const
+{
+    QString why;
+    qint64 pos = 0, length = 0;
+    const qint64 size = io::fileSize(m_fd);
+    if (block != 0 && size >= 0)
+        locate(block, size, &pos, &length, &why);
+    return why;
+}
+
+bool MemoFile::locate(quint32 block, qint64 size, qint64 *pos, qint64 *length, QString *why) const
+{
+    auto fail = [&](const QString &text) {
+        if (why)
+            *why = QStringLiteral("memo file %1: %2").arg(m_path, text);
+        return false;
+    };
+    *pos = qint64(block) * m_blockSize;
+    if (*pos >= size)
+        return fail(QStringLiteral("block %1 lies beyond its end (%2 bytes)").arg(block).arg(size));
+    if (m_form == MemoForm::Dbt)
+        return true;
+    if (*pos < HeaderSize)
+        return fail(QStringLiteral("block %1 lies in its header").arg(block));
+    char head[8];
+    if (io::readAt(m_fd, head, 8, *pos) != 8)
+        return fail(QStringLiteral("block %1 is cut off").arg(block));
+    const qint64 declared = be32(head + 4);
+    *length = qMin<qint64>(declared, size - *pos - 8);
+    if (declared > *length)
+        return fail(QStringLiteral("the memo at block %1 (%2 bytes) runs past its end")
+                            .arg(block)
+                            .arg(declared));
+    return true;
 }
 
 Error MemoFile::write(quint32 oldBlock, const QByteArray &data, bool shared, quint32 *block)
@@ -170,6 +203,10 @@ Error MemoFile::write(quint32 oldBlock, const QByteArray &data, bool shared, qui
         const qint64 oldBlocks = (8 + qint64(be32(head + 4)) + m_blockSize - 1) / m_blockSize;
         const qint64 size = io::fileSize(m_fd);
         if (be32(head) <= 2 && need <= oldBlocks && oldPos + oldBlocks * m_blockSize <= size) {
+            if (m_guard) {
+                if (Error e = m_guard->beforeWrite(oldPos, 8 + data.size()))
+                    return e;
+            }
             if (!io::writeAt(m_fd, image.constData(), 8 + data.size(), oldPos))
                 return ioError(m_path, "cannot write a memo");
             *block = oldBlock;
@@ -181,6 +218,7 @@ Error MemoFile::write(quint32 oldBlock, const QByteArray &data, bool shared, qui
 
 Error MemoFile::append(const QByteArray &image, quint32 blocks, bool shared, quint32 *block)
 {
+    shared = shared && !m_guard; // a unit of work holds the lock already
     if (shared
         && !io::lockRange(m_fd, io::AppendLockByte, 1, io::Lock::Write, io::AppendLockWaitMs))
         return Error::make(
@@ -199,11 +237,22 @@ Error MemoFile::append(const QByteArray &image, quint32 blocks, bool shared, qui
     // Never write over blocks beyond a stale next-free pointer.
     const qint64 bs = m_blockSize;
     const qint64 firstData = m_form == MemoForm::Dbt ? 1 : (HeaderSize + bs - 1) / bs;
-    const qint64 declared = m_form == MemoForm::Dbt ? le32(head) : be32(head);
-    const qint64 next = qMax(qMax(declared, (size + bs - 1) / bs), firstData);
+    qint64 declared = m_form == MemoForm::Dbt ? le32(head) : be32(head);
+    const qint64 end = (size + bs - 1) / bs;
+    // A pointer far beyond the end is damage, not blocks reserved by another program: the
+    // file would grow by terabytes.
+    if ((declared - end) * bs > MaxReservedBytes)
+        declared = end;
+    const qint64 next = qMax(qMax(declared, end), firstData);
     if (next + blocks > 0xFFFFFFFFll)
         return Error::make(Error::Kind::Io,
                            QStringLiteral("%1: the memo file is full").arg(m_path));
+    if (m_guard) {
+        if (Error e = m_guard->beforeWrite(next * bs, image.size()))
+            return e;
+        if (Error e = m_guard->beforeWrite(0, 4))
+            return e;
+    }
     if (!io::writeAt(m_fd, image.constData(), image.size(), next * bs))
         return ioError(m_path, "cannot write a memo");
     char newHead[4];

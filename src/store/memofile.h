@@ -2,6 +2,7 @@
 
 #include "store/dbfheader.h"
 #include "store/error.h"
+#include "store/writeguard.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,10 +33,14 @@ public:
     MemoForm form() const { return m_form; }
     quint32 blockSize() const { return m_blockSize; }
     int fd() const { return m_fd; }
+    // While a unit of work runs on the table (see writeguard.h).
+    void setGuard(WriteGuard *guard) { m_guard = guard; }
 
     // The memo at block (none at 0). A pointer past the end, or a block cut short, gives
-    // what can be read.
-    QByteArray read(quint32 block) const;
+    // what can be read, and why says what is wrong.
+    QByteArray read(quint32 block, QString *why = nullptr) const;
+    // What is wrong with the memo at block; empty when it lies wholly in the file.
+    QString check(quint32 block) const;
     // Stores data in place of the memo at oldBlock when it fits there, else in new blocks at
     // the end; *block receives where it went. shared: other processes may append as well.
     Error write(quint32 oldBlock, const QByteArray &data, bool shared, quint32 *block);
@@ -44,11 +49,13 @@ public:
 private:
     MemoFile() = default;
     Error append(const QByteArray &image, quint32 blocks, bool shared, quint32 *block);
+    bool locate(quint32 block, qint64 size, qint64 *pos, qint64 *length, QString *why) const;
 
     QString m_path;
     MemoForm m_form = MemoForm::Fpt;
     int m_fd = -1;
     quint32 m_blockSize = 512;
+    WriteGuard *m_guard = nullptr;
 };
 
 } // namespace store

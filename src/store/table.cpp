@@ -3,7 +3,10 @@
 #include "store/fieldcodec.h"
 #include "store/fileio.h"
 #include "store/filenames.h"
+#include "store/journal.h"
 #include "store/table_impl.h"
+#include "store/tablerewrite.h"
+#include "store/tagindex.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +64,8 @@ QString memoPathFor(const QString &dbfPath, const char *extension)
 
 Table::Impl::~Impl()
 {
+    if (guard)
+        guard->closing();
     if (fd >= 0) {
         if (dirty)
             io::syncData(fd);
@@ -108,10 +113,14 @@ Error Table::Impl::load()
     if (size < 0)
         return ioError(QStringLiteral("cannot read the file size"));
     const qint64 held = (size - layout.headerLength) / layout.recordLength;
-    if (held < layout.recordCount)
+    if (held + 1 < layout.recordCount)
         return damaged(QStringLiteral("the header counts %1 records, the file holds %2")
                                .arg(layout.recordCount)
                                .arg(held));
+    if (held < layout.recordCount) {
+        if (Error e = leaveOutCutRecord(size))
+            return e;
+    }
 
     for (const Field &f : layout.fields)
         nameHashes.append(nameHash(f.name));
@@ -163,7 +172,10 @@ Value Table::Impl::decodeField(int field, const char *rec) const
         return codec::decode(f, codec, rec + f.offset, *codePage);
     if (!memo)
         return Value(QString());
-    const QByteArray data = memo->read(codec::memoBlock(f, rec + f.offset));
+    QString why;
+    const QByteArray data = memo->read(codec::memoBlock(f, rec + f.offset), &why);
+    if (!why.isEmpty())
+        noteMemoDamage(f, why);
     return Value(codePage->decode(data.constData(), data.size()));
 }
 
@@ -208,10 +220,17 @@ Error Table::Impl::writeRecordBytes(quint32 recno, int offset, const QByteArray 
     if (!writable)
         return Error::make(Error::Kind::Io, QStringLiteral("%1 is read-only").arg(path));
     const qint64 pos = recordOffset(recno) + offset;
+    if (guard) {
+        if (Error e = guard->beforeWrite(pos, bytes.size()))
+            return e;
+    }
     if (!io::writeAt(fd, bytes.constData(), bytes.size(), pos))
         return ioError(QStringLiteral("cannot write record %1").arg(recno));
     dirty = true;
-    // Keep the read window equal to the file.
+    // Keep the read window equal to the file; a write at its end (an append) extends it, as
+    // far as it goes, so that the record just appended is read from memory.
+    if (windowBytes > 0 && pos >= windowStart && pos <= windowStart + windowBytes)
+        windowBytes = qMax(windowBytes, qMin(pos + bytes.size() - windowStart, window.size()));
     const qint64 from = qMax(pos, windowStart);
     const qint64 to = qMin(pos + bytes.size(), windowStart + windowBytes);
     if (from < to)
@@ -225,6 +244,10 @@ Error Table::Impl::writeHeader()
 {
     if (!writable)
         return Error::make(Error::Kind::Io, QStringLiteral("%1 is read-only").arg(path));
+    if (guard) {
+        if (Error e = guard->beforeWrite(0, header::FixedSize))
+            return e;
+    }
     if (!io::writeAt(fd, layout.fixed.constData(), header::FixedSize, 0))
         return ioError(QStringLiteral("cannot write the header"));
     dirty = true;
@@ -242,7 +265,7 @@ Error Table::Impl::readCount(quint32 *count) const
 
 Error Table::Impl::lockHeader()
 {
-    if (mode == OpenMode::Exclusive)
+    if (mode == OpenMode::Exclusive || guard)
         return {};
     if (!io::lockRange(fd, io::AppendLockByte, 1, io::Lock::Write, io::AppendLockWaitMs))
         return Error::make(Error::Kind::Locked,
@@ -252,7 +275,7 @@ Error Table::Impl::lockHeader()
 
 void Table::Impl::unlockHeader()
 {
-    if (mode == OpenMode::Shared)
+    if (mode == OpenMode::Shared && !guard)
         io::lockRange(fd, io::AppendLockByte, 1, io::Lock::Unlock);
 }
 
@@ -276,6 +299,7 @@ Error Table::Impl::touchHeader()
 
 Error Table::Impl::appendRecord(const QByteArray &rec, quint32 *recno)
 {
+    const IndexedChange change(*this, 0, -1);
     if (Error e = lockHeader())
         return e;
     auto unlock = qScopeGuard([this] { unlockHeader(); });
@@ -314,6 +338,16 @@ std::unique_ptr<Table> Table::open(const QString &dbfPath, OpenMode mode, Error 
         setError(error,
                  Error::make(Error::Kind::Missing,
                              QStringLiteral("%1 does not exist").arg(dbfPath)));
+        return nullptr;
+    }
+    // A pack or zap cut off is completed or undone, so that the files belong together.
+    if (Error e = rewrite::recover(path)) {
+        setError(error, e);
+        return nullptr;
+    }
+    // What a unit of work left unfinished there is undone before anything is read.
+    if (Error e = journal::recover(QFileInfo(path).absolutePath())) {
+        setError(error, e);
         return nullptr;
     }
     std::unique_ptr<Table> t(new Table);
@@ -501,6 +535,7 @@ Error Table::setValue(quint32 recno, int field, const Value &value)
     const quint32 oldMemo = d->layout.codecs[field] == FieldCodec::Memo
                                     ? codec::memoBlock(f, rec + f.offset)
                                     : 0;
+    const IndexedChange change(*d, recno, field);
     QByteArray bytes(f.length, ' ');
     if (Error e = d->encodeField(field, value, oldMemo, bytes.data()))
         return e;
@@ -532,6 +567,7 @@ Error Table::setDeleted(quint32 recno, bool deleted)
 {
     if (!d->record(recno))
         return d->invalid(QStringLiteral("no record %1").arg(recno));
+    const IndexedChange change(*d, recno, -1);
     if (Error e = d->writeRecordBytes(recno, 0, QByteArray(1, deleted ? '*' : ' ')))
         return e;
     return d->touchHeader();
@@ -560,6 +596,8 @@ Error Table::refresh()
     if (Error e = d->readCount(&count))
         return e;
     d->layout.recordCount = count;
+    if (d->indexes)
+        d->indexes->refreshed();
     return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -64,7 +65,16 @@ public:
     // Turns the open lock into the other kind; Locked when another process holds the table.
     Error changeMode(OpenMode mode);
 
+    // What the open found wrong but could carry on with (a last record cut off by a crash);
+    // each line went to the store's log as well.
+    QStringList openWarnings() const;
+    // Reads every record and checks each memo pointer against the memo file: Damaged naming
+    // the first record and field whose memo lies (partly) outside it. The open does not check
+    // memos, as that reads the whole table; reading a bad memo gives what is there and logs it.
+    Error verify() const;
+
 private:
+    friend struct TableAccess; // the store's own source files reach the inside through it
     Table();
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -6,8 +6,14 @@
 #include "store/dbfheader.h"
 #include "store/memofile.h"
 #include "store/table.h"
+#include "store/writeguard.h"
+
+#include <functional>
+#include <vector>
 
 namespace store {
+
+class TableIndexes;
 
 struct Table::Impl
 {
@@ -22,6 +28,14 @@ struct Table::Impl
     QList<quint32> nameHashes; // per field, for lookups by name without allocating
     const CodePage *codePage = nullptr;
     std::unique_ptr<MemoFile> memo;
+    WriteGuard *guard = nullptr; // while a unit of work runs on the table
+    // What the open tolerated (openWarnings()).
+    QStringList warnings;
+    mutable bool memoDamageLogged = false;
+    // Told after the table's bytes changed under it (a unit of work rolled back), once the
+    // header is read again and the caches are dropped; what keeps derived state adds itself.
+    std::vector<std::function<void()>> externalChangeListeners;
+    std::unique_ptr<TableIndexes> indexes; // the tags in memory (tagindex.h), made on first use
 
     // Reads go through a window of whole records, refilled by one pread.
     mutable QByteArray window;
@@ -32,6 +46,11 @@ struct Table::Impl
 
     // Opens what fd refers to: header, fields, memo file; fd is locked already.
     Error load();
+    // The header counts one record more than the file holds whole: a crash cut the last one
+    // off. It is left out, also from the count on disk when the table is writable.
+    Error leaveOutCutRecord(qint64 fileSize);
+    void noteMemoDamage(const Field &field, const QString &why) const;
+    Error afterExternalChange();
 
     qint64 recordOffset(quint32 recno) const
     {
@@ -67,6 +86,13 @@ struct Table::Impl
 
     Error ioError(const QString &what) const;
     Error invalid(const QString &what) const;
+};
+
+struct TableAccess
+{
+    using Impl = Table::Impl;
+    static Table::Impl &impl(Table &table) { return *table.d; }
+    static const Table::Impl &impl(const Table &table) { return *table.d; }
 };
 
 } // namespace store

@@ -1,22 +1,19 @@
 #include "store/workareas.h"
 
 #include "store/filenames.h"
+#include "store/tagindex.h"
+#include "store/workareas_impl.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
 #include <array>
+#include <utility>
 
 namespace store {
 
 namespace {
-
-struct Settings
-{
-    bool hideDeleted = false;
-    bool exclusiveDefault = false;
-};
 
 Error noTable()
 {
@@ -24,19 +21,6 @@ Error noTable()
 }
 
 } // namespace
-
-struct WorkArea::Impl
-{
-    std::shared_ptr<Settings> settings;
-    std::shared_ptr<Table> table;
-    QString key; // canonical path, the registry's key
-    OpenMode requested = OpenMode::Shared;
-    quint32 recno = 0;
-    bool eof = true;
-    bool bof = true;
-    Condition filter;
-    Condition locateCondition;
-};
 
 // --- WorkArea ---
 
@@ -72,10 +56,9 @@ bool WorkArea::bof() const
 
 quint32 WorkArea::scan(quint32 from, int step, const Condition *also)
 {
-    const quint32 count = d->table->recordCount();
     const bool hide = d->settings->hideDeleted;
-    for (qint64 r = from; r >= 1 && r <= count; r += step) {
-        const auto recno = quint32(r);
+    // from is the first record looked at (0: none); the steps follow the current order.
+    for (quint32 recno = from; recno != 0; recno = d->neighbour(recno, step)) {
         if (hide && d->table->isDeleted(recno))
             continue;
         if (!d->filter && !(also && *also))
@@ -109,7 +92,7 @@ void WorkArea::goTop()
     if (!isOpen())
         return;
     d->table->refresh();
-    const quint32 r = scan(1, 1, nullptr);
+    const quint32 r = scan(d->end(1), 1, nullptr);
     position(r);
     d->bof = r == 0; // nothing visible: both ends at once
 }
@@ -119,7 +102,7 @@ void WorkArea::goBottom()
     if (!isOpen())
         return;
     d->table->refresh();
-    const quint32 r = scan(d->table->recordCount(), -1, nullptr);
+    const quint32 r = scan(d->end(-1), -1, nullptr);
     position(r);
     d->bof = r == 0;
 }
@@ -140,17 +123,17 @@ void WorkArea::skip(int n)
     for (; n > 0; --n) {
         if (d->eof)
             return;
-        const quint32 r = scan(d->recno + 1, 1, nullptr);
+        const quint32 r = scan(d->neighbour(d->recno, 1), 1, nullptr);
         position(r);
         if (r == 0)
             return;
     }
     for (; n < 0; ++n) {
-        const quint32 from = d->eof ? d->table->recordCount() : d->recno - 1;
+        const quint32 from = d->eof ? d->end(-1) : d->neighbour(d->recno, -1);
         const quint32 r = from == 0 ? 0 : scan(from, -1, nullptr);
         if (r == 0) {
             // Before the first record: stay on the first visible one.
-            const quint32 first = scan(1, 1, nullptr);
+            const quint32 first = scan(d->end(1), 1, nullptr);
             position(first);
             d->bof = true;
             return;
@@ -177,7 +160,7 @@ bool WorkArea::locate(Condition condition)
         return false;
     d->locateCondition = std::move(condition);
     d->table->refresh();
-    const quint32 r = scan(1, 1, &d->locateCondition);
+    const quint32 r = scan(d->end(1), 1, &d->locateCondition);
     position(r);
     return r != 0;
 }
@@ -188,7 +171,7 @@ bool WorkArea::continueLocate()
         return false;
     if (d->eof)
         return false;
-    const quint32 r = scan(d->recno + 1, 1, &d->locateCondition);
+    const quint32 r = scan(d->neighbour(d->recno, 1), 1, &d->locateCondition);
     position(r);
     return r != 0;
 }
@@ -291,12 +274,15 @@ quint32 WorkArea::count() const
     auto *self = const_cast<WorkArea *>(this);
     const quint32 saved = d->recno;
     const bool savedEof = d->eof, savedBof = d->bof;
+    const QString savedOrder = std::exchange(d->order, QString()); // record order is quicker
     quint32 n = 0;
-    for (quint32 r = self->scan(1, 1, nullptr); r != 0; r = self->scan(r + 1, 1, nullptr))
+    for (quint32 r = self->scan(d->end(1), 1, nullptr); r != 0;
+         r = self->scan(d->neighbour(r, 1), 1, nullptr))
         ++n;
     d->recno = saved;
     d->eof = savedEof;
     d->bof = savedBof;
+    d->order = savedOrder;
     return n;
 }
 
@@ -311,6 +297,7 @@ struct WorkAreas::Impl
     QStringList searchPath;
     // One Table per file, whatever the number of slots it is open in.
     QHash<QString, std::weak_ptr<Table>> open;
+    QHash<QString, TableDef> definitions; // by lower-case name
 };
 
 WorkAreas::WorkAreas()
@@ -325,6 +312,17 @@ WorkAreas::WorkAreas()
 WorkAreas::~WorkAreas()
 {
     closeAll();
+}
+
+void WorkAreas::define(const TableDef &definition)
+{
+    d->definitions.insert(definition.name.toLower(), definition);
+}
+
+const TableDef *WorkAreas::definition(const QString &tableName) const
+{
+    const auto it = d->definitions.constFind(tableName.toLower());
+    return it == d->definitions.constEnd() ? nullptr : &*it;
 }
 
 void WorkAreas::setSearchPath(const QStringList &directories)
@@ -415,6 +413,8 @@ Error WorkAreas::use(int slot, const QString &nameOrPath, OpenMode mode)
             return e;
         table = std::move(opened);
         d->open.insert(key, table);
+        if (const TableDef *def = definition(table->name()))
+            TableIndexes::of(*table).define(def->tags);
     }
     WorkArea &a = d->areas[slot];
     a.d->table = std::move(table);
@@ -439,6 +439,7 @@ void WorkAreas::close(int slot)
     a.eof = a.bof = true;
     a.filter = nullptr;
     a.locateCondition = nullptr;
+    a.order.clear();
     a.requested = OpenMode::Shared;
     if (!table)
         return;

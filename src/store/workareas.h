@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/table.h"
+#include "store/tabledef.h"
 
 #include <QStringList>
 
@@ -47,6 +48,23 @@ public:
     bool isDeleted() const;
     quint32 count() const; // records visible through filter and the deleted setting
 
+    // Index order: a tag of the table's definition (see WorkAreas::define), or empty for
+    // record order. Navigation follows the order; Invalid for an unknown tag.
+    Error setOrder(const QString &tag);
+    QString order() const;
+    // Seeks the key in the current order: Prefix finds the first key that begins with the
+    // given text (numbers and dates compare whole), Exact the whole key. Found: positioned on
+    // it; not found: eof(). The IncludingDeleted form also finds hidden deleted records.
+    enum class SeekMode { Prefix, Exact };
+    bool seek(const Value &key, SeekMode mode = SeekMode::Prefix);
+    bool seekIncludingDeleted(const Value &key, SeekMode mode = SeekMode::Prefix);
+
+    // Whole-table operations on the table of this slot; pack, zap and reindex need it open
+    // exclusively. Afterwards the slot stands on the first record.
+    Error pack(); // removes deleted records for good, compacts the memo file
+    Error zap(); // removes every record
+    Error reindex();
+
 private:
     friend class WorkAreas;
     struct Impl;
@@ -66,6 +84,11 @@ public:
 
     WorkAreas();
     ~WorkAreas();
+
+    // The program's own table definitions; a table opened under a defined name gets the
+    // definition's index tags.
+    void define(const TableDef &definition);
+    const TableDef *definition(const QString &tableName) const;
 
     void setSearchPath(const QStringList &directories);
     QStringList searchPath() const;

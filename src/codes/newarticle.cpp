@@ -1,0 +1,215 @@
+#include "codes/newarticle.h"
+
+#include "app/forms/qtui.h"
+#include "app/runcontext.h"
+#include "codes/codeseek.h"
+#include "codes/forms/nieuwecodedialog.h"
+#include "config/fcvarrecord.h"
+#include "store/workareas.h"
+
+#include <QApplication>
+
+namespace codes {
+
+namespace {
+
+const QString codeExists = QStringLiteral("De Code bestaat reeds, u kan ze wijzigen");
+
+store::WorkArea &codesArea(app::RunContext &ctx)
+{
+    return ctx.workAreas().area(app::slot::codes);
+}
+
+// The record holding the code, deleted ones left out; 0 when none. The table is read itself,
+// since a search may have restricted the work area to a few articles.
+quint32 recordOf(store::WorkArea &codes, const QString &code)
+{
+    store::Table *table = codes.table();
+    if (!table)
+        return 0;
+    table->refresh();
+    const int field = table->fieldIndex(u"artikel");
+    const QString key = codeKey(code);
+    for (quint32 r = 1; r <= table->recordCount(); ++r) {
+        if (!table->isDeleted(r) && codeKey(table->value(r, field).toText()) == key)
+            return r;
+    }
+    return 0;
+}
+
+} // namespace
+
+store::Decimal purchaseFromMargin(const store::Decimal &price, const store::Decimal &margin)
+{
+    return (price - (price * margin).divided(100, 2)).rounded(2);
+}
+
+NewArticleForm::NewArticleForm(app::RunContext &ctx, const QString &codeCell)
+    : m_ctx(ctx)
+{
+    const config::FcVar fc = config::readFcVar(ctx.workAreas().area(app::slot::fcvar));
+    m_stockShown = fc.stockbeh;
+    m_french = fc.frans;
+    if (codeCell.startsWith(u'?')) {
+        m_initialFocus = Focus::Code;
+    } else {
+        m_initialFocus = Focus::Description;
+        setCode(codeCell.trimmed().toUpper());
+    }
+}
+
+NewArticleForm::Captions NewArticleForm::captions() const
+{
+    if (m_french)
+        return {QStringLiteral("Code/Article"),
+                QStringLiteral("Description"),
+                QStringLiteral("Prix de Vente (TVA excl)"),
+                QStringLiteral("Gestion Stock?"),
+                QStringLiteral("% Profit"),
+                QStringLiteral("Prix d'achat"),
+                QStringLiteral("Articles en stock"),
+                QStringLiteral("Minimum d'articles"),
+                QStringLiteral("OK"),
+                QStringLiteral("Cancel")};
+    return {QStringLiteral("Artikel"),
+            QStringLiteral("Beschrijving"),
+            QStringLiteral("Verkoopprijs (Excl BTW)"),
+            QStringLiteral("Voorraad"),
+            QStringLiteral("Winstmarge %"),
+            QStringLiteral("Inkoopprijs"),
+            QStringLiteral("Artikels momenteel in voorraad :"),
+            QStringLiteral("Minimum artikels in voorraad"),
+            QStringLiteral("OK"),
+            QStringLiteral("Cancel")};
+}
+
+void NewArticleForm::setCode(const QString &code)
+{
+    m_code = code.left(codeLength);
+}
+
+void NewArticleForm::setDescription(const QString &description)
+{
+    m_description = description.left(descriptionLength);
+}
+
+NewArticleForm::Focus NewArticleForm::setStockManaged(bool on)
+{
+    m_stockManaged = on && m_stockShown;
+    return m_stockManaged ? Focus::Stock : Focus::Ok;
+}
+
+void NewArticleForm::leaveMargin()
+{
+    if (m_margin > store::Decimal(0))
+        m_purchase = purchaseFromMargin(m_price, m_margin);
+}
+
+NewArticleForm::Outcome NewArticleForm::ok()
+{
+    const QString code = m_code.trimmed().toUpper();
+    if (code.isEmpty())
+        return Outcome::Refused;
+    store::WorkArea &codes = codesArea(m_ctx);
+    if (const quint32 existing = recordOf(codes, code)) {
+        m_ctx.ui().message(codeExists);
+        codes.go(existing);
+        return Outcome::Existing;
+    }
+    if (const store::Error e = codes.appendBlank(); !e.ok()) {
+        m_ctx.ui().message(e.reason);
+        return Outcome::Refused;
+    }
+    const bool managed = m_stockManaged && m_stockShown;
+    codes.replace(u"artikel", code);
+    codes.replace(u"beschrijf", m_description);
+    codes.replace(u"arteuros", m_price);
+    codes.replace(u"artmin", m_minimum);
+    codes.replace(u"artstock", m_stock);
+    codes.replace(u"artinkoop", m_purchase);
+    codes.replace(u"perc", m_margin);
+    codes.replace(u"voorraad", managed);
+    return Outcome::Stored;
+}
+
+void NewArticleForm::cancel()
+{
+    m_ctx.vars.nieuwecodecancel = true;
+}
+
+namespace {
+
+// The form's boxes asked one after another; false when one was cancelled.
+bool askBoxes(app::Ui &ui, NewArticleForm &form)
+{
+    const NewArticleForm::Captions c = form.captions();
+    const QString mask = QString::fromLatin1(NewArticleForm::amountMask);
+    auto askAmount = [&](const QString &caption, const store::Decimal &value) {
+        return ui.askNumber({caption, QStringLiteral("nieuwecode"), value, mask});
+    };
+    const auto code = ui.askText({c.code,
+                                  QStringLiteral("nieuwecode"),
+                                  form.code(),
+                                  QString(),
+                                  NewArticleForm::codeLength});
+    if (!code)
+        return false;
+    form.setCode(*code);
+    const auto description = ui.askText({c.description,
+                                         QStringLiteral("nieuwecode"),
+                                         form.description(),
+                                         QString(),
+                                         NewArticleForm::descriptionLength});
+    if (!description)
+        return false;
+    form.setDescription(*description);
+    const auto price = askAmount(c.price, form.price());
+    if (!price)
+        return false;
+    form.setPrice(*price);
+    if (!form.stockShown())
+        return true;
+    form.setStockManaged(ui.askYesNo(c.stockBox, form.stockManaged()));
+    if (!form.stockManaged())
+        return true;
+    const auto margin = askAmount(c.margin, form.margin());
+    if (!margin)
+        return false;
+    form.setMargin(*margin);
+    form.leaveMargin();
+    const auto purchase = askAmount(c.purchase, form.purchase());
+    if (!purchase)
+        return false;
+    form.setPurchase(*purchase);
+    const auto stock = askAmount(c.stock, form.stock());
+    if (!stock)
+        return false;
+    form.setStock(*stock);
+    const auto minimum = askAmount(c.minimum, form.minimum());
+    if (!minimum)
+        return false;
+    form.setMinimum(*minimum);
+    return true;
+}
+
+} // namespace
+
+void nieuwecode(app::RunContext &ctx, const QString &codeCell)
+{
+    NewArticleForm form(ctx, codeCell);
+    if (dynamic_cast<::forms::QtUi *>(&ctx.ui())) {
+        forms::NieuwecodeDialog dialog(form, QApplication::activeWindow());
+        dialog.exec();
+        return;
+    }
+    for (;;) {
+        if (!askBoxes(ctx.ui(), form)) {
+            form.cancel();
+            return;
+        }
+        if (form.ok() != NewArticleForm::Outcome::Refused)
+            return;
+    }
+}
+
+} // namespace codes

@@ -1,0 +1,46 @@
+#include "config/boodschap.h"
+
+#include "app/forms/qtui.h"
+#include "app/runcontext.h"
+#include "config/forms/boodschapwindow.h"
+
+#include <QApplication>
+
+namespace config {
+
+namespace {
+
+const QString title = QStringLiteral("fcboodschap");
+const QString explanation = QStringLiteral("Deze boodschap wordt op elke factuur geplaatst.");
+
+} // namespace
+
+QString generalRemark(app::RunContext &ctx)
+{
+    return ctx.workAreas().area(app::slot::fcvar).value(u"boodschap").toText();
+}
+
+store::Error setGeneralRemark(app::RunContext &ctx, const QString &remark)
+{
+    store::WorkArea &area = ctx.workAreas().area(app::slot::fcvar);
+    store::Error error = area.replace(u"boodschap", remark);
+    if (!error)
+        error = area.table()->flush();
+    if (error)
+        ctx.ui().message(error.reason, app::Icon::Stop);
+    return error;
+}
+
+void fcboodschap(app::RunContext &ctx)
+{
+    if (dynamic_cast<::forms::QtUi *>(&ctx.ui())) {
+        auto *window = new forms::BoodschapWindow(
+                ctx, title, explanation, QApplication::activeWindow());
+        window->show();
+        return;
+    }
+    if (const auto remark = ctx.ui().inputText(explanation, generalRemark(ctx), {}, title))
+        setGeneralRemark(ctx, *remark);
+}
+
+} // namespace config

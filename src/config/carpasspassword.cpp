@@ -1,0 +1,76 @@
+#include "config/carpasspassword.h"
+
+#include "app/runcontext.h"
+#include "platform/secrets.h"
+
+#include <QDir>
+
+namespace config {
+
+namespace {
+
+store::Error refused(const platform::SecretStore &secrets)
+{
+    return store::Error::make(store::Error::Kind::Io,
+                              QStringLiteral("secret store: %1").arg(secrets.errorString()));
+}
+
+} // namespace
+
+QString carPassPasswordKey(const app::RunContext &ctx)
+{
+    // Per installation: two installations on one PC may report for two garages.
+    return QStringLiteral("cppass ") + QDir::cleanPath(QDir(ctx.tarvdir()).absolutePath());
+}
+
+std::optional<QString> carPassPassword(const app::RunContext &ctx, platform::SecretStore &secrets)
+{
+    return secrets.read(carPassPasswordKey(ctx));
+}
+
+store::Error setCarPassPassword(const app::RunContext &ctx,
+                                platform::SecretStore &secrets,
+                                const QString &password)
+{
+    if (!secrets.write(carPassPasswordKey(ctx), password))
+        return refused(secrets);
+    return store::Error::none();
+}
+
+store::Error migrateCarPassPassword(app::RunContext &ctx, platform::SecretStore &secrets)
+{
+    store::WorkArea &area = ctx.workAreas().area(app::slot::fcvar);
+    if (!area.isOpen())
+        return store::Error::none();
+    store::Table &table = *area.table();
+    const int field = table.fieldIndex(u"cppass");
+    if (field < 0)
+        return store::Error::none();
+
+    // The record in use is the first one every reader sees.
+    const quint32 at = area.recno();
+    area.goTop();
+    const QString password = area.eof() ? QString() : area.text(u"cppass");
+    area.go(at);
+    if (!password.isEmpty()) {
+        if (store::Error e = setCarPassPassword(ctx, secrets, password))
+            return e;
+    }
+    bool cleared = false;
+    for (quint32 recno = 1; recno <= table.recordCount(); ++recno) {
+        if (table.value(recno, field).toText().isEmpty())
+            continue;
+        if (store::Error e = table.setValue(recno, field, QString()))
+            return e;
+        cleared = true;
+    }
+    return cleared ? table.flush() : store::Error::none();
+}
+
+store::Error migrateCarPassPassword(app::RunContext &ctx)
+{
+    platform::SystemSecretStore secrets;
+    return migrateCarPassPassword(ctx, secrets);
+}
+
+} // namespace config

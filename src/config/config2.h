@@ -1,0 +1,97 @@
+#pragma once
+
+#include "config/flagedits.h"
+#include "store/decimal.h"
+#include "store/error.h"
+
+#include <QString>
+
+namespace app {
+class RunContext;
+}
+namespace platform {
+class SecretStore;
+}
+namespace store {
+class Value;
+}
+
+namespace config {
+
+// The state and rules of the configuration screen, without widgets. Two kinds of values:
+// the fields bound in place are read from and written to the configuration record in slot 10
+// as their control is left (Cancel does not undo them); the flag edit values live here until
+// OK writes them. Every message goes through the run context's Ui.
+class ConfigScreen
+{
+public:
+    // Opening: the installed-software tests, then the flag edit values.
+    ConfigScreen(app::RunContext &ctx, platform::SecretStore &secrets);
+
+    const InstalledSoftware &installed() const { return m_installed; }
+    const FlagEdits &edits() const { return m_edits; }
+    // The stored cloud data directory, for the cloud section.
+    const QString &cloudDirectory() const { return m_cloudDirectory; }
+
+    // Fields edited in place, by field name. Text: fcnaam, cpsenderid, btwnummer, printnaam,
+    // backupdir, eaccount; switches: autobeh, nw, stockbeh, betwijze, fcimport, fcdepannag,
+    // frans.
+    QString text(const QString &field) const;
+    bool isTicked(const QString &field) const;
+    store::Decimal btwvoet() const;
+    // A printer name that no installed printer has is refused and blanked.
+    void leaveText(const QString &field, const QString &value);
+    void leaveBtwvoet(const store::Decimal &value);
+    // Unticking autobeh unticks the codes on the document.
+    void tickField(const QString &field, bool on);
+    // The Car-Pass password, shown masked; it goes to the secret store, not to the record.
+    const QString &carPassPassword() const { return m_password; }
+    void leaveCarPassPassword(const QString &password);
+
+    // Flag edit values. Ticking the codes or the VAT per line may untick the other.
+    void tick(bool FlagEdits::*edit, bool on);
+    void setPaymentDays(int days);
+    void setCopies(int copies);
+    void setDefaultPayment(int option); // 1 to 5; 0 for none
+    // Out of range is refused and blanked; a letter unticks and disables codes and VAT per line.
+    void leaveLayoutLetter(const QString &letter);
+
+    // What the screen shows and enables.
+    bool vehicleMode() const { return isTicked(QStringLiteral("autobeh")); }
+    bool transferDirectoryShown() const { return isTicked(QStringLiteral("fcimport")); }
+    bool viewFirstEnabled() const { return m_installed.pdfPrinter; }
+    bool mailEnabled() const { return m_installed.pdfPrinter && m_installed.mailClient; }
+    bool idCardEnabled() const { return m_installed.idCardSoftware; }
+    bool rentalEnabled() const { return m_rentalEnabled; }
+    bool codesAndVatEnabled() const { return m_codesAndVatEnabled; }
+
+    void toggleRentalEnabled(); // Ctrl+H
+    void openCloudSection();    // Ctrl+D
+
+    // Writes the flag edit values into `eserver` and `eadres` (and clears `datadir` when the
+    // cloud is off). A refusal of the store is shown and returned.
+    store::Error ok();
+
+private:
+    void show(const QString &message) const;
+    void writeValue(const QString &field, const store::Value &value);
+
+    app::RunContext &m_ctx;
+    platform::SecretStore &m_secrets;
+    InstalledSoftware m_installed;
+    FlagEdits m_edits;
+    QString m_cloudDirectory;
+    QString m_password;
+    bool m_rentalEnabled = false;
+    bool m_codesAndVatEnabled = true;
+};
+
+// What the installed-software tests find through the run context's probes.
+InstalledSoftware probeInstalledSoftware(const app::RunContext &ctx);
+
+// The configuration screen, modal, with the menu bar off while it is open; the Car-Pass
+// password goes to the system's secret store. Under any Ui but the program's own there is no
+// form to fill in and nothing happens: the tests drive ConfigScreen and the form directly.
+void config2(app::RunContext &ctx);
+
+} // namespace config

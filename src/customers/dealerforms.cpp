@@ -1,0 +1,218 @@
+#include "customers/dealerforms.h"
+
+#include "app/runcontext.h"
+#include "customers/btwstr.h"
+#include "customers/formconfig.h"
+#include "customers/formhost.h"
+#include "customers/placeholder.h"
+#include "customers/platecheck.h"
+#include "customers/vincheck.h"
+
+namespace customers {
+
+QStringList fuelChoices(bool french)
+{
+    QStringList options;
+    for (Fuel f : {Fuel::Diesel, Fuel::Benzine, Fuel::Hybride, Fuel::Lpg, Fuel::Elektr, Fuel::Cng})
+        options << fuelCaption(f, french, FuelCaptions::Documents);
+    return options;
+}
+
+// ---------------------------------------------------------------------------- handedit
+
+HandEditForm::HandEditForm(app::RunContext &ctx)
+    : RecordForm(ctx)
+    , m_french(formConfig(ctx).french)
+{}
+
+QString HandEditForm::heading() const
+{
+    return m_french ? QStringLiteral("Nouvelle Commerçant") : QStringLiteral("Gegevens Handelaar :");
+}
+
+QList<Box> HandEditForm::boxes() const
+{
+    static const TextBoxSpec specs[] = {
+            {u"klantnaam", 32, u"Naam", u"Nom"},
+            {u"klantext", 32, u"Naamext (bvb tav)", u"Naamext (bvb tav)"},
+            {u"straat", 32, u"Adres", u"Addresse"},
+            {u"postcode", 6, u"Postcode", u"Postcode"},
+            {u"plaats", 25, u"Plaats", u"Plaats"},
+            {u"land", 25, u"Land", u"Land"},
+            {u"klantbtw", 15, u"BTW nummer", u"TVA n°"},
+            {u"telefoon", 15, u"Telefoon", u"Telephone"},
+            {u"fax", 15, u"Fax", u"Fax"},
+            {u"gsm", 15, u"GSM", u"GSM"},
+            {u"email", 30, u"Email", u"Email"},
+    };
+    QList<Box> boxes;
+    for (const TextBoxSpec &spec : specs)
+        boxes << textBox(spec, m_french);
+    boxes << checkBox(QStringLiteral("frans"), QStringLiteral("Franstalig"));
+    return boxes;
+}
+
+QList<FormButton> HandEditForm::buttons() const
+{
+    return {{QStringLiteral("ok"), QStringLiteral("OK")},
+            {QStringLiteral("terug"), QStringLiteral("Terug")}};
+}
+
+bool HandEditForm::leave(const QString &box, const QString &text)
+{
+    if (box == u"klantbtw")
+        return store(box, btwstr(text));
+    return RecordForm::leave(box, text);
+}
+
+void HandEditForm::press(const QString &button)
+{
+    if (button == u"terug") {
+        m_ctx.vars.stopfactuur = true;
+        close(FormExit::Terug);
+    } else {
+        close(FormExit::Ok);
+    }
+}
+
+// ---------------------------------------------------------------------------- autoedit
+
+AutoEditForm::AutoEditForm(app::RunContext &ctx)
+    : RecordForm(ctx)
+    , m_french(formConfig(ctx).french)
+    , m_plateEnabled(isPlaceholderPlate(klanten().text(u"nummerpl")))
+    , m_chassis(klanten().text(u"chassisnr"))
+    , m_fuel(fuelOption(klanten().text(u"brandstof")))
+{}
+
+QList<Box> AutoEditForm::boxes() const
+{
+    static const TextBoxSpec plate{u"nummerpl", plateLength, u"Nummerplaat", u"Nr de plaque"};
+    static const TextBoxSpec make{u"merk", 32, u"Auto ", u"Voiture"};
+    static const TextBoxSpec chassis{u"chassisnr", vinLength, u"Chassisnr", u"N° Chassis"};
+    static const TextBoxSpec technical[] = {
+            {u"cilinder", 4, u"Cilinderinh", u"Cylindrée"},
+            {u"kw", 3, u"Vermogen (kW)", u"Puissance"},
+            {u"bandenmaat", 16, u"Bandenmaat", u"Taille pneus"},
+            {u"kleur", 20, u"Kleur(code)", u"Couleur"},
+            {u"motornr", 12, u"Motorcode", u"Code moteur"},
+            {u"sleutelnr", 8, u"sleutelnr", u"n° de clé"},
+    };
+    QList<Box> boxes;
+    boxes << textBox(plate, m_french);
+    boxes.last().enabled = m_plateEnabled;
+    boxes << textBox(make, m_french) << textBox(chassis, m_french);
+    boxes.last().scan = ScanRule::KeepPrefix;
+    boxes << dateBox(QStringLiteral("ingebruik"),
+                     m_french ? QStringLiteral("1° Inscrit") : QStringLiteral("1ste gebruik"));
+    for (const TextBoxSpec &spec : technical)
+        boxes << textBox(spec, m_french);
+    Box fuel;
+    fuel.name = QStringLiteral("brandstof");
+    fuel.kind = BoxKind::Choice;
+    fuel.options = fuelChoices(m_french);
+    boxes << fuel;
+    return boxes;
+}
+
+QList<FormButton> AutoEditForm::buttons() const
+{
+    return {{QStringLiteral("ok"), QStringLiteral("OK")},
+            {QStringLiteral("cancel"), QStringLiteral("Cancel")}};
+}
+
+QString AutoEditForm::text(const QString &box) const
+{
+    if (box == u"chassisnr")
+        return m_chassis;
+    return RecordForm::text(box);
+}
+
+bool AutoEditForm::leave(const QString &box, const QString &text)
+{
+    if (box == u"nummerpl") {
+        if (!m_plateEnabled)
+            return true;
+        return checkPlate(m_ctx.ui(), klanten(), text) != PlateVerdict::Refused;
+    }
+    if (box == u"chassisnr")
+        return leaveChassis(text);
+    return RecordForm::leave(box, text);
+}
+
+bool AutoEditForm::leaveChassis(const QString &text)
+{
+    QString stored;
+    if (text.startsWith(u'%')) {
+        // A scanned code, kept as the scanner sent it.
+        stored = text.mid(1, vinLength);
+    } else {
+        const QString trimmed = text.trimmed();
+        if (trimmed.isEmpty() || trimmed.size() == vinLength) {
+            stored = trimmed.toUpper();
+        } else {
+            if (!m_ctx.ui().askYesNo(m_french ? chassisLengthQuestionFrench
+                                              : chassisLengthQuestion))
+                return false;
+            stored = text.left(vinLength).toUpper();
+        }
+    }
+    if (!store(QStringLiteral("chassisnr"), stored))
+        return false;
+    m_chassis = stored;
+    return true;
+}
+
+int AutoEditForm::choice(const QString &) const
+{
+    return int(m_fuel) - 1;
+}
+
+void AutoEditForm::choose(const QString &, int option)
+{
+    m_fuel = option >= 0 && option < 6 ? Fuel(option + 1) : Fuel::None;
+}
+
+void AutoEditForm::save(FormExit exit)
+{
+    store::WorkArea &k = klanten();
+    const QDate firstUse = k.date(u"ingebruik");
+    store(QStringLiteral("nummerpl"), k.text(u"nummerpl").toUpper());
+    store(QStringLiteral("chassisnr"), k.text(u"chassisnr").toUpper());
+    store(QStringLiteral("bouwjaar"),
+          firstUse.isValid() ? QStringLiteral("%1").arg(firstUse.year(), 4, 10, QLatin1Char('0'))
+                             : QString());
+    store(QStringLiteral("brandstof"), fuelOnSave(m_fuel, k.text(u"brandstof")));
+    close(exit);
+}
+
+void AutoEditForm::press(const QString &button)
+{
+    if (button == u"ok") {
+        save(FormExit::Ok);
+    } else {
+        m_ctx.vars.stopfactuur = true;
+        close(FormExit::Cancel);
+    }
+}
+
+void AutoEditForm::ctrlW()
+{
+    save(FormExit::CtrlW);
+}
+
+FormExit handedit(app::RunContext &ctx, FormHost &host)
+{
+    HandEditForm form(ctx);
+    host.run(form);
+    return form.isClosed() ? form.exit() : FormExit::Escape;
+}
+
+FormExit autoedit(app::RunContext &ctx, FormHost &host)
+{
+    AutoEditForm form(ctx);
+    host.run(form);
+    return form.isClosed() ? form.exit() : FormExit::Escape;
+}
+
+} // namespace customers

@@ -1,0 +1,380 @@
+#include "customers/dealerlists.h"
+
+#include "app/runcontext.h"
+#include "customers/dealerforms.h"
+#include "customers/formconfig.h"
+#include "customers/formhost.h"
+#include "customers/placeholder.h"
+#include "customers/platecheck.h"
+#include "customers/recordkinds.h"
+#include "customers/vincheck.h"
+
+namespace customers {
+
+namespace {
+
+const QString newButton = QStringLiteral("nieuw");
+const QString cancelButton = QStringLiteral("cancel");
+const QString deleteAction = QStringLiteral("verwijder");
+
+QString withoutLeadingBlanks(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    return text.mid(i);
+}
+
+} // namespace
+
+QStringList dealerCopyFields(DealerCopy which)
+{
+    switch (which) {
+    case DealerCopy::Picked:
+        return {"klantnaam", "straat", "postcode", "plaats", "land",
+                "klantbtw", "telefoon", "gsm", "frans"};
+    case DealerCopy::NewVehicle:
+        return {"klantnaam", "straat", "postcode", "plaats", "land",
+                "klantbtw", "telefoon", "gsm", "frans", "email"};
+    case DealerCopy::Managed:
+        break;
+    }
+    return {"klantnaam", "straat", "postcode", "plaats", "klantbtw", "telefoon", "gsm", "frans"};
+}
+
+void copyDealerData(app::RunContext &ctx)
+{
+    const store::WorkArea &k = ctx.workAreas().area(app::slot::klanten);
+    app::SharedVars &v = ctx.vars;
+    v.xklant = k.text(u"klantnaam");
+    v.xstraat = k.text(u"straat");
+    v.xpostcode = k.text(u"postcode");
+    v.xplaats = k.text(u"plaats");
+    v.xland = k.text(u"land");
+    v.xklantbtw = k.text(u"klantbtw");
+    v.xtelefoon = k.text(u"telefoon");
+    v.xgsm = k.text(u"gsm");
+    v.xfrans = k.logical(u"frans");
+    v.xemail = k.text(u"email");
+}
+
+bool writeDealerCopy(app::RunContext &ctx, DealerCopy which)
+{
+    store::WorkArea &k = ctx.workAreas().area(app::slot::klanten);
+    const app::SharedVars &v = ctx.vars;
+    auto copyOf = [&v](const QString &field) -> store::Value {
+        if (field == u"klantnaam")
+            return v.xklant;
+        if (field == u"straat")
+            return v.xstraat;
+        if (field == u"postcode")
+            return v.xpostcode;
+        if (field == u"plaats")
+            return v.xplaats;
+        if (field == u"land")
+            return v.xland;
+        if (field == u"klantbtw")
+            return v.xklantbtw;
+        if (field == u"telefoon")
+            return v.xtelefoon;
+        if (field == u"gsm")
+            return v.xgsm;
+        if (field == u"frans")
+            return v.xfrans;
+        return v.xemail;
+    };
+    for (const QString &field : dealerCopyFields(which)) {
+        if (store::Error e = k.replace(field, copyOf(field))) {
+            ctx.ui().message(e.reason, app::Icon::Stop);
+            return false;
+        }
+    }
+    return true;
+}
+
+// ----------------------------------------------------------------------- KlantenRows
+
+KlantenRows::KlantenRows(app::RunContext &ctx)
+    : m_ctx(ctx)
+    , m_french(formConfig(ctx).french)
+{
+    refresh();
+}
+
+store::WorkArea &KlantenRows::klanten() const
+{
+    return m_ctx.workAreas().area(app::slot::klanten);
+}
+
+void KlantenRows::refresh()
+{
+    store::WorkArea &k = klanten();
+    const quint32 current = k.eof() ? 0 : k.recno();
+    m_rows.clear();
+    for (k.goTop(); !k.eof(); k.skip())
+        m_rows.append(k.recno());
+    if (current != 0)
+        k.go(current);
+    if (m_current >= m_rows.size())
+        m_current = int(m_rows.size()) - 1;
+    if (m_current < 0 && !m_rows.isEmpty())
+        m_current = 0;
+}
+
+QString KlantenRows::field(int row, const char16_t *name) const
+{
+    const store::Table *table = klanten().table();
+    if (!table || !validRow(row))
+        return {};
+    return table->value(m_rows[row], table->fieldIndex(name)).toText();
+}
+
+void KlantenRows::select(int row)
+{
+    m_current = row;
+    klanten().go(m_rows[row]);
+}
+
+void KlantenRows::choose(quint32 recno, FormExit exit)
+{
+    m_chosen = recno;
+    close(exit);
+}
+
+// -------------------------------------------------------------------- handelzoek
+
+HandelzoekList::HandelzoekList(app::RunContext &ctx)
+    : KlantenRows(ctx)
+{}
+
+QList<ListColumn> HandelzoekList::columns() const
+{
+    if (m_french)
+        return {{"Nom"}, {"Adresse"}, {"Postal"}, {"Place"}, {"N° TVA"}, {"Telephone"}};
+    return {{"Handelaar"}, {"Straat"}, {"postcode"}, {"Plaats"}, {"BTW nummer"}, {"Telefoon"}};
+}
+
+QString HandelzoekList::cell(int row, int column) const
+{
+    static const char16_t *const fields[]
+            = {u"klantnaam", u"straat", u"postcode", u"plaats", u"klantbtw", u"telefoon"};
+    return column >= 0 && column < 6 ? field(row, fields[column]) : QString();
+}
+
+QList<FormButton> HandelzoekList::buttons() const
+{
+    return {{newButton,
+             m_french ? QStringLiteral("Nouvelle commerçant") : QStringLiteral("Nieuwe handelaar")},
+            {cancelButton, QStringLiteral("Cancel")}};
+}
+
+void HandelzoekList::press(const QString &button)
+{
+    if (button == cancelButton) {
+        m_ctx.vars.stopfactuur = true;
+        close(FormExit::Cancel);
+        return;
+    }
+    // The plate and VIN typed in the start dialog are the car's: they go to its vehicle
+    // record, so the master gets a placeholder and never holds the car's plate.
+    store::WorkArea &k = klanten();
+    const QString plate = newPlaceholderPlate(*k.table());
+    if (store::Error e = k.appendBlank()) {
+        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        return;
+    }
+    const std::pair<const char16_t *, store::Value> fields[] = {
+            {u"nummerpl", plate},
+            {u"klantnaam", withoutLeadingBlanks(m_ctx.vars.zklant)},
+            {u"handelaar", true},
+            {u"merk", dealerMark},
+            {u"chassisnr", dealerMark},
+    };
+    for (const auto &[name, value] : fields) {
+        if (store::Error e = k.replace(name, value)) {
+            m_ctx.ui().message(e.reason, app::Icon::Stop);
+            break;
+        }
+    }
+    choose(k.recno(), FormExit::New);
+}
+
+void HandelzoekList::click(int row)
+{
+    if (!validRow(row))
+        return;
+    select(row);
+    choose(m_rows[row], FormExit::Picked);
+}
+
+void HandelzoekList::enter(int row)
+{
+    if (!validRow(row))
+        return;
+    select(row);
+    choose(m_rows[row], FormExit::Enter);
+}
+
+// ---------------------------------------------------------------------- VehicleRows
+
+QList<ListColumn> VehicleRows::columns() const
+{
+    if (m_french)
+        return {{"Plaque"}, {"Marque"}, {"N°chassis"}, {"Ingebruik", true}, {"Nom Client"}};
+    return {{"NrPlaat"}, {"Automerk"}, {"Chassisnr"}, {"Ingebruik", true}, {"Naam Klant"}};
+}
+
+QString VehicleRows::cell(int row, int column) const
+{
+    switch (column) {
+    case 0:
+        return field(row, u"nummerpl");
+    case 1:
+        return field(row, u"merk");
+    case 2:
+        return field(row, u"chassisnr");
+    case 3: {
+        const store::Table *table = klanten().table();
+        if (!table || !validRow(row))
+            return {};
+        return m_ctx.formatDate(table->value(m_rows[row], table->fieldIndex(u"ingebruik")).toDate());
+    }
+    case 4:
+        return field(row, u"klantnaam");
+    default:
+        return {};
+    }
+}
+
+QList<FormButton> VehicleRows::buttons() const
+{
+    return {{newButton,
+             m_french ? QStringLiteral("Nouvelle voiture") : QStringLiteral("Nieuwe wagen")},
+            {cancelButton, QStringLiteral("Cancel")}};
+}
+
+QList<ListAction> VehicleRows::menu(int row) const
+{
+    if (!validRow(row))
+        return {};
+    return {{deleteAction,
+             m_french ? QStringLiteral("supprimer voiture")
+                      : QStringLiteral("Verwijder auto van handelaar")}};
+}
+
+void VehicleRows::trigger(int row, const QString &action)
+{
+    if (action != deleteAction || !validRow(row))
+        return;
+    const QString make = field(row, u"merk");
+    const QString question = (m_french ? QStringLiteral("supprimer voiture ")
+                                       : QStringLiteral("Verwijderen van "))
+                             + make + u'?';
+    select(row);
+    if (!m_ctx.ui().askYesNo(question))
+        return;
+    if (store::Error e = klanten().deleteRecord()) {
+        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        return;
+    }
+    m_rows.removeAt(row);
+    m_current = row < m_rows.size() ? row : int(m_rows.size()) - 1;
+    if (m_current >= 0)
+        klanten().go(m_rows[m_current]);
+    else
+        klanten().goTop(); // none left: no record is current
+    refresh();
+}
+
+// ---------------------------------------------------------------------- wagenzoek
+
+WagenzoekList::WagenzoekList(app::RunContext &ctx, NewVehicleSeed seed)
+    : VehicleRows(ctx)
+    , m_seed(std::move(seed))
+{}
+
+void WagenzoekList::press(const QString &button)
+{
+    if (button == cancelButton) {
+        m_ctx.vars.stopfactuur = true;
+        close(FormExit::Cancel);
+        return;
+    }
+    store::WorkArea &k = klanten();
+    store::Table &table = *k.table();
+    table.refresh(); // plates that other workstations stored count too
+    QString plate = m_seed.plate.trimmed().toUpper().left(plateLength);
+    if (plate.isEmpty() || plateTaken(table, plate))
+        plate = newPlaceholderPlate(table, 8);
+    if (store::Error e = k.appendBlank()) {
+        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        return;
+    }
+    if (k.replace(u"nummerpl", plate).ok()
+        && k.replace(u"chassisnr", m_seed.vin.trimmed().toUpper().left(vinLength)).ok())
+        writeDealerCopy(m_ctx, DealerCopy::NewVehicle);
+    choose(k.recno(), FormExit::New);
+}
+
+void WagenzoekList::click(int row)
+{
+    if (!validRow(row))
+        return;
+    select(row);
+    writeDealerCopy(m_ctx, DealerCopy::Picked);
+    choose(m_rows[row], FormExit::Picked);
+}
+
+void WagenzoekList::enter(int row)
+{
+    if (!validRow(row))
+        return;
+    select(row);
+    choose(m_rows[row], FormExit::Enter);
+}
+
+// --------------------------------------------------------------------- wagenzoek2
+
+Wagenzoek2List::Wagenzoek2List(app::RunContext &ctx, FormHost &host)
+    : VehicleRows(ctx)
+    , m_host(host)
+{}
+
+void Wagenzoek2List::editVehicle()
+{
+    const quint32 vehicle = klanten().recno();
+    autoedit(m_ctx, m_host);
+    klanten().go(vehicle);
+    refresh();
+    const int row = int(m_rows.indexOf(vehicle));
+    if (row >= 0)
+        m_current = row;
+}
+
+void Wagenzoek2List::press(const QString &button)
+{
+    if (button == cancelButton) {
+        m_ctx.vars.stopfactuur = true;
+        close(FormExit::Cancel);
+        return;
+    }
+    store::WorkArea &k = klanten();
+    const QString plate = newPlaceholderPlate(*k.table());
+    if (store::Error e = k.appendBlank()) {
+        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        return;
+    }
+    if (k.replace(u"nummerpl", plate).ok() && writeDealerCopy(m_ctx, DealerCopy::Managed))
+        editVehicle();
+}
+
+void Wagenzoek2List::click(int row)
+{
+    if (!validRow(row))
+        return;
+    select(row);
+    if (writeDealerCopy(m_ctx, DealerCopy::Managed))
+        editVehicle();
+}
+
+} // namespace customers

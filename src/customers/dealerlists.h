@@ -1,0 +1,128 @@
+#pragma once
+
+#include "customers/formmodel.h"
+
+#include <QList>
+
+namespace customers {
+
+class FormHost;
+
+// Which of the dealer's data, copied into the shared variables, a vehicle list writes into a
+// vehicle record.
+enum class DealerCopy {
+    Picked,     // a click in the vehicle pick list: all but the e-mail (nine fields)
+    NewVehicle, // a new vehicle in the pick list: all ten
+    Managed,    // the management list: neither the country nor the e-mail (eight fields)
+};
+QStringList dealerCopyFields(DealerCopy which);
+// Copies the dealer's data from the current record into `xklant` ... `xemail`.
+void copyDealerData(app::RunContext &ctx);
+// Writes the copy into the current record.
+bool writeDealerCopy(app::RunContext &ctx, DealerCopy which);
+
+// The rows of a list over `klanten` (slot 2) as its filter shows them, by record number.
+class KlantenRows : public ListModel
+{
+public:
+    explicit KlantenRows(app::RunContext &ctx);
+
+    int rowCount() const override { return int(m_rows.size()); }
+    int currentRow() const override { return m_current; }
+    // The record chosen or made; 0 when none.
+    quint32 chosen() const { return m_chosen; }
+
+protected:
+    // Reads the rows again; the current record stays current.
+    void refresh();
+    QString field(int row, const char16_t *name) const;
+    bool validRow(int row) const { return row >= 0 && row < m_rows.size(); }
+    // Makes the row's record current.
+    void select(int row);
+    void choose(quint32 recno, FormExit exit);
+    store::WorkArea &klanten() const;
+
+    app::RunContext &m_ctx;
+    bool m_french;
+    QList<quint32> m_rows;
+    int m_current = -1;
+    quint32 m_chosen = 0;
+};
+
+// `handelzoek`: the dealers the lookup's filter lets through.
+class HandelzoekList : public KlantenRows
+{
+public:
+    explicit HandelzoekList(app::RunContext &ctx);
+
+    QString title() const override { return QStringLiteral("handelzoek"); }
+    QList<ListColumn> columns() const override;
+    QString cell(int row, int column) const override;
+    QList<FormButton> buttons() const override;
+    // "nieuw": a new dealer master from the typed name, with a placeholder plate; "cancel".
+    void press(const QString &button) override;
+    void click(int row) override;
+    void enter(int row) override;
+};
+
+// What the vehicle lists share: the columns and the deletion from the right-click menu.
+class VehicleRows : public KlantenRows
+{
+public:
+    using KlantenRows::KlantenRows;
+
+    QList<ListColumn> columns() const override;
+    QString cell(int row, int column) const override;
+    QList<FormButton> buttons() const override;
+    QList<ListAction> menu(int row) const override;
+    // "verwijder": deletes the vehicle after a question; the next one, or the last, is current.
+    void trigger(int row, const QString &action) override;
+};
+
+// The plate and VIN of the car typed in the start dialog, for a new vehicle.
+struct NewVehicleSeed
+{
+    QString plate;
+    QString vin;
+};
+
+// `wagenzoek`: the vehicle pick list of the document flows.
+class WagenzoekList : public VehicleRows
+{
+public:
+    WagenzoekList(app::RunContext &ctx, NewVehicleSeed seed = {});
+
+    QString title() const override { return QStringLiteral("wagenzoek"); }
+    // "nieuw": a new vehicle with the seed's plate (a placeholder of eight digits when none
+    // was typed or another record holds it), the seed's VIN and the whole copy; "cancel".
+    void press(const QString &button) override;
+    // Writes the copy, but for the e-mail, into the vehicle and closes.
+    void click(int row) override;
+    // Closes with the vehicle current, writing nothing. Nothing happens on an empty list.
+    void enter(int row) override;
+
+private:
+    NewVehicleSeed m_seed;
+};
+
+// `wagenzoek2`: the management list of a dealer's vehicles; the caller has set the filter.
+class Wagenzoek2List : public VehicleRows
+{
+public:
+    Wagenzoek2List(app::RunContext &ctx, FormHost &host);
+
+    QString title() const override { return QStringLiteral("wagenzoek2"); }
+    // "nieuw": a new vehicle with a six-digit placeholder and the copy, then the vehicle form;
+    // "cancel".
+    void press(const QString &button) override;
+    // Writes the copy into the vehicle and opens the vehicle form; the list stays open.
+    void click(int row) override;
+    void enter(int) override {}
+
+private:
+    void editVehicle();
+
+    FormHost &m_host;
+};
+
+} // namespace customers

@@ -1,0 +1,113 @@
+#include "customers/dealers.h"
+
+#include "app/runcontext.h"
+#include "customers/formhost.h"
+#include "customers/recordkinds.h"
+
+namespace customers {
+
+namespace {
+
+QString withoutTrailingBlanks(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    return text.left(end);
+}
+
+store::WorkArea &klanten(app::RunContext &ctx)
+{
+    return ctx.workAreas().area(app::slot::klanten);
+}
+
+// Runs the list with the filter in place and leaves the chosen record current, or `back`.
+template<typename List>
+FormExit runFiltered(app::RunContext &ctx,
+                     FormHost &host,
+                     List &list,
+                     quint32 back)
+{
+    host.run(list);
+    store::WorkArea &k = klanten(ctx);
+    k.clearFilter();
+    const quint32 chosen = list.chosen();
+    if (chosen != 0)
+        k.go(chosen);
+    else if (back != 0)
+        k.go(back);
+    return list.isClosed() ? list.exit() : FormExit::Escape;
+}
+
+quint32 currentRecord(const store::WorkArea &k)
+{
+    return k.eof() ? 0 : k.recno();
+}
+
+} // namespace
+
+bool flowStops(const app::RunContext &ctx, FormExit exit)
+{
+    return exit == FormExit::Escape || ctx.vars.stopfactuur;
+}
+
+FormExit fczoekkh(app::RunContext &ctx, FormHost &host)
+{
+    store::WorkArea &k = klanten(ctx);
+    const quint32 before = currentRecord(k);
+    const QString name = withoutTrailingBlanks(ctx.vars.zklant);
+    k.setFilter([name](const store::WorkArea &a) {
+        return a.logical(u"handelaar")
+               && (name.isEmpty() || a.text(u"klantnaam").contains(name, Qt::CaseInsensitive));
+    });
+    HandelzoekList list(ctx);
+    return runFiltered(ctx, host, list, before);
+}
+
+FormExit fczoekkw(app::RunContext &ctx, FormHost &host, const NewVehicleSeed &seed)
+{
+    store::WorkArea &k = klanten(ctx);
+    const quint32 master = currentRecord(k);
+    k.setFilter(dealerVehicles(k.text(u"klantnaam")));
+    WagenzoekList list(ctx, seed);
+    return runFiltered(ctx, host, list, master);
+}
+
+FormExit wagenzoek2(app::RunContext &ctx, FormHost &host)
+{
+    Wagenzoek2List list(ctx, host);
+    host.run(list);
+    return list.isClosed() ? list.exit() : FormExit::Escape;
+}
+
+bool dealerFlow(app::RunContext &ctx, FormHost &host, DealerStart start)
+{
+    if (start == DealerStart::Lookup && flowStops(ctx, fczoekkh(ctx, host)))
+        return false;
+    store::WorkArea &k = klanten(ctx);
+    if (k.eof() || flowStops(ctx, handedit(ctx, host)))
+        return false;
+    copyDealerData(ctx);
+    for (const char16_t *field : {u"chassisnr", u"merk"}) {
+        if (store::Error e = k.replace(field, dealerMark)) {
+            ctx.ui().message(e.reason, app::Icon::Stop);
+            return false;
+        }
+    }
+    const NewVehicleSeed seed{ctx.vars.znplt, ctx.vars.zchass};
+    if (flowStops(ctx, fczoekkw(ctx, host, seed)))
+        return false;
+    return !flowStops(ctx, autoedit(ctx, host));
+}
+
+FormExit wagenzoek2(app::RunContext &ctx)
+{
+    return wagenzoek2(ctx, formHost(ctx));
+}
+
+bool dealerFlow(app::RunContext &ctx, DealerStart start)
+{
+    return dealerFlow(ctx, formHost(ctx), start);
+}
+
+} // namespace customers

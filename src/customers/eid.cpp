@@ -1,0 +1,103 @@
+#include "customers/eid.h"
+
+#include "app/runcontext.h"
+#include "platform/idcardtool.h"
+#include "platform/process.h"
+
+namespace customers {
+
+namespace {
+
+constexpr int nameLength = 32;
+
+// Columns count characters, so an accented letter is one, whatever its UTF-8 bytes.
+QString characters(const QString &line, int from, int count)
+{
+    const QList<uint> all = line.toUcs4();
+    if (from >= all.size())
+        return {};
+    const QList<uint> part = all.mid(from, count);
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(part.constData()), part.size());
+}
+
+} // namespace
+
+EidDump::EidDump(const QString &text)
+{
+    m_lines = text.split(u'\n');
+    for (QString &line : m_lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    // A closing line break does not start another line.
+    if (!m_lines.isEmpty() && m_lines.last().isEmpty())
+        m_lines.removeLast();
+}
+
+std::optional<QString> EidDump::value(const EidItem &item) const
+{
+    if (item.line < 1 || item.line > m_lines.size())
+        return std::nullopt;
+    const QString &line = m_lines[item.line - 1];
+    const QString key = QString::fromLatin1(item.key) + u':';
+    if (!line.startsWith(key))
+        return std::nullopt;
+    return characters(line, item.column - 1, item.width);
+}
+
+std::optional<QString> EidenvReader::readDump()
+{
+    const QString program = m_tool.program();
+    if (program.isEmpty())
+        return std::nullopt;
+    platform::process::Options options;
+    options.timeoutMs = m_timeoutMs;
+    const platform::process::Result result = platform::process::run(program,
+                                                                    {QStringLiteral("-p")},
+                                                                    options);
+    if (!result.started || !result.finished || result.exitCode != 0)
+        return std::nullopt;
+    return QString::fromUtf8(result.out);
+}
+
+QString eidCustomerName(const QString &surname, const QString &firstNames)
+{
+    return (surname.trimmed() + u' ' + firstNames).left(nameLength);
+}
+
+bool eidlees(app::RunContext &ctx, IdCardReader &reader)
+{
+    const std::optional<QString> text = reader.readDump();
+    const EidDump dump(text.value_or(QString()));
+    const std::optional<QString> surname = dump.value(eid::Surname);
+    const std::optional<QString> firstNames = dump.value(eid::FirstNames);
+    const std::optional<QString> street = dump.value(eid::Street);
+    const std::optional<QString> postcode = dump.value(eid::Postcode);
+    const std::optional<QString> town = dump.value(eid::Municipality);
+    if (!surname || surname->trimmed().isEmpty() || !firstNames || !street || !postcode || !town) {
+        ctx.ui().message(idCardUnreadable);
+        return false;
+    }
+    store::WorkArea &klanten = ctx.workAreas().area(app::slot::klanten);
+    const std::pair<const char16_t *, QString> fields[] = {
+            {u"klantnaam", eidCustomerName(*surname, *firstNames)},
+            {u"straat", *street},
+            {u"postcode", *postcode},
+            {u"plaats", *town},
+    };
+    for (const auto &[field, value] : fields) {
+        if (store::Error e = klanten.replace(field, value)) {
+            ctx.ui().message(e.reason, app::Icon::Stop);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool eidlees(app::RunContext &ctx)
+{
+    EidenvReader reader(*ctx.probes.idCard);
+    return eidlees(ctx, reader);
+}
+
+} // namespace customers

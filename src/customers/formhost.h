@@ -1,0 +1,40 @@
+#pragma once
+
+namespace app {
+class RunContext;
+}
+
+namespace customers {
+
+class FormModel;
+class ListModel;
+
+// Shows a form or list modally and returns when the user has closed it. A form still open
+// when its window goes counts as closed with Escape.
+class FormHost
+{
+public:
+    virtual ~FormHost() = default;
+    virtual void run(FormModel &form) = 0;
+    virtual void run(ListModel &list) = 0;
+};
+
+// The host the customer screens use: the one a ScopedFormHost put in place, else the program's
+// dialogs under the program's own Ui, else one that closes every form at once with Escape (so
+// a flow run under a test's Ui never waits for a window).
+FormHost &formHost(const app::RunContext &ctx);
+
+// Puts a host in place for as long as it lives; the tests script their forms through one.
+class ScopedFormHost
+{
+public:
+    explicit ScopedFormHost(FormHost &host);
+    ~ScopedFormHost();
+    ScopedFormHost(const ScopedFormHost &) = delete;
+    ScopedFormHost &operator=(const ScopedFormHost &) = delete;
+
+private:
+    FormHost *m_previous;
+};
+
+} // namespace customers

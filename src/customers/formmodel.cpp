@@ -1,0 +1,100 @@
+#include "customers/formmodel.h"
+
+#include "app/runcontext.h"
+
+namespace customers {
+
+Box textBox(const QString &name, int maxLength, const QString &label)
+{
+    Box b;
+    b.name = name;
+    b.label = label;
+    b.maxLength = maxLength;
+    return b;
+}
+
+Box textBox(const TextBoxSpec &spec, bool french)
+{
+    return textBox(QString::fromUtf16(spec.field),
+                   spec.maxLength,
+                   QString::fromUtf16(french ? spec.french : spec.dutch));
+}
+
+Box checkBox(const QString &name, const QString &label)
+{
+    Box b;
+    b.name = name;
+    b.kind = BoxKind::Check;
+    b.label = label;
+    return b;
+}
+
+Box dateBox(const QString &name, const QString &label)
+{
+    Box b;
+    b.name = name;
+    b.kind = BoxKind::Date;
+    b.label = label;
+    return b;
+}
+
+std::optional<Box> FormModel::box(const QString &name) const
+{
+    for (const Box &b : boxes()) {
+        if (b.name == name)
+            return b;
+    }
+    return std::nullopt;
+}
+
+RecordForm::RecordForm(app::RunContext &ctx)
+    : m_ctx(ctx)
+{}
+
+store::WorkArea &RecordForm::klanten() const
+{
+    return m_ctx.workAreas().area(app::slot::klanten);
+}
+
+bool RecordForm::store(const QString &field, const store::Value &value)
+{
+    if (store::Error e = klanten().replace(field, value)) {
+        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        return false;
+    }
+    return true;
+}
+
+QString RecordForm::text(const QString &box) const
+{
+    return klanten().text(box);
+}
+
+bool RecordForm::leave(const QString &box, const QString &text)
+{
+    const std::optional<Box> b = this->box(box);
+    const int limit = b ? b->maxLength : 0;
+    return store(box, limit > 0 ? text.left(limit) : text);
+}
+
+bool RecordForm::isChecked(const QString &box) const
+{
+    return klanten().logical(box);
+}
+
+void RecordForm::setChecked(const QString &box, bool on)
+{
+    store(box, on);
+}
+
+QDate RecordForm::date(const QString &box) const
+{
+    return klanten().date(box);
+}
+
+void RecordForm::leaveDate(const QString &box, const QDate &date)
+{
+    store(box, date);
+}
+
+} // namespace customers

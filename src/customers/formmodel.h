@@ -1,0 +1,177 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace app {
+class RunContext;
+}
+namespace store {
+class Value;
+class WorkArea;
+} // namespace store
+
+namespace customers {
+
+// How a modal form or list was closed. The callers of the document flows stop on Escape, and
+// on `stopfactuur`, which "Terug" and the lists' Cancel set.
+enum class FormExit {
+    Open,   // not closed yet
+    Ok,     // OK, "Volgende", "Verder"
+    CtrlW,  // Ctrl+W: saved and closed
+    Terug,  // "Terug"
+    Cancel, // "Cancel"
+    Escape,
+    Picked, // a list closed by a click on a line
+    Enter,  // a list closed by Enter on a line
+    New,    // a list closed by its button for a new record
+};
+
+// What a form or list shares: whether and how it was closed.
+class ModalModel
+{
+public:
+    virtual ~ModalModel() = default;
+    bool isClosed() const { return m_exit != FormExit::Open; }
+    FormExit exit() const { return m_exit; }
+    virtual void escape() { close(FormExit::Escape); }
+
+protected:
+    void close(FormExit exit) { m_exit = exit; }
+
+private:
+    FormExit m_exit = FormExit::Open;
+};
+
+enum class BoxKind { Text, Memo, Check, Date, Choice };
+
+// How a box takes a code from a scanner, which announces it with a leading "%".
+enum class ScanRule {
+    None,
+    Restart,    // a key arriving after the "%" empties the box, which then takes 22 characters
+    KeepPrefix, // the box takes the "%" and up to 17 characters after it
+};
+
+struct Box
+{
+    QString name; // the field it is bound to, or the form's own name for it
+    BoxKind kind = BoxKind::Text;
+    QString label;
+    int maxLength = 0;   // 0: no limit of the box's own
+    QStringList options; // of a choice, in their order
+    ScanRule scan = ScanRule::None;
+    bool digitsOnly = false;
+    bool visible = true;
+    bool enabled = true;
+};
+
+Box textBox(const QString &name, int maxLength, const QString &label);
+Box checkBox(const QString &name, const QString &label);
+Box dateBox(const QString &name, const QString &label);
+
+// A text box of a form as a table row: its field, limit and label in both languages.
+struct TextBoxSpec
+{
+    const char16_t *field;
+    int maxLength;
+    const char16_t *dutch;
+    const char16_t *french;
+};
+Box textBox(const TextBoxSpec &spec, bool french);
+
+struct FormButton
+{
+    QString name;
+    QString caption;
+    bool visible = true;
+};
+
+// A form without widgets: its boxes with their labels, limits and state, and what leaving a
+// box, ticking, choosing and pressing do. The program's dialog and the tests drive it alike.
+class FormModel : public ModalModel
+{
+public:
+    virtual QString title() const = 0;
+    virtual QString heading() const { return {}; }
+    virtual bool maximised() const { return false; }
+    virtual QList<Box> boxes() const = 0;
+    virtual QList<FormButton> buttons() const = 0;
+
+    virtual QString text(const QString &box) const = 0;
+    // Leaving a text box with what it holds; false when refused: the focus goes back to it.
+    virtual bool leave(const QString &box, const QString &text) = 0;
+    virtual bool isChecked(const QString &) const { return false; }
+    virtual void setChecked(const QString &, bool) {}
+    virtual QDate date(const QString &) const { return {}; }
+    virtual void leaveDate(const QString &, const QDate &) {}
+    virtual int choice(const QString &) const { return -1; } // -1: no option chosen
+    virtual void choose(const QString &, int) {}
+    virtual void press(const QString &button) = 0;
+    virtual void ctrlW() {}
+    // Each change of a text box while it is typed in.
+    virtual void edited(const QString &, const QString &) {}
+    // Whether a button press first leaves the box being typed in. A form whose leave closes
+    // it says no: its buttons act on what was typed, through edited().
+    virtual bool leavesBeforePress() const { return true; }
+
+    std::optional<Box> box(const QString &name) const;
+};
+
+// A form whose boxes are bound to fields of the current record of `klanten` (slot 2): what a
+// box holds when it is left is stored at once.
+class RecordForm : public FormModel
+{
+public:
+    explicit RecordForm(app::RunContext &ctx);
+
+    QString text(const QString &box) const override;
+    bool leave(const QString &box, const QString &text) override;
+    bool isChecked(const QString &box) const override;
+    void setChecked(const QString &box, bool on) override;
+    QDate date(const QString &box) const override;
+    void leaveDate(const QString &box, const QDate &date) override;
+
+protected:
+    store::WorkArea &klanten() const;
+    // Stores the value; a refusal of the store is shown and gives false.
+    bool store(const QString &field, const store::Value &value);
+
+    app::RunContext &m_ctx;
+};
+
+struct ListColumn
+{
+    QString caption;
+    bool hidden = false;
+};
+
+struct ListAction
+{
+    QString name;
+    QString caption;
+};
+
+// A pick list without widgets: columns, rows, buttons and a right-click menu.
+class ListModel : public ModalModel
+{
+public:
+    virtual QString title() const = 0;
+    virtual QList<ListColumn> columns() const = 0;
+    virtual int rowCount() const = 0;
+    virtual QString cell(int row, int column) const = 0;
+    virtual QList<FormButton> buttons() const = 0;
+    virtual void press(const QString &button) = 0;
+    virtual void click(int row) = 0;
+    virtual void enter(int row) = 0;
+    // The right-click menu on the row; empty when there is none.
+    virtual QList<ListAction> menu(int) const { return {}; }
+    virtual void trigger(int, const QString &) {}
+    // The row to show current, -1 for none.
+    virtual int currentRow() const { return rowCount() > 0 ? 0 : -1; }
+};
+
+} // namespace customers

@@ -1,0 +1,308 @@
+#include "customers/forms/boundformdialog.h"
+
+#include "customers/formmodel.h"
+#include "customers/vincheck.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace customers::forms {
+
+namespace {
+
+const QString dateFormat = QStringLiteral("dd/MM/yyyy");
+
+QDate parseDate(const QString &text)
+{
+    const QString t = text.trimmed();
+    QDate d = QDate::fromString(t, dateFormat);
+    if (!d.isValid())
+        d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
+    return d;
+}
+
+bool isTextKey(const QKeyEvent *key)
+{
+    return !key->text().isEmpty() && key->text()[0].isPrint()
+           && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
+
+BoundFormDialog::BoundFormDialog(FormModel &model, QWidget *parent)
+    : QDialog(parent)
+    , m_model(model)
+{
+    setWindowTitle(model.title());
+    build();
+    refresh();
+    auto *ctrlW = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    connect(ctrlW, &QShortcut::activated, this, [this] {
+        if (!leaveFocused())
+            return;
+        m_model.ctrlW();
+        afterModel();
+    });
+}
+
+void BoundFormDialog::build()
+{
+    auto *layout = new QVBoxLayout(this);
+    if (!m_model.heading().isEmpty())
+        layout->addWidget(new QLabel(m_model.heading(), this));
+    auto *grid = new QGridLayout;
+    layout->addLayout(grid);
+    int row = 0;
+    for (const Box &b : m_model.boxes()) {
+        Widgets w;
+        switch (b.kind) {
+        case BoxKind::Text:
+        case BoxKind::Date: {
+            auto *edit = new QLineEdit(this);
+            if (b.maxLength > 0)
+                edit->setMaxLength(b.maxLength);
+            if (b.digitsOnly)
+                edit->setValidator(
+                        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")),
+                                                        edit));
+            if (b.kind == BoxKind::Date)
+                edit->setPlaceholderText(QStringLiteral("dd/mm/jjjj"));
+            connect(edit, &QLineEdit::returnPressed, this, [this, edit] { moveOn(edit, true); });
+            connect(edit, &QLineEdit::textEdited, this, [this, name = b.name](const QString &t) {
+                m_model.edited(name, t);
+            });
+            w.box = edit;
+            break;
+        }
+        case BoxKind::Memo:
+            w.box = new QPlainTextEdit(this);
+            break;
+        case BoxKind::Check: {
+            auto *check = new QCheckBox(b.label, this);
+            check->setFocusPolicy(Qt::TabFocus);
+            connect(check, &QCheckBox::clicked, this, [this, name = b.name](bool on) {
+                m_model.setChecked(name, on);
+                afterModel();
+            });
+            w.box = check;
+            break;
+        }
+        case BoxKind::Choice: {
+            auto *panel = new QWidget(this);
+            auto *row = new QHBoxLayout(panel);
+            row->setContentsMargins(0, 0, 0, 0);
+            w.options = new QButtonGroup(panel);
+            for (int i = 0; i < b.options.size(); ++i) {
+                auto *option = new QRadioButton(b.options[i], panel);
+                option->setFocusPolicy(Qt::TabFocus);
+                w.options->addButton(option, i);
+                row->addWidget(option);
+            }
+            connect(w.options, &QButtonGroup::idClicked, this, [this, name = b.name](int id) {
+                m_model.choose(name, id);
+                afterModel();
+            });
+            w.box = panel;
+            break;
+        }
+        }
+        w.box->setObjectName(b.name);
+        if (b.kind != BoxKind::Check && !b.label.isEmpty()) {
+            w.label = new QLabel(b.label, this);
+            grid->addWidget(w.label, row, 0);
+        }
+        grid->addWidget(w.box, row, 1);
+        if (b.kind == BoxKind::Text || b.kind == BoxKind::Date || b.kind == BoxKind::Memo)
+            w.box->installEventFilter(this);
+        m_widgets.insert(b.name, w);
+        ++row;
+    }
+    auto *buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    for (const FormButton &fb : m_model.buttons()) {
+        auto *button = new QPushButton(fb.caption, this);
+        button->setObjectName(fb.name);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, name = fb.name] { press(name); });
+        buttons->addWidget(button);
+        m_buttons.insert(fb.name, button);
+    }
+}
+
+QString BoundFormDialog::boxText(QWidget *box) const
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(box))
+        return edit->text();
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(box))
+        return memo->toPlainText();
+    return {};
+}
+
+bool BoundFormDialog::leave(QWidget *box)
+{
+    const QString name = box->objectName();
+    const std::optional<Box> spec = m_model.box(name);
+    if (!spec || !spec->enabled || m_model.isClosed())
+        return true;
+    m_inModel = true;
+    bool accepted = true;
+    if (spec->kind == BoxKind::Date) {
+        const QString text = boxText(box).trimmed();
+        const QDate date = parseDate(text);
+        accepted = text.isEmpty() || date.isValid();
+        if (accepted)
+            m_model.leaveDate(name, date);
+    } else {
+        accepted = m_model.leave(name, boxText(box));
+    }
+    m_inModel = false;
+    if (auto *edit = qobject_cast<QLineEdit *>(box); edit && spec->maxLength > 0)
+        edit->setMaxLength(spec->maxLength);
+    if (!accepted) {
+        m_refused = box;
+        QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+        return false;
+    }
+    m_refused = nullptr;
+    afterModel();
+    return true;
+}
+
+void BoundFormDialog::moveOn(QWidget *box, bool forward)
+{
+    focusNextPrevChild(forward);
+    // The only box of the form: moving on is leaving it all the same.
+    if (focusWidget() == box)
+        leave(box);
+}
+
+bool BoundFormDialog::leaveFocused()
+{
+    if (!m_model.leavesBeforePress())
+        return true;
+    QWidget *focused = focusWidget();
+    if (!focused || !(qobject_cast<QLineEdit *>(focused) || qobject_cast<QPlainTextEdit *>(focused)))
+        return true;
+    const Widgets w = m_widgets.value(focused->objectName());
+    return w.box != focused || leave(focused);
+}
+
+void BoundFormDialog::press(const QString &button)
+{
+    if (!leaveFocused() || m_model.isClosed())
+        return;
+    m_model.press(button);
+    afterModel();
+}
+
+void BoundFormDialog::reject()
+{
+    if (!m_model.isClosed())
+        m_model.escape();
+    QDialog::reject();
+}
+
+void BoundFormDialog::afterModel()
+{
+    if (m_model.isClosed()) {
+        done(m_model.exit() == FormExit::Escape ? Rejected : Accepted);
+        return;
+    }
+    refresh();
+}
+
+void BoundFormDialog::refresh()
+{
+    for (const Box &b : m_model.boxes()) {
+        const Widgets w = m_widgets.value(b.name);
+        if (!w.box)
+            continue;
+        w.box->setVisible(b.visible);
+        w.box->setEnabled(b.enabled);
+        if (w.label)
+            w.label->setVisible(b.visible);
+        if (w.box == m_refused)
+            continue; // keeps what was typed
+        switch (b.kind) {
+        case BoxKind::Text:
+            static_cast<QLineEdit *>(w.box)->setText(m_model.text(b.name));
+            break;
+        case BoxKind::Date: {
+            const QDate d = m_model.date(b.name);
+            static_cast<QLineEdit *>(w.box)->setText(d.isValid() ? d.toString(dateFormat)
+                                                                 : QString());
+            break;
+        }
+        case BoxKind::Memo: {
+            auto *memo = static_cast<QPlainTextEdit *>(w.box);
+            const QString text = m_model.text(b.name);
+            if (memo->toPlainText() != text)
+                memo->setPlainText(text);
+            break;
+        }
+        case BoxKind::Check:
+            static_cast<QCheckBox *>(w.box)->setChecked(m_model.isChecked(b.name));
+            break;
+        case BoxKind::Choice: {
+            const int chosen = m_model.choice(b.name);
+            w.options->setExclusive(false);
+            for (QAbstractButton *option : w.options->buttons())
+                option->setChecked(w.options->id(option) == chosen);
+            w.options->setExclusive(true);
+            break;
+        }
+        }
+    }
+    for (const FormButton &fb : m_model.buttons()) {
+        if (QWidget *button = m_buttons.value(fb.name))
+            button->setVisible(fb.visible);
+    }
+}
+
+bool BoundFormDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QWidget *>(watched);
+    if (!box || !event)
+        return false;
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        // A message box or menu opening, or the window losing the focus, is no leave.
+        if (!m_inModel && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            leave(box);
+    } else if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            moveOn(box, key->key() == Qt::Key_Tab);
+            return true;
+        }
+        auto *edit = qobject_cast<QLineEdit *>(box);
+        const std::optional<Box> spec = m_model.box(box->objectName());
+        if (edit && spec && isTextKey(key)) {
+            if (spec->scan == ScanRule::Restart && VinBox::scanStarts(edit->text())) {
+                edit->clear();
+                edit->setMaxLength(vinScanLength);
+            } else if (spec->scan == ScanRule::KeepPrefix) {
+                const bool scanned = edit->text().startsWith(u'%') || key->text() == u"%";
+                edit->setMaxLength(scanned ? vinLength + 1 : vinLength);
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace customers::forms

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+
+class QButtonGroup;
+class QLabel;
+
+namespace customers {
+
+class FormModel;
+
+namespace forms {
+
+// The widgets of a form model: a labelled box per model box, the model's buttons. A box is
+// left (and its text handed to the model) when the focus moves away from it; a refused box
+// takes the focus back. Buttons take no focus, so a press first leaves the box being typed
+// in. Enter moves to the next box, Escape and the window's close button leave as Escape,
+// Ctrl+W saves and closes. Widgets are named after their box or button.
+class BoundFormDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit BoundFormDialog(FormModel &model, QWidget *parent = nullptr);
+
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Widgets
+    {
+        QLabel *label = nullptr;
+        QWidget *box = nullptr;
+        QButtonGroup *options = nullptr;
+    };
+
+    void build();
+    // Hands the box's content to the model; false when it was refused.
+    bool leave(QWidget *box);
+    bool leaveFocused();
+    // Tab, Back-tab and Enter: on to the next box or back to the previous one.
+    void moveOn(QWidget *box, bool forward);
+    void press(const QString &button);
+    void refresh();
+    void afterModel();
+    QString boxText(QWidget *box) const;
+
+    FormModel &m_model;
+    QHash<QString, Widgets> m_widgets;
+    QHash<QString, QWidget *> m_buttons;
+    QWidget *m_refused = nullptr;
+    bool m_inModel = false;
+};
+
+} // namespace forms
+} // namespace customers

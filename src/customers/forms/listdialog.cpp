@@ -1,0 +1,144 @@
+#include "customers/forms/listdialog.h"
+
+#include "customers/formmodel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace customers::forms {
+
+ListTableModel::ListTableModel(ListModel &list, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_list(list)
+{}
+
+int ListTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_list.rowCount();
+}
+
+int ListTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_list.columns().size());
+}
+
+QVariant ListTableModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    return m_list.cell(index.row(), index.column());
+}
+
+QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return {};
+    const QList<ListColumn> columns = m_list.columns();
+    return section >= 0 && section < columns.size() ? columns[section].caption : QString();
+}
+
+void ListTableModel::reload()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+ListDialog::ListDialog(ListModel &list, QWidget *parent)
+    : QDialog(parent)
+    , m_list(list)
+    , m_rows(new ListTableModel(list, this))
+    , m_table(new QTableView(this))
+{
+    setWindowTitle(list.title());
+    auto *layout = new QVBoxLayout(this);
+    m_table->setObjectName(QStringLiteral("rows"));
+    m_table->setModel(m_rows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    const QList<ListColumn> columns = list.columns();
+    for (int c = 0; c < columns.size(); ++c)
+        m_table->setColumnHidden(c, columns[c].hidden);
+    m_table->installEventFilter(this);
+    connect(m_table, &QTableView::clicked, this, [this](const QModelIndex &index) {
+        m_list.click(index.row());
+        afterModel();
+    });
+    connect(m_table, &QTableView::customContextMenuRequested, this, [this](const QPoint &pos) {
+        const QModelIndex index = m_table->indexAt(pos);
+        const int row = index.isValid() ? index.row() : currentRow();
+        const QList<ListAction> actions = m_list.menu(row);
+        if (actions.isEmpty())
+            return;
+        QMenu menu(this);
+        for (const ListAction &a : actions)
+            menu.addAction(a.caption)->setData(a.name);
+        if (QAction *chosen = menu.exec(m_table->viewport()->mapToGlobal(pos))) {
+            m_list.trigger(row, chosen->data().toString());
+            afterModel();
+        }
+    });
+    layout->addWidget(m_table);
+    auto *buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    for (const FormButton &fb : list.buttons()) {
+        auto *button = new QPushButton(fb.caption, this);
+        button->setObjectName(fb.name);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, name = fb.name] {
+            m_list.press(name);
+            afterModel();
+        });
+        buttons->addWidget(button);
+    }
+    afterModel();
+    m_table->setFocus();
+}
+
+int ListDialog::currentRow() const
+{
+    const QModelIndex index = m_table->currentIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+void ListDialog::afterModel()
+{
+    if (m_list.isClosed()) {
+        done(m_list.exit() == FormExit::Escape ? Rejected : Accepted);
+        return;
+    }
+    m_rows->reload();
+    const int row = m_list.currentRow();
+    if (row >= 0)
+        m_table->setCurrentIndex(m_rows->index(row, 0));
+}
+
+void ListDialog::reject()
+{
+    if (!m_list.isClosed())
+        m_list.escape();
+    QDialog::reject();
+}
+
+bool ListDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_list.enter(currentRow());
+            afterModel();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace customers::forms

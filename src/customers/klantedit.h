@@ -1,0 +1,77 @@
+#pragma once
+
+#include "customers/formconfig.h"
+#include "customers/fuel.h"
+#include "customers/formmodel.h"
+
+namespace customers {
+
+class FormHost;
+
+// `klantedit2`: the customer with the vehicle, as a document flow has made it current. The
+// boxes are bound to the record; "Volgende" and Ctrl+W add the derived values (upper case,
+// fuel letter, VAT-exempt flag, dealer marks), and "Volgende" with the dealer box ticked goes
+// on to the dealer's vehicle. "Terug" sets `stopfactuur`.
+class KlantEdit2Form : public RecordForm
+{
+public:
+    // The mode: "nieuweklant" (a customer the lookup has just made), "nieuw", "edit" or blank;
+    // only one containing "nieuweklant" changes the form.
+    KlantEdit2Form(app::RunContext &ctx, FormHost &host, const QString &mode = {});
+
+    QString title() const override { return QStringLiteral("klantedit2"); }
+    bool maximised() const override { return true; }
+    QList<Box> boxes() const override;
+    QList<FormButton> buttons() const override;
+    QString text(const QString &box) const override;
+    bool leave(const QString &box, const QString &text) override;
+    bool isChecked(const QString &box) const override;
+    void setChecked(const QString &box, bool on) override;
+    int choice(const QString &box) const override;
+    void choose(const QString &box, int option) override;
+    // "volgende", "terug", "idcard".
+    void press(const QString &button) override;
+    void ctrlW() override;
+
+    bool plateEditable() const { return m_plateEditable; }
+    Fuel fuel() const { return m_fuel; }
+
+private:
+    bool leavePlate(const QString &text);
+    bool save();
+    FormExit dealerPath();
+
+    FormHost &m_host;
+    FormConfig m_config;
+    bool m_plateEditable;
+    QString m_plateCopy; // the plate box's working copy
+    bool m_vatExempt;
+    Fuel m_fuel;
+};
+
+// `klantedit3`: the customer alone; the plate is shown, never editable, in vehicle mode only.
+class KlantEdit3Form : public RecordForm
+{
+public:
+    explicit KlantEdit3Form(app::RunContext &ctx);
+
+    QString title() const override { return QStringLiteral("klantedit3"); }
+    QList<Box> boxes() const override;
+    QList<FormButton> buttons() const override;
+    bool leave(const QString &box, const QString &text) override;
+    // "verder", "terug", "idcard".
+    void press(const QString &button) override;
+    void ctrlW() override;
+
+private:
+    void save(FormExit exit);
+
+    FormConfig m_config;
+};
+
+FormExit klantedit2(app::RunContext &ctx, FormHost &host, const QString &mode = {});
+FormExit klantedit2(app::RunContext &ctx, const QString &mode = {});
+FormExit klantedit3(app::RunContext &ctx, FormHost &host);
+FormExit klantedit3(app::RunContext &ctx);
+
+} // namespace customers

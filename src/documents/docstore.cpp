@@ -1,0 +1,189 @@
+#include "documents/docstore.h"
+
+#include "store/workareas.h"
+
+#include <algorithm>
+
+namespace documents {
+
+using store::Decimal;
+using store::Error;
+using store::Value;
+using store::WorkArea;
+
+namespace {
+
+const QString NumberTag = QStringLiteral("factnr");
+
+Value numberKey(qint64 number)
+{
+    return Value(Decimal::fromInt(number));
+}
+
+Error inNumberOrder(WorkArea &headers)
+{
+    if (headers.order() == NumberTag)
+        return {};
+    return headers.setOrder(NumberTag);
+}
+
+// The first record, in record order, that carries the number; 0 when none.
+quint32 firstRecordOf(const WorkArea &area, qint64 number, bool includingDeleted)
+{
+    const store::Table *table = area.table();
+    const int nr = table ? table->fieldIndex(u"factnr") : -1;
+    for (quint32 r = 1; nr >= 0 && r <= table->recordCount(); ++r) {
+        if ((includingDeleted || !table->isDeleted(r))
+            && table->value(r, nr).toDecimal() == Decimal::fromInt(number))
+            return r;
+    }
+    return 0;
+}
+
+// Record numbers of the live lines of a document, in record order.
+QList<quint32> lineRecords(const WorkArea &lines, qint64 number)
+{
+    QList<quint32> found;
+    const store::Table *table = lines.table();
+    if (!table)
+        return found;
+    const int nr = table->fieldIndex(u"factnr");
+    if (nr < 0)
+        return found;
+    for (quint32 r = 1; r <= table->recordCount(); ++r) {
+        if (!table->isDeleted(r) && table->value(r, nr).toDecimal() == Decimal::fromInt(number))
+            found.append(r);
+    }
+    return found;
+}
+
+Error deleteLines(WorkArea &lines, qint64 number)
+{
+    for (quint32 r : lineRecords(lines, number)) {
+        lines.go(r);
+        if (Error e = lines.deleteRecord())
+            return e;
+    }
+    return {};
+}
+
+} // namespace
+
+bool findDocument(WorkArea &headers, qint64 number)
+{
+    if (inNumberOrder(headers)) {
+        const quint32 r = firstRecordOf(headers, number, false);
+        headers.go(r);
+        return r != 0;
+    }
+    return headers.seek(numberKey(number), WorkArea::SeekMode::Exact);
+}
+
+QList<DocumentLine> documentLines(const WorkArea &lines, qint64 number)
+{
+    QList<DocumentLine> result;
+    const store::Table *table = lines.table();
+    if (!table)
+        return result;
+    const int artikel = table->fieldIndex(u"artikel");
+    const int aantal = table->fieldIndex(u"aantal");
+    const int beschrijf = table->fieldIndex(u"beschrijf");
+    const int arteuros = table->fieldIndex(u"arteuros");
+    const int artkort = table->fieldIndex(u"artkort");
+    const int artbtw = table->fieldIndex(u"artbtw");
+    const auto read = [table](quint32 r, int field) {
+        return field < 0 ? Value() : table->value(r, field);
+    };
+    for (quint32 r : lineRecords(lines, number)) {
+        DocumentLine line;
+        line.artikel = read(r, artikel).toText();
+        line.aantal = read(r, aantal).toDecimal();
+        line.beschrijf = read(r, beschrijf).toText();
+        line.arteuros = read(r, arteuros).toDecimal();
+        line.artkort = read(r, artkort).toDecimal();
+        line.artbtw = read(r, artbtw).toDecimal();
+        line.recno = r;
+        result.append(line);
+    }
+    return result;
+}
+
+Error takeUpHeader(WorkArea &headers, qint64 number, bool *restored)
+{
+    if (restored)
+        *restored = false;
+    bool found = false;
+    if (inNumberOrder(headers)) {
+        const quint32 r = firstRecordOf(headers, number, true);
+        headers.go(r);
+        found = r != 0;
+    } else {
+        found = headers.seekIncludingDeleted(numberKey(number), WorkArea::SeekMode::Exact);
+    }
+    if (found) {
+        if (restored)
+            *restored = true;
+        return headers.isDeleted() ? headers.recall() : Error();
+    }
+    if (Error e = headers.appendBlank())
+        return e;
+    return headers.replace(u"factnr", numberKey(number));
+}
+
+Error storeLines(WorkArea &lines,
+                 qint64 number,
+                 const QDate &factdatum,
+                 const QList<DocumentLine> &newLines)
+{
+    if (Error e = deleteLines(lines, number))
+        return e;
+    for (const DocumentLine &line : newLines) {
+        const std::pair<const char16_t *, Value> fields[] = {
+                {u"factnr", numberKey(number)},
+                {u"artikel", line.artikel},
+                {u"aantal", line.aantal},
+                {u"beschrijf", line.beschrijf},
+                {u"arteuros", line.arteuros},
+                {u"artkort", line.artkort},
+                {u"factdatum", factdatum},
+                {u"artbtw", line.artbtw},
+        };
+        if (Error e = lines.appendBlank())
+            return e;
+        for (const auto &[name, value] : fields) {
+            if (Error e = lines.replace(name, value))
+                return e;
+        }
+    }
+    return {};
+}
+
+Error deleteDocument(WorkArea &headers, WorkArea &lines)
+{
+    if (headers.eof())
+        return Error::make(Error::Kind::Invalid, QStringLiteral("no current document"));
+    const qint64 number = headers.number(u"factnr").toInt();
+    if (Error e = deleteLines(lines, number))
+        return e;
+    if (Error e = headers.replace(u"type", QString()))
+        return e;
+    return headers.deleteRecord();
+}
+
+qint64 proposeNumber(const WorkArea &headers, Book book, const QDate &today)
+{
+    // Invoices pass over deleted records, so a deleted newest number comes round again;
+    // quotes never give a number twice.
+    const bool countDeleted = book == Book::Quotes;
+    qint64 highest = 0;
+    if (const store::Table *table = headers.table()) {
+        const int nr = table->fieldIndex(u"factnr");
+        for (quint32 r = 1; nr >= 0 && r <= table->recordCount(); ++r) {
+            if (countDeleted || !table->isDeleted(r))
+                highest = std::max(highest, table->value(r, nr).toDecimal().toInt());
+        }
+    }
+    return highest > 0 ? highest + 1 : qint64(today.year()) * 10000 + 1;
+}
+
+} // namespace documents

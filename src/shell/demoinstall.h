@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// A fresh install directory, as the installer of a new installation lays it out.
+namespace shell::install {
+
+// data/ with an empty table of every definition and the configuration record of a fresh
+// installation, datanew/ with the same tables empty (the templates of the structure upgrade),
+// and the folders bitmaps/ and reports/. Refuses a directory whose data/fcvar.dbf exists.
+bool createInstall(const QString &dir, QString *error = nullptr);
+
+// A few customers with their vehicles, article codes and one invoice dated `day` in data/,
+// so that a newcomer sees a working program. The tables must be empty.
+bool addDemoData(const QString &dir,
+                 const QDate &day = QDate::currentDate(),
+                 QString *error = nullptr);
+
+} // namespace shell::install

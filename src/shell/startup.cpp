@@ -1,0 +1,253 @@
+#include "shell/startup.h"
+
+#include "app/notyet.h"
+#include "app/runcontext.h"
+#include "config/fcvarrecord.h"
+#include "config/flagstring.h"
+#include "maintenance/backup.h"
+#include "platform/workstation.h"
+#include "shell/lock.h"
+#include "shell/mainscreen.h"
+#include "shell/menubar.h"
+#include "shell/reorg.h"
+#include "shell/shutdown.h"
+#include "store/workareas.h"
+#include "tables/alltables.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace shell {
+
+namespace {
+
+constexpr int briefMs = 1000;
+
+QString configPath(const app::RunContext &ctx)
+{
+    return ctx.path(QStringLiteral("data/fcvar.dbf"));
+}
+
+store::WorkArea &config(app::RunContext &ctx)
+{
+    return ctx.workAreas().area(app::slot::fcvar);
+}
+
+bool isError(const app::RunContext &ctx)
+{
+    return ctx.vars.tablestatus == QLatin1String("error");
+}
+
+// The close box of the main window ends the run the way Exit does.
+class CloseBox : public QObject
+{
+public:
+    explicit CloseBox(app::RunContext &ctx)
+        : m_ctx(ctx)
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            cleanup(m_ctx);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    app::RunContext &m_ctx;
+};
+
+void installMenuBar(QMainWindow &window, app::RunContext &ctx)
+{
+    switch (menuBarFor(config::readFcVar(config(ctx)))) {
+    case MenuBarChoice::French:
+        mainmenuf(window, ctx);
+        break;
+    case MenuBarChoice::Vehicle:
+        mainmenu(window, ctx);
+        break;
+    case MenuBarChoice::General:
+        mainmena(window, ctx);
+        break;
+    }
+}
+
+} // namespace
+
+void defineAllTables(store::WorkAreas &areas)
+{
+    for (const store::TableDef &def : tables::allTables())
+        areas.define(def);
+}
+
+bool secondInstanceTest(app::RunContext &ctx)
+{
+    const store::Error e = ctx.workAreas().use(
+            app::slot::fcvar, configPath(ctx), store::OpenMode::Exclusive);
+    if (!e)
+        return true;
+    ctx.ui().message(e.kind == store::Error::Kind::Missing
+                             ? QStringLiteral("De configuratie (data\\fcvar.dbf) ontbreekt")
+                             : QStringLiteral("Het programma is reeds opgestart!"),
+                     app::Icon::Stop);
+    return false;
+}
+
+void applyRunSettings(app::RunContext &ctx)
+{
+    ctx.setHideDeleted(true);
+    ctx.setExclusive(false);
+}
+
+bool openConfiguration(app::RunContext &ctx)
+{
+    const store::Error e = ctx.workAreas().use(
+            app::slot::fcvar, configPath(ctx), store::OpenMode::Shared);
+    if (e)
+        ctx.ui().message(QStringLiteral("De configuratie (data\\fcvar.dbf) kan niet geopend "
+                                        "worden: ")
+                                 + e.reason,
+                         app::Icon::Stop);
+    return !e;
+}
+
+QStringList startupSearchPath(const QString &tarvdir, const QString &cloudDir)
+{
+    const QDir install(tarvdir);
+    QStringList path{tarvdir, install.filePath(QStringLiteral("data"))};
+    if (!cloudDir.isEmpty())
+        path.append(cloudDir);
+    for (const char *dir : {"forms", "prgs", "reports", "menus"})
+        path.append(install.filePath(QString::fromLatin1(dir)));
+    return path;
+}
+
+void applyLayoutLetterRule(app::RunContext &ctx)
+{
+    store::WorkArea &fc = config(ctx);
+    const QString flags = fc.text(u"eserver");
+    if (!config::flagstring::isBlank(flags, config::eserver::LayoutLetter.position))
+        fc.replace(u"eserver", config::withLayoutLetterRule(flags));
+}
+
+void testPrinters(app::RunContext &ctx)
+{
+    store::WorkArea &fc = config(ctx);
+    // A blank name is the system's default printer.
+    const QString printer = fc.text(u"printnaam").trimmed();
+    if (!printer.isEmpty() && !ctx.probes.printers->has(printer)) {
+        ctx.ui().message(
+                QStringLiteral("De printernaam in het configuratiescherm is niet gevonden"),
+                app::Icon::Exclamation);
+        fc.replace(u"printnaam", QString());
+    }
+    if (!ctx.probes.pdf->available()) {
+        ctx.ui().message(QStringLiteral("De printer bullzip ontbreekt, geen preview factuur, "
+                                        "archivage factuur of Emails"),
+                         app::Icon::Exclamation);
+        fc.replace(u"fcdepannag", false);
+        config::writeSwitch(fc, config::eserver::MailDocuments, false);
+    }
+}
+
+MenuBarChoice menuBarFor(const config::FcVar &fc)
+{
+    if (fc.frans)
+        return MenuBarChoice::French;
+    return fc.autobeh ? MenuBarChoice::Vehicle : MenuBarChoice::General;
+}
+
+bool startup(app::RunContext &ctx, const QString &ownId)
+{
+    store::WorkAreas &areas = ctx.workAreas();
+    ctx.vars.tablestatus.clear();
+    ctx.vars.pcinusefile.clear();
+    ctx.vars.pcingebruik.clear();
+
+    if (!secondInstanceTest(ctx))
+        return false;
+    applyRunSettings(ctx);
+    // From here on the shared open of the configuration is what keeps a second instance out.
+    areas.closeAll();
+    if (!openConfiguration(ctx))
+        return false;
+
+    const QString cloud = ctx.cloudDir();
+    if (!cloud.isEmpty() && lock::take(ctx, cloud, ownId) == lock::Outcome::Aborted)
+        return false;
+    areas.setSearchPath(startupSearchPath(ctx.tarvdir(), cloud));
+    ctx.vars.tablestatus.clear();
+
+    const bool dataInCloud = config::readFcVar(config(ctx)).dataInCloud();
+    if (dataInCloud && cloud.isEmpty()) {
+        ctx.ui().message(QStringLiteral("de cloud directory bestaat niet"));
+        openConfiguration(ctx);
+        app::notYetAvailable(ctx, QStringLiteral("clouddir"));
+        areas.closeAll();
+        return false;
+    }
+
+    applyLayoutLetterRule(ctx);
+
+    ReorgResult reorg;
+    if (dataInCloud) {
+        ctx.ui().message(
+                QStringLiteral("Cloud versie is actief"), app::Icon::Question, {}, briefMs);
+    } else {
+        ctx.ui().message(QStringLiteral("Reorganisatie van de lokale databases"),
+                         app::Icon::Question,
+                         {},
+                         briefMs);
+        reorg = reorgdbs(ctx);
+        if (isError(ctx)) {
+            areas.closeAll();
+            maintenance::fcrecover(ctx);
+        }
+    }
+
+    if (!openConfiguration(ctx))
+        return false;
+    // Only a code table that opened and packed becomes the spare copy: a damaged one must
+    // never replace a sound spare.
+    if (!reorg.soundCodesDir.isEmpty())
+        codesspare::write(ctx, reorg.soundCodesDir);
+    if (!isError(ctx)) {
+        maintenance::fcbackup(ctx, QStringLiteral("0"));
+        openConfiguration(ctx);
+    }
+
+    testPrinters(ctx);
+    return true;
+}
+
+int runProgram(QMainWindow &window, app::RunContext &ctx)
+{
+    window.setWindowTitle(QStringLiteral("Tarvelin v4"));
+    window.showMaximized();
+    // Without a window manager to act on the maximised state the window would keep its first
+    // size: it is given the screen, and marked maximised again since a resize clears the mark.
+    if (const QScreen *screen = window.screen()) {
+        window.setGeometry(screen->availableGeometry());
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    }
+    if (!startup(ctx, platform::workstationId()))
+        return 0;
+
+    installMenuBar(window, ctx);
+    openMain(window, ctx);
+    CloseBox closeBox(ctx);
+    window.installEventFilter(&closeBox);
+    const int code = QApplication::exec();
+    window.removeEventFilter(&closeBox);
+
+    window.setMenuBar(new QMenuBar);
+    delete window.takeCentralWidget();
+    return code;
+}
+
+} // namespace shell

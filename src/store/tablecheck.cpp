@@ -1,0 +1,101 @@
+// The checks of an open table beyond what its header says: a cut-off last record, memo
+// pointers, and taking up bytes that changed under the open table.
+
+#include "store/fieldcodec.h"
+#include "store/fileio.h"
+#include "store/storelog.h"
+#include "store/table_impl.h"
+
+#include <QScopeGuard>
+
+namespace store {
+
+Error Table::Impl::leaveOutCutRecord(qint64 fileSize)
+{
+    const quint32 last = layout.recordCount;
+    const QString what = QStringLiteral("%1: the last record (%2) was cut off, %3 of its %4 bytes "
+                                        "are there; it is left out")
+                                 .arg(path)
+                                 .arg(last)
+                                 .arg(fileSize - recordOffset(last))
+                                 .arg(layout.recordLength);
+    warnings.append(what);
+    log(what);
+    layout.recordCount = last - 1;
+    if (!writable)
+        return {};
+    // On disk too, so that the next append of any process takes the cut record's place.
+    if (Error e = lockHeader())
+        return e;
+    auto unlock = qScopeGuard([this] { unlockHeader(); });
+    quint32 count = 0;
+    if (Error e = readCount(&count))
+        return e;
+    if (count != last) {
+        // Another process was quicker; it dealt with the record.
+        layout.recordCount = count;
+        return {};
+    }
+    header::stamp(&layout, QDate::currentDate());
+    return writeHeader();
+}
+
+void Table::Impl::noteMemoDamage(const Field &field, const QString &why) const
+{
+    // Once per open: a table whose memo file lost its tail would flood the log.
+    if (memoDamageLogged)
+        return;
+    memoDamageLogged = true;
+    log(QStringLiteral("%1: field %2: %3").arg(path, field.name, why));
+}
+
+Error Table::Impl::afterExternalChange()
+{
+    dropCache();
+    QByteArray fixed(header::FixedSize, '\0');
+    if (io::readAt(fd, fixed.data(), fixed.size(), 0) != fixed.size())
+        return ioError(QStringLiteral("cannot read the header"));
+    TableLayout fresh = layout;
+    QString why;
+    if (!header::parseFixed(fixed, &fresh, &why))
+        return Error::make(Error::Kind::Damaged, QStringLiteral("%1: %2").arg(path, why));
+    layout.recordCount = fresh.recordCount;
+    layout.flags = fresh.flags;
+    layout.fixed = fresh.fixed;
+    for (const auto &listener : externalChangeListeners)
+        listener();
+    return {};
+}
+
+QStringList Table::openWarnings() const
+{
+    return d->warnings;
+}
+
+Error Table::verify() const
+{
+    if (!d->memo)
+        return {};
+    for (quint32 recno = 1; recno <= d->layout.recordCount; ++recno) {
+        const char *rec = d->record(recno);
+        if (!rec)
+            return Error::make(
+                    Error::Kind::Damaged,
+                    QStringLiteral("%1: record %2 cannot be read").arg(d->path).arg(recno));
+        for (qsizetype i = 0; i < d->layout.fields.size(); ++i) {
+            if (d->layout.codecs[i] != FieldCodec::Memo)
+                continue;
+            const Field &f = d->layout.fields[i];
+            const QString why = d->memo->check(codec::memoBlock(f, rec + f.offset));
+            if (!why.isEmpty())
+                return Error::make(Error::Kind::Damaged,
+                                   QStringLiteral("%1: record %2, field %3: %4")
+                                           .arg(d->path)
+                                           .arg(recno)
+                                           .arg(f.name, why));
+        }
+    }
+    return {};
+}
+
+} // namespace store

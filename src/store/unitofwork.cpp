@@ -1,0 +1,352 @@
+#include "store/unitofwork.h"
+
+#include "store/fileio.h"
+#include "store/journal.h"
+#include "store/storelog.h"
+#include "store/table_impl.h"
+#include "store/workareas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <map>
+#include <unistd.h>
+#include <vector>
+
+namespace store {
+
+namespace {
+
+// The inside of a table, as the store's own files reach it.
+using TableImpl = std::remove_reference_t<decltype(TableAccess::impl(std::declval<Table &>()))>;
+
+Error ioError(const QString &path, const char *what)
+{
+    return Error::make(
+            Error::Kind::Io,
+            QStringLiteral("%1: %2: %3").arg(path, QLatin1String(what), io::lastError()));
+}
+
+} // namespace
+
+struct UnitOfWork::Impl
+{
+    struct Member;
+
+    // One file of a table in the unit: .dbf or memo file. It reads the before-images through
+    // a descriptor of its own, which also holds the append lock and outlives the table.
+    struct FileGuard final : WriteGuard
+    {
+        Impl *unit = nullptr;
+        Member *member = nullptr;
+        quint16 id = 0;
+        QString path;
+        int fd = -1;
+        qint64 sizeBefore = 0;
+        bool announced = false;          // its 'F' entry is in the journal
+        std::map<qint64, qint64> imaged; // start -> end of the ranges already kept
+
+        Error beforeWrite(qint64 offset, qint64 length) override
+        {
+            return unit->keep(*this, offset, length);
+        }
+        void closing() override;
+    };
+
+    struct Member
+    {
+        TableImpl *table = nullptr; // nullptr once the table closed
+        QString directory;
+        FileGuard dbf;
+        std::unique_ptr<FileGuard> memo;
+    };
+
+    struct DirectoryJournal
+    {
+        QString directory;
+        std::unique_ptr<journal::Writer> writer;
+    };
+
+    quint64 id = QRandomGenerator::system()->generate64();
+    std::vector<std::unique_ptr<Member>> members;
+    std::vector<DirectoryJournal> journals; // the first is the primary
+    Error failure;
+    bool finished = false;
+    quint16 nextFileId = 1;
+
+    Error fail(const Error &e)
+    {
+        if (!failure)
+            failure = e;
+        return e;
+    }
+
+    journal::Writer *journalFor(const QString &directory, Error *error);
+    Error keep(FileGuard &file, qint64 offset, qint64 length);
+    Error openGuard(FileGuard &g, const QString &path);
+    Error join(TableImpl &table);
+    Error rollBack();
+    void release();
+};
+
+void UnitOfWork::Impl::FileGuard::closing()
+{
+    // The own descriptor stays: a rollback still restores the file, and the lock holds.
+    if (member && this == &member->dbf)
+        member->table = nullptr;
+}
+
+journal::Writer *UnitOfWork::Impl::journalFor(const QString &directory, Error *error)
+{
+    for (DirectoryJournal &j : journals) {
+        if (j.directory == directory)
+            return j.writer.get();
+    }
+    QString primary;
+    if (!journals.empty()) {
+        // The primary learns of the secondary before the secondary exists.
+        journal::Writer *first = journals.front().writer.get();
+        primary = first->path();
+        const QString path = directory + u'/' + journal::fileName(id);
+        if (Error e = first->addSecondary(path); e || (e = first->sync())) {
+            *error = e;
+            return nullptr;
+        }
+    }
+    auto writer = journal::Writer::create(directory, id, primary, error);
+    if (!writer)
+        return nullptr;
+    journals.push_back({directory, std::move(writer)});
+    return journals.back().writer.get();
+}
+
+Error UnitOfWork::Impl::keep(FileGuard &file, qint64 offset, qint64 length)
+{
+    if (failure)
+        return failure;
+    if (finished)
+        return {};
+    Error e;
+    journal::Writer *j = journalFor(file.member->directory, &e);
+    if (!j)
+        return fail(e);
+    bool added = false;
+    if (!file.announced) {
+        if ((e = j->addFile(file.id, QFileInfo(file.path).fileName(), file.sizeBefore)))
+            return fail(e);
+        file.announced = added = true;
+    }
+    // Bytes beyond the old end need no image: the rollback cuts them off.
+    const qint64 from = offset, to = qMin(offset + length, file.sizeBefore);
+    std::vector<std::pair<qint64, qint64>> gaps;
+    auto it = file.imaged.upper_bound(from);
+    qint64 at = from;
+    if (it != file.imaged.begin())
+        at = qMax(at, std::prev(it)->second);
+    for (; at < to; ++it) {
+        if (it == file.imaged.end() || it->first >= to) {
+            gaps.emplace_back(at, to);
+            break;
+        }
+        if (it->first > at)
+            gaps.emplace_back(at, it->first);
+        at = qMax(at, it->second);
+    }
+    for (const auto &[start, end] : gaps) {
+        QByteArray before(end - start, Qt::Uninitialized);
+        if (io::readAt(file.fd, before.data(), before.size(), start) != before.size())
+            return fail(ioError(file.path, "cannot read what a unit of work changes"));
+        if ((e = j->addImage(file.id, start, before)))
+            return fail(e);
+        added = true;
+    }
+    if (!gaps.empty()) {
+        qint64 start = from, end = to;
+        auto m = file.imaged.lower_bound(from);
+        if (m != file.imaged.begin() && std::prev(m)->second >= from)
+            --m;
+        while (m != file.imaged.end() && m->first <= end) {
+            start = qMin(start, m->first);
+            end = qMax(end, m->second);
+            m = file.imaged.erase(m);
+        }
+        file.imaged.emplace(start, end);
+    }
+    if (added && (e = j->sync()))
+        return fail(e);
+    return {};
+}
+
+Error UnitOfWork::Impl::openGuard(FileGuard &g, const QString &path)
+{
+    g.path = path;
+    g.fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    if (g.fd < 0)
+        return ioError(path, "cannot open for a unit of work");
+    // Held to the end: no other process appends after the unit, so that cutting its own
+    // appends off takes nothing else with them.
+    if (!io::lockRange(g.fd, io::AppendLockByte, 1, io::Lock::Write, io::AppendLockWaitMs))
+        return Error::make(Error::Kind::Locked,
+                           QStringLiteral("%1: another program keeps it busy").arg(path));
+    g.sizeBefore = io::fileSize(g.fd);
+    if (g.sizeBefore < 0)
+        return ioError(path, "cannot read the file size");
+    g.id = nextFileId++;
+    return {};
+}
+
+Error UnitOfWork::Impl::join(TableImpl &table)
+{
+    if (finished)
+        return Error::make(Error::Kind::Invalid, QStringLiteral("the unit of work is over"));
+    for (const auto &m : members) {
+        if (m->table == &table)
+            return {};
+    }
+    if (table.guard)
+        return Error::make(Error::Kind::Invalid,
+                           QStringLiteral("%1 takes part in another unit of work").arg(table.path));
+    if (!table.writable)
+        return {};
+    auto m = std::make_unique<Member>();
+    m->table = &table;
+    const QFileInfo info(table.path);
+    m->directory = info.canonicalPath().isEmpty() ? info.absolutePath() : info.canonicalPath();
+    m->dbf.unit = this;
+    m->dbf.member = m.get();
+    Error e = openGuard(m->dbf, table.path);
+    if (!e && table.memo) {
+        m->memo = std::make_unique<FileGuard>();
+        m->memo->unit = this;
+        m->memo->member = m.get();
+        e = openGuard(*m->memo, table.memo->path());
+    }
+    if (e) {
+        ::close(m->dbf.fd);
+        if (m->memo && m->memo->fd >= 0)
+            ::close(m->memo->fd);
+        return fail(e);
+    }
+    table.guard = &m->dbf;
+    if (table.memo)
+        table.memo->setGuard(m->memo.get());
+    members.push_back(std::move(m));
+    return {};
+}
+
+Error UnitOfWork::Impl::rollBack()
+{
+    if (finished)
+        return {};
+    Error e;
+    if (!journals.empty()) {
+        e = journal::undo(journals.front().writer->path());
+        if (!e) {
+            for (auto it = journals.rbegin(); it != journals.rend(); ++it) {
+                if (Error removed = it->writer->remove(); removed && !e)
+                    e = removed;
+            }
+        }
+        if (e)
+            log(QStringLiteral("a unit of work could not be undone at once; the next open "
+                               "undoes it: %1")
+                        .arg(e.reason));
+    }
+    // The open tables take up the restored bytes.
+    for (const auto &m : members) {
+        if (m->table && (m->dbf.announced || (m->memo && m->memo->announced))) {
+            if (Error reload = m->table->afterExternalChange(); reload && !e)
+                e = reload;
+        }
+    }
+    release();
+    return e;
+}
+
+void UnitOfWork::Impl::release()
+{
+    finished = true;
+    for (const auto &m : members) {
+        if (m->table) {
+            m->table->guard = nullptr;
+            if (m->table->memo)
+                m->table->memo->setGuard(nullptr);
+        }
+        ::close(m->dbf.fd);
+        if (m->memo)
+            ::close(m->memo->fd);
+    }
+    members.clear();
+    journals.clear(); // closes them, which gives up their locks
+}
+
+UnitOfWork::UnitOfWork()
+    : d(std::make_unique<Impl>())
+{}
+
+UnitOfWork::UnitOfWork(WorkAreas &areas)
+    : UnitOfWork()
+{
+    for (int slot = 1; slot <= WorkAreas::SlotCount; ++slot) {
+        if (Table *t = areas.area(slot).table())
+            join(*t);
+    }
+}
+
+UnitOfWork::~UnitOfWork()
+{
+    d->rollBack();
+}
+
+Error UnitOfWork::join(Table &table)
+{
+    return d->join(TableAccess::impl(table));
+}
+
+Error UnitOfWork::status() const
+{
+    return d->failure;
+}
+
+Error UnitOfWork::commit()
+{
+    if (d->finished)
+        return Error::make(Error::Kind::Invalid, QStringLiteral("the unit of work is over"));
+    if (d->failure) {
+        const Error e = d->failure;
+        d->rollBack();
+        return e;
+    }
+    for (const auto &m : d->members) {
+        for (Impl::FileGuard *g : {&m->dbf, m->memo.get()}) {
+            if (g && g->announced && !io::syncData(g->fd)) {
+                const Error e = ioError(g->path, "cannot make the unit of work durable");
+                d->rollBack();
+                return e;
+            }
+        }
+    }
+    if (!d->journals.empty()) {
+        // Removing the primary is the commit; secondaries left behind are seen as done.
+        if (Error e = d->journals.front().writer->remove()) {
+            d->rollBack();
+            return e;
+        }
+        for (size_t i = 1; i < d->journals.size(); ++i) {
+            if (Error e = d->journals[i].writer->remove())
+                log(e.reason);
+        }
+    }
+    d->release();
+    return {};
+}
+
+Error UnitOfWork::rollBack()
+{
+    return d->rollBack();
+}
+
+} // namespace store

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "store/error.h"
+
+namespace store {
+
+// Stands between the store and one file while a unit of work runs (unitofwork.cpp): told
+// before any of the file's bytes change, so that it keeps what they were, and when the file
+// closes. While a guard is set it holds the file's append lock, so the store does not take or
+// release that lock itself.
+class WriteGuard
+{
+public:
+    // An error stops the write.
+    virtual Error beforeWrite(qint64 offset, qint64 length) = 0;
+    virtual void closing() = 0;
+
+protected:
+    ~WriteGuard() = default;
+};
+
+} // namespace store

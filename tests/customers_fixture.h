@@ -1,0 +1,135 @@
+#pragma once
+
+// A run with `klanten` in slot 2 and the configuration in slot 10, in a temporary directory,
+// and a form host that plays the user's part from a script.
+
+#include "app/runcontext.h"
+#include "app/scriptedui.h"
+#include "config/fcvar.h"
+#include "config/fcvarrecord.h"
+#include "config/fcvartable.h"
+#include "customers/formhost.h"
+#include "customers/formmodel.h"
+#include "customers/klantentable.h"
+#include "store/table.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <deque>
+#include <functional>
+#include <variant>
+
+namespace customerstest {
+
+inline std::string s(const QString &text)
+{
+    return text.toStdString();
+}
+
+// Each form or list that opens takes the next step of the script; a form the step left open
+// is closed with Escape and noted, as is one that finds no step of its kind.
+class ScriptedHost : public customers::FormHost
+{
+public:
+    using FormStep = std::function<void(customers::FormModel &)>;
+    using ListStep = std::function<void(customers::ListModel &)>;
+
+    void form(FormStep step) { m_steps.emplace_back(std::move(step)); }
+    void list(ListStep step) { m_steps.emplace_back(std::move(step)); }
+
+    void run(customers::FormModel &form) override { play(form); }
+    void run(customers::ListModel &list) override { play(list); }
+
+    QStringList shown;    // titles, in the order the forms and lists opened
+    QStringList problems; // what went off script
+    int pending() const { return int(m_steps.size()); }
+
+private:
+    template<typename Step, typename Model>
+    void play(Model &model)
+    {
+        shown << model.title();
+        if (m_steps.empty() || !std::holds_alternative<Step>(m_steps.front())) {
+            problems << QStringLiteral("no step for ") + model.title();
+        } else {
+            Step step = std::get<Step>(std::move(m_steps.front()));
+            m_steps.pop_front();
+            step(model);
+        }
+        if (!model.isClosed()) {
+            problems << model.title() + QStringLiteral(" left open");
+            model.escape();
+        }
+    }
+    void play(customers::FormModel &form) { play<FormStep>(form); }
+    void play(customers::ListModel &list) { play<ListStep>(list); }
+
+    std::deque<std::variant<FormStep, ListStep>> m_steps;
+};
+
+class CustomersFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ctx = std::make_unique<app::RunContext>(ui, dir.path());
+        store::WorkAreas &areas = ctx->workAreas();
+        areas.define(customers::klantenTable());
+        areas.define(config::fcvarTable());
+        store::Error error;
+        const QString klanten = dir.filePath(QStringLiteral("klanten.dbf"));
+        ASSERT_TRUE(store::Table::create(klanten, customers::klantenTable().fields, &error))
+                << s(error.reason);
+        const QString fcvar = dir.filePath(QStringLiteral("fcvar.dbf"));
+        ASSERT_TRUE(store::Table::create(fcvar, config::fcvarTable().fields, &error))
+                << s(error.reason);
+        ASSERT_TRUE(areas.use(app::slot::fcvar, fcvar).ok());
+        ASSERT_TRUE(areas.area(app::slot::fcvar).appendBlank().ok());
+        configure([](config::FcVar &) {});
+        ASSERT_TRUE(areas.use(app::slot::klanten, klanten).ok());
+        areas.select(app::slot::klanten);
+    }
+
+    // The configuration of a fresh installation in vehicle mode, changed by `change`.
+    void configure(const std::function<void(config::FcVar &)> &change)
+    {
+        config::FcVar fc = config::defaultFcVar();
+        fc.autobeh = true;
+        change(fc);
+        ASSERT_TRUE(config::writeFcVar(ctx->workAreas().area(app::slot::fcvar), fc).ok());
+    }
+    void configureFlag(config::FlagSlot slot, const QString &value)
+    {
+        configure([&](config::FcVar &fc) { fc.setFlag(slot, value); });
+    }
+
+    store::WorkArea &klanten() const { return ctx->workAreas().area(app::slot::klanten); }
+
+    // Appends a record with the plate and fields; it stays current. Returns its number.
+    quint32 add(const QString &plate, const QList<std::pair<QString, store::Value>> &fields = {})
+    {
+        EXPECT_TRUE(klanten().appendBlank().ok());
+        EXPECT_TRUE(klanten().replace(u"nummerpl", plate).ok());
+        for (const auto &[name, value] : fields)
+            EXPECT_TRUE(klanten().replace(name, value).ok()) << s(name);
+        return klanten().recno();
+    }
+
+    // A field of a record, read without moving the work area.
+    store::Value field(quint32 recno, const QString &name) const
+    {
+        const store::Table *table = klanten().table();
+        return table->value(recno, table->fieldIndex(name));
+    }
+    QString text(quint32 recno, const QString &name) const { return field(recno, name).toText(); }
+
+    QTemporaryDir dir;
+    app::ScriptedUi ui;
+    std::unique_ptr<app::RunContext> ctx;
+    ScriptedHost host;
+};
+
+} // namespace customerstest

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Shared by the printing and report tests: files, folders and poppler's tools.
+#include <ostream>
+
+// Readable QStrings in the test failures.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace printtest {
+
+QString pdfText(const QString &pdf);   // pdftotext -layout, UTF-8
+int pdfPages(const QString &pdf);      // pdfinfo's "Pages:", -1 when unreadable
+int pdfImageCount(const QString &pdf); // pdfimages -list
+QByteArray readFile(const QString &path);
+void writeFile(const QString &path, const QByteArray &bytes);
+// The names in a folder, hidden ones included.
+QStringList entries(const QString &dir);
+
+} // namespace printtest

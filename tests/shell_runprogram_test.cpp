@@ -1,0 +1,112 @@
+#include "startup_fixture.h"
+
+#include "platform/workstation.h"
+#include "shell/lock.h"
+#include "shell/mainwindow.h"
+#include "shell/shutdown.h"
+#include "shell/startup.h"
+#include "store/workareas.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QTimer>
+
+using startuptest::Install;
+
+namespace {
+
+// Constructed first in the fixture: the window needs the application.
+struct Application
+{
+    Application()
+    {
+        static int argc = 1;
+        static char name[] = "shell_runprogram_tests";
+        static char *argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+};
+
+// What the window looked like while the event loop ran.
+struct Seen
+{
+    QString title;
+    bool maximised = false;
+    bool menuBar = false;
+    int forms = 0; // visible top-level windows besides the main window
+    QString holder;
+};
+
+class RunProgram : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cloud = install.path(QStringLiteral("cloud"));
+        ASSERT_TRUE(QDir().mkpath(cloud));
+        install.configure([&](config::FcVar &fc) { fc.datadir = cloud; });
+    }
+
+    // Runs the program and, once its loop runs, looks at the window and then does `end`.
+    int run(const std::function<void()> &end)
+    {
+        QTimer::singleShot(0, &window, [&, end] {
+            seen.title = window.windowTitle();
+            seen.maximised = window.windowState().testFlag(Qt::WindowMaximized);
+            seen.menuBar = window.menuBar() && !window.menuBar()->actions().isEmpty();
+            for (QWidget *w : QApplication::topLevelWidgets())
+                seen.forms += w != &window && w->isVisible() && !w->inherits("QMenu");
+            seen.holder = shell::lock::readHolder(shell::lock::filePath(cloud));
+            end();
+        });
+        // A loop that does not end fails the test instead of hanging it.
+        QTimer::singleShot(10000, &window, [] { QApplication::exit(99); });
+        return shell::runProgram(window, *install.ctx);
+    }
+
+    Application application;
+    Install install{true};
+    QString cloud;
+    shell::MainWindow window;
+    Seen seen;
+};
+
+TEST_F(RunProgram, CloseBoxShutsDownAsExitDoes)
+{
+    EXPECT_EQ(run([&] { window.close(); }), 0);
+    EXPECT_EQ(seen.title, QStringLiteral("Tarvelin v4"));
+    EXPECT_TRUE(seen.maximised);
+    EXPECT_TRUE(seen.menuBar);
+    EXPECT_EQ(seen.forms, 1); // the main screen
+    EXPECT_EQ(seen.holder, platform::workstationId());
+    EXPECT_EQ(shell::lock::readHolder(shell::lock::filePath(cloud)), QStringLiteral("geen"));
+    EXPECT_FALSE(install.ctx->workAreas().area(app::slot::fcvar).isOpen());
+}
+
+TEST_F(RunProgram, ExitClosesTheFormsAndReleasesTheLock)
+{
+    EXPECT_EQ(run([&] { shell::exittarv(*install.ctx); }), 0);
+    EXPECT_EQ(seen.forms, 1);
+    int open = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        open += w != &window && w->isVisible() && !w->inherits("QMenu");
+    EXPECT_EQ(open, 0);
+    EXPECT_EQ(shell::lock::readHolder(shell::lock::filePath(cloud)), QStringLiteral("geen"));
+}
+
+TEST_F(RunProgram, EndsBeforeTheLoopWhenTheStartIsRefused)
+{
+    app::ScriptedUi firstUi;
+    auto first = install.newContext(firstUi);
+    ASSERT_TRUE(shell::secondInstanceTest(*first)); // holds the configuration exclusively
+    EXPECT_EQ(shell::runProgram(window, *install.ctx), 0);
+    EXPECT_EQ(install.ui.messages(),
+              QStringList{QStringLiteral("Het programma is reeds opgestart!")});
+    EXPECT_FALSE(QFileInfo::exists(shell::lock::filePath(cloud)));
+}
+
+} // namespace
