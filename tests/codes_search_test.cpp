@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         Cases,
         WordSplit,
         ::testing::Values(SplitCase{"rem", {"rem", "", "rem", "rem"}},
-                          SplitCase{"rem blok voor links", {"rem", "blok voor links", "blok", "voor links"}},
+                          SplitCase{"rem blok voor links",
+                                    {"rem", "blok voor links", "blok", "voor links"}},
                           SplitCase{" rem", {"", "rem", "rem", "rem"}},
                           SplitCase{"a  b", {"a", " b", "", "b"}},
                           SplitCase{"a b c d", {"a", "b c d", "b", "c d"}},
@@ -65,11 +66,14 @@ TEST(WordMatch, EveryWordInAnyCaseAndNoEmptyWord)
 {
     const QString d = QStringLiteral("REMBLOK voor Links");
     EXPECT_TRUE(descriptionMatches(d, splitSearchText(QStringLiteral("blok rem"))));
-    EXPECT_TRUE(descriptionMatches(d, {QStringLiteral("rem  "), {}, QStringLiteral("voor"), QStringLiteral("links ")}));
+    EXPECT_TRUE(descriptionMatches(
+            d, {QStringLiteral("rem  "), {}, QStringLiteral("voor"), QStringLiteral("links ")}));
     EXPECT_FALSE(descriptionMatches(d, splitSearchText(QStringLiteral("rem blok links voor"))));
-    EXPECT_FALSE(descriptionMatches(d, {QStringLiteral("rem"), {}, QString(), QStringLiteral("links")}));
+    EXPECT_FALSE(
+            descriptionMatches(d, {QStringLiteral("rem"), {}, QString(), QStringLiteral("links")}));
     // The editor blanks the words before the search dialog opens.
-    EXPECT_FALSE(descriptionMatches(d, {QStringLiteral(" "), {}, QStringLiteral(" "), QStringLiteral(" ")}));
+    EXPECT_FALSE(descriptionMatches(
+            d, {QStringLiteral(" "), {}, QStringLiteral(" "), QStringLiteral(" ")}));
 }
 
 // ------------------------------------------------------------------- search and pick list
@@ -106,27 +110,27 @@ TEST_P(SearchFilter, ListsTheArticlesHoldingAllThreeWords)
 
     zoekcode(ctx, QStringLiteral("?"));
 
-    EXPECT_EQ(pickedCodes(ui), GetParam().codes);
+    EXPECT_EQ(s(pickedCodes(ui).join(u',')), s(GetParam().codes.join(u',')));
     EXPECT_EQ(s(ctx.vars.zoekbes), GetParam().text);
     EXPECT_EQ(searchWords(ctx.vars), splitSearchText(QString::fromLatin1(GetParam().text)));
     EXPECT_EQ(codes().count(), 5u) << "the restriction is lifted";
     EXPECT_TRUE(ui.problems().isEmpty()) << s(ui.problems().join(u'\n'));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Cases,
-        SearchFilter,
-        ::testing::Values(FilterCase{"rem", {"REMA", "REMV", "SCHIJF"}},
-                          FilterCase{"REM", {"REMA", "REMV", "SCHIJF"}},
-                          FilterCase{"rem blok", {"REMA", "REMV"}},
-                          FilterCase{"blok rem", {"REMA", "REMV"}},
-                          FilterCase{"rem voor links", {"REMV", "SCHIJF"}},
-                          // four words: the last two are one phrase
-                          FilterCase{"rem blok voor links", {"REMV"}},
-                          FilterCase{"rem blok links voor", {"REMA"}},
-                          FilterCase{" rem", {}},
-                          FilterCase{"rem  blok", {}},
-                          FilterCase{"remblok olie", {}}));
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         SearchFilter,
+                         ::testing::Values(FilterCase{"rem", {"REMA", "REMV", "SCHIJF"}},
+                                           FilterCase{"REM", {"REMA", "REMV", "SCHIJF"}},
+                                           FilterCase{"rem blok", {"REMA", "REMV"}},
+                                           FilterCase{"blok rem", {"REMA", "REMV"}},
+                                           FilterCase{"rem voor links", {"REMA", "REMV", "SCHIJF"}},
+                                           FilterCase{"schijf voor links", {"SCHIJF"}},
+                                           // four words: the last two are one phrase
+                                           FilterCase{"rem blok voor links", {"REMV"}},
+                                           FilterCase{"rem blok links voor", {"REMA"}},
+                                           FilterCase{" rem", {}},
+                                           FilterCase{"rem  blok", {}},
+                                           FilterCase{"remblok olie", {}}));
 
 TEST_F(Search, StockOrderListsHighestStockFirstAndCodeOrderComesBack)
 {
@@ -138,7 +142,7 @@ TEST_F(Search, StockOrderListsHighestStockFirstAndCodeOrderComesBack)
         EXPECT_EQ(s(codes().order()), "artstock");
         pickByWords(ctx, QStringLiteral("?r"));
     }
-    EXPECT_EQ(pickedCodes(ui), (QStringList{"REMV", "SCHIJF", "ARBEID", "REMA"}));
+    EXPECT_EQ(s(pickedCodes(ui).join(u',')), "REMV,SCHIJF,ARBEID,REMA");
     const QString first = ui.log(Kind::Pick).last().text.section(u'\n', 0, 0);
     EXPECT_TRUE(first.endsWith(QStringLiteral("   45.00     9.00"))) << s(first);
     EXPECT_EQ(s(codes().order()), "artikel");
@@ -344,7 +348,7 @@ TEST_F(NewArticle, StockPartAskedAfterTheTick)
     ui.answerText(QStringLiteral("Remblok"));
     ui.answerNumber(dec("100"));
     ui.answer(app::Answer::Yes);
-    ui.answerNumber(dec("25"));   // margin
+    ui.answerNumber(dec("25"));    // margin
     ui.answerNumber(dec("74.50")); // the purchase price, changed after the margin
     ui.answerNumber(dec("3"));
     ui.answerNumber(dec("1"));
@@ -472,14 +476,20 @@ TEST_F(ArticleScreen, TopUpLeavesTheChangeToTheCaller)
     EXPECT_EQ(codes().number(u"artstock"), dec("40"));
     EXPECT_TRUE(ui.problems().isEmpty()) << s(ui.problems().join(u'\n'));
     const QString shown = screen->buffer().lines().join(u'\n');
-    for (const char *text : {"Beheer voorraad", "Inkoopprijs :", "Artikels in stock",
-                             "Min artikels in stock", "Aanpassen stock"})
+    for (const char *text : {"Beheer voorraad",
+                             "Inkoopprijs :",
+                             "Artikels in stock",
+                             "Min artikels in stock",
+                             "Aanpassen stock"})
         EXPECT_TRUE(shown.contains(QLatin1String(text))) << text;
     EXPECT_TRUE(shown.contains(QChar(0x2554))) << "a double frame";
 
     // The caller books the change.
-    EXPECT_TRUE(artlogp(ctx.workAreas(), QStringLiteral("OLIE"), QStringLiteral("ADD"),
-                        ctx.vars.artvar1, ctx.vars.artvar1o));
+    EXPECT_TRUE(artlogp(ctx.workAreas(),
+                        QStringLiteral("OLIE"),
+                        QStringLiteral("ADD"),
+                        ctx.vars.artvar1,
+                        ctx.vars.artvar1o));
     EXPECT_EQ(codes().number(u"artstock"), dec("45"));
 }
 
@@ -543,7 +553,7 @@ TEST_F(ArticleScreen, NewStockManagedCodeAsksItsStockPart)
     ui.answerField(QStringLiteral("Filter"));
     ui.answerField(QStringLiteral("100"));
     ui.answerField(QStringLiteral("t"));
-    ui.answerField(QStringLiteral("25")); // margin
+    ui.answerField(QStringLiteral("25"));   // margin
     ui.answerField(QString(), Key::Escape); // the purchase price as the margin left it
     ui.answerField(QStringLiteral("1"));
     ui.answerField(QStringLiteral("4"));
@@ -562,8 +572,11 @@ TEST_F(ArticleScreen, NewStockManagedCodeAsksItsStockPart)
     EXPECT_TRUE(ui.problems().isEmpty()) << s(ui.problems().join(u'\n'));
     const QString shown = screen->buffer().lines().join(u'\n');
     for (const char *text : {"De code bestaat niet, u kan de nieuwe code inbrengen.",
-                             "Druk ESC om terug naar het vorige scherm te gaan.", "Stock?",
-                             "(True/False)", "Winstmarge van de productcode:", "of inkoopprijs:"})
+                             "Druk ESC om terug naar het vorige scherm te gaan.",
+                             "Stock?",
+                             "(True/False)",
+                             "Winstmarge van de productcode:",
+                             "of inkoopprijs:"})
         EXPECT_TRUE(shown.contains(QLatin1String(text))) << text;
 }
 

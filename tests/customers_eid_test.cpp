@@ -165,10 +165,16 @@ TEST_F(Eidlees, FillsNameAndAddressAndNothingElse)
 
 struct NameCase
 {
+    const char *label;
     const char *surname;
     const char *firstNames;
     const char *stored;
 };
+
+void PrintTo(const NameCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
 
 class EidName : public Eidlees, public ::testing::WithParamInterface<NameCase>
 {};
@@ -185,13 +191,13 @@ TEST_P(EidName, OneBlankBetweenSurnameAndFirstNamesCutAt32)
 INSTANTIATE_TEST_SUITE_P(
         Names,
         EidName,
-        ::testing::Values(NameCase{"Peeters     ", "Jan Frans", "Peeters Jan Frans"},
-                          NameCase{"  Van Damme", "Anna", "Van Damme Anna"},
-                          NameCase{"Vandenbroucke-Verhaegen",
+        ::testing::Values(NameCase{"trailing_blanks", "Peeters     ", "Jan Frans", "Peeters Jan Frans"},
+                          NameCase{"leading_blanks", "  Van Damme", "Anna", "Van Damme Anna"},
+                          NameCase{"over_32", "Vandenbroucke-Verhaegen",
                                    "Marie-Christine Joséphine",
                                    "Vandenbroucke-Verhaegen Marie-Ch"},
                           // far more than 32 bytes, cut at 32 characters
-                          NameCase{"Çelik-Özdemir",
+                          NameCase{"accents_cut_by_characters", "Çelik-Özdemir",
                                    "Zoë Noémie Hélènette",
                                    "Çelik-Özdemir Zoë Noémie Hélènet"}));
 

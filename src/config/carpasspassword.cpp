@@ -69,8 +69,7 @@ store::Error migrateCarPassPassword(app::RunContext &ctx, platform::SecretStore 
 
 store::Error migrateCarPassPassword(app::RunContext &ctx)
 {
-    platform::SystemSecretStore secrets;
-    return migrateCarPassPassword(ctx, secrets);
+    return migrateCarPassPassword(ctx, *ctx.probes.secrets);
 }
 
 } // namespace config

@@ -226,8 +226,7 @@ void config2(app::RunContext &ctx)
 {
     if (!dynamic_cast<::forms::QtUi *>(&ctx.ui()))
         return;
-    platform::SystemSecretStore secrets;
-    ConfigScreen model(ctx, secrets);
+    ConfigScreen model(ctx, *ctx.probes.secrets);
     QWidget *bar = menuBar();
     if (bar)
         bar->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "platform/idcardtool.h"
 #include "platform/mailclient.h"
 #include "platform/printers.h"
+#include "platform/secrets.h"
 
 #include <memory>
 
@@ -16,6 +17,7 @@ struct Probes
     std::unique_ptr<PdfOutput> pdf = std::make_unique<NativePdfOutput>();
     std::unique_ptr<MailClientProbe> mail = std::make_unique<SystemMailClientProbe>();
     std::unique_ptr<IdCardTool> idCard = std::make_unique<SystemIdCardTool>();
+    std::unique_ptr<SecretStore> secrets = std::make_unique<SystemSecretStore>();
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "app/notyet.h"
 #include "app/runcontext.h"
+#include "config/carpasspassword.h"
 #include "config/fcvarrecord.h"
 #include "config/flagstring.h"
 #include "maintenance/backup.h"
@@ -176,6 +177,11 @@ bool startup(app::RunContext &ctx, const QString &ownId)
     areas.closeAll();
     if (!openConfiguration(ctx))
         return false;
+    // A Car-Pass password left in the table by an older version goes to the secret store.
+    if (const store::Error e = config::migrateCarPassPassword(ctx))
+        ctx.ui().message(QStringLiteral("Het Car-Pass wachtwoord kon niet veilig bewaard worden: ")
+                                 + e.reason,
+                         app::Icon::Exclamation);
 
     const QString cloud = ctx.cloudDir();
     if (!cloud.isEmpty() && lock::take(ctx, cloud, ownId) == lock::Outcome::Aborted)

@@ -37,12 +37,14 @@ QString memoName(const QByteArray &dbf)
     return dbase ? QStringLiteral("t.dbt") : QStringLiteral("t.fpt");
 }
 
-void exercise(const QString &dir)
+// variant picks the open mode and whether the unit of work commits.
+void exercise(const QString &dir, unsigned variant)
 {
     const QString path = dir + QStringLiteral("/t.dbf");
+    const OpenMode mode = variant % 2 ? OpenMode::Shared : OpenMode::Exclusive;
     {
         Error e;
-        auto t = Table::open(path, OpenMode::Exclusive, &e);
+        auto t = Table::open(path, mode, &e);
         if (!t)
             return;
         t->openWarnings();
@@ -56,7 +58,7 @@ void exercise(const QString &dir)
     }
     WorkAreas areas;
     areas.setHideDeleted(true);
-    if (areas.use(1, path, OpenMode::Exclusive))
+    if (areas.use(1, path, mode))
         return;
     WorkArea &a = areas.area(1);
     const QString first = a.table()->fields().first().name;
@@ -71,7 +73,9 @@ void exercise(const QString &dir)
             a.replace(f.name, a.table()->value(1, a.table()->fieldIndex(f.name)));
         a.deleteRecord();
     }
-    // The unit ends without a commit: everything is put back.
+    // Else the unit ends without a commit: everything is put back.
+    if (variant % 4 >= 2)
+        unit.commit();
 }
 
 } // namespace
@@ -139,7 +143,7 @@ void run(const QByteArray &input, const QString &dir)
         writeFile(work.filePath(memoName(dbf)), memo);
     if (!journal.isEmpty())
         writeFile(work.filePath(JournalName), journal);
-    exercise(dir);
+    exercise(dir, unsigned(input.size()));
 }
 
 } // namespace fuzzinput

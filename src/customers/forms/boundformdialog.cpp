@@ -175,7 +175,10 @@ bool BoundFormDialog::leave(QWidget *box)
         edit->setMaxLength(spec->maxLength);
     if (!accepted) {
         m_refused = box;
-        QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+        QTimer::singleShot(0, box, [this, box] {
+            if (m_refused == box) // not corrected meanwhile
+                box->setFocus(Qt::OtherFocusReason);
+        });
         return false;
     }
     m_refused = nullptr;

@@ -10,7 +10,8 @@ namespace shell::forms {
 MainScreenForm::MainScreenForm(QMainWindow &window,
                                app::RunContext &ctx,
                                const QList<MainButtonSpec> &buttons)
-    : QWidget(&window, Qt::Window)
+    // A tool window keeps the main window's menu shortcuts working while it is active.
+    : QWidget(&window, Qt::Tool)
     , m_window(&window)
     , m_ctx(ctx)
 {

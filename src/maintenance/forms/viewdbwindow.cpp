@@ -1,0 +1,83 @@
+#include "maintenance/forms/viewdbwindow.h"
+
+#include "app/forms/qtui.h"
+#include "maintenance/viewdb.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace maintenance {
+
+namespace {
+
+// A memo keeps its line breaks only in an editor of several lines.
+class MemoDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent,
+                          const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        const auto *model = qobject_cast<const TableGridModel *>(index.model());
+        if (model && model->fieldType(index.column()) == 'M')
+            return new QPlainTextEdit(parent);
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+};
+
+} // namespace
+
+QString gridRow(const TableGridModel &model, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        const QModelIndex index = model.index(row, column);
+        cells.append(model.fieldType(column) == 'L'
+                             ? QString(model.data(index, Qt::CheckStateRole) == Qt::Checked
+                                               ? u'T'
+                                               : u'F')
+                             : model.data(index).toString());
+    }
+    return cells.join(u' ');
+}
+
+void showTableGrid(app::Ui &ui, TableGridModel &model)
+{
+    if (dynamic_cast<::forms::QtUi *>(&ui)) {
+        forms::ViewDbWindow window(model, QApplication::activeWindow());
+        window.exec();
+        return;
+    }
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows.append(gridRow(model, row));
+    ui.choose({model.tableName(), rows, 0, true});
+}
+
+namespace forms {
+
+ViewDbWindow::ViewDbWindow(TableGridModel &model, QWidget *parent)
+    : QDialog(parent)
+    , m_view(new QTableView(this))
+{
+    setWindowTitle(model.tableName());
+    setModal(true);
+    setWindowState(Qt::WindowMaximized);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_view->setModel(&model);
+    m_view->setItemDelegate(new MemoDelegate(m_view));
+    m_view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                            | QAbstractItemView::EditKeyPressed);
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
+    layout->addWidget(m_view);
+}
+
+} // namespace forms
+} // namespace maintenance

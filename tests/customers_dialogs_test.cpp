@@ -1,0 +1,206 @@
+#include "customers/dealerlists.h"
+#include "customers/forms/boundformdialog.h"
+#include "customers/forms/listdialog.h"
+#include "customers/kilometer.h"
+#include "customers/klantedit.h"
+#include "customers/platecheck.h"
+#include "customers/recordkinds.h"
+#include "customers_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace customers;
+
+namespace {
+
+class Dialogs : public customerstest::CustomersFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "customers_dialogs_test";
+        static char *argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+
+    void SetUp() override
+    {
+        CustomersFixture::SetUp();
+        add("1ABC123", {{"klantnaam", "Iemand Anders"}});
+        customer = add("@@123456", {{"klantnaam", "Jan Peeters"}, {"brandstof", "D"}});
+    }
+
+    static void showAndFocus(QDialog &dialog, QWidget *box)
+    {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+
+    template<typename T>
+    static T *child(QDialog &dialog, const char *name)
+    {
+        T *w = dialog.findChild<T *>(QString::fromLatin1(name));
+        EXPECT_TRUE(w) << name;
+        return w;
+    }
+
+    quint32 customer = 0;
+};
+
+TEST_F(Dialogs, ARefusedPlateTakesTheFocusBackAndTerugCloses)
+{
+    klanten().go(customer);
+    KlantEdit2Form form(*ctx, host);
+    forms::BoundFormDialog dialog(form);
+    auto *plate = child<QLineEdit>(dialog, "nummerpl");
+    auto *street = child<QLineEdit>(dialog, "straat");
+    ASSERT_TRUE(plate && street);
+    EXPECT_EQ(plate->text(), QStringLiteral("@@123456"));
+    showAndFocus(dialog, plate);
+    plate->selectAll();
+    QTest::keyClicks(plate, "1abc123");
+    QTest::keyClick(plate, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(ui.messages(), QStringList{plateExistsMessage});
+    EXPECT_EQ(text(customer, "nummerpl"), QStringLiteral("@@123456"));
+    EXPECT_EQ(plate->text(), QStringLiteral("1ABC123"));
+    EXPECT_EQ(dialog.focusWidget(), plate);
+
+    // A press while the plate is refused does nothing but refuse it again.
+    child<QPushButton>(dialog, "terug")->click();
+    EXPECT_FALSE(form.isClosed());
+    plate->selectAll();
+    QTest::keyClicks(plate, "1xyz001");
+    QTest::keyClick(plate, Qt::Key_Tab);
+    EXPECT_EQ(text(customer, "nummerpl"), QStringLiteral("1XYZ001"));
+    EXPECT_EQ(dialog.focusWidget(), child<QLineEdit>(dialog, "klantnaam"));
+    street->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(street, "Markt 2");
+    child<QPushButton>(dialog, "terug")->click();
+    EXPECT_TRUE(form.isClosed());
+    EXPECT_EQ(form.exit(), FormExit::Terug);
+    EXPECT_TRUE(ctx->vars.stopfactuur);
+    EXPECT_EQ(text(customer, "straat"), QStringLiteral("Markt 2"));
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(Dialogs, AScannedChassisNumberDropsThePercentSign)
+{
+    klanten().go(customer);
+    ASSERT_TRUE(klanten().replace(u"chassisnr", "OLDVIN").ok());
+    KlantEdit2Form form(*ctx, host);
+    forms::BoundFormDialog dialog(form);
+    auto *chassis = child<QLineEdit>(dialog, "chassisnr");
+    ASSERT_TRUE(chassis);
+    showAndFocus(dialog, chassis);
+    chassis->selectAll();
+    QTest::keyClicks(chassis, "%wvwzzz1kzaw000123");
+    EXPECT_EQ(chassis->text(), QStringLiteral("wvwzzz1kzaw000123"));
+    QTest::keyClick(chassis, Qt::Key_Tab);
+    EXPECT_EQ(text(customer, "chassisnr"), QStringLiteral("WVWZZZ1KZAW000123"));
+    EXPECT_EQ(chassis->maxLength(), 17);
+    EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+TEST_F(Dialogs, TheDealerBoxHidesTheVehicleBoxes)
+{
+    klanten().go(customer);
+    KlantEdit2Form form(*ctx, host);
+    forms::BoundFormDialog dialog(form);
+    dialog.show();
+    auto *dealer = child<QCheckBox>(dialog, "handelaar");
+    auto *make = child<QLineEdit>(dialog, "merk");
+    ASSERT_TRUE(dealer && make);
+    EXPECT_TRUE(make->isVisible());
+    dealer->click();
+    EXPECT_TRUE(klanten().logical(u"handelaar"));
+    EXPECT_FALSE(make->isVisible());
+}
+
+TEST_F(Dialogs, TheOdometerBoxClosesWhenLeftAndCancelGivesBackTheReading)
+{
+    {
+        KilometerForm form(98000, false);
+        forms::BoundFormDialog dialog(form);
+        auto *box = child<QLineEdit>(dialog, "km");
+        ASSERT_TRUE(box);
+        showAndFocus(dialog, box);
+        box->selectAll();
+        QTest::keyClicks(box, "12x3456");
+        EXPECT_EQ(box->text(), QStringLiteral("123456"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_TRUE(form.isClosed());
+        EXPECT_EQ(form.result(), 123456);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    {
+        KilometerForm form(98000, false);
+        forms::BoundFormDialog dialog(form);
+        auto *box = child<QLineEdit>(dialog, "km");
+        ASSERT_TRUE(box);
+        showAndFocus(dialog, box);
+        box->selectAll();
+        QTest::keyClicks(box, "555");
+        child<QPushButton>(dialog, "cancel")->click();
+        EXPECT_TRUE(form.isClosed());
+        EXPECT_EQ(form.result(), 98000);
+    }
+}
+
+TEST_F(Dialogs, TheVehicleListPicksByClickAndByEnter)
+{
+    const quint32 dealer = add("@@100001",
+                               {{"klantnaam", "Garage Smet"},
+                                {"handelaar", true},
+                                {"chassisnr", "Handelaar"}});
+    const quint32 first = add("1SME001", {{"klantnaam", "Garage Smet"}, {"merk", "Opel"}});
+    const quint32 second = add("1SME002", {{"klantnaam", "Garage Smet"}, {"merk", "Fiat"}});
+    ctx->vars.xklant = "Garage Smet";
+    ctx->vars.xstraat = "Kaai 4";
+    klanten().go(dealer);
+    klanten().setFilter(dealerVehicles("Garage Smet"));
+    {
+        WagenzoekList list(*ctx);
+        forms::ListDialog dialog(list);
+        dialog.show();
+        QTableView *table = dialog.table();
+        EXPECT_EQ(table->model()->rowCount(), 2);
+        EXPECT_TRUE(table->isColumnHidden(3));
+        EXPECT_EQ(table->model()->headerData(1, Qt::Horizontal).toString(),
+                  QStringLiteral("Automerk"));
+        const QRect cell = table->visualRect(table->model()->index(1, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_EQ(list.exit(), FormExit::Picked);
+        EXPECT_EQ(list.chosen(), second);
+        EXPECT_EQ(text(second, "straat"), QStringLiteral("Kaai 4"));
+    }
+    {
+        WagenzoekList list(*ctx);
+        forms::ListDialog dialog(list);
+        dialog.show();
+        dialog.table()->setFocus();
+        QTest::keyClick(dialog.table(), Qt::Key_Return);
+        EXPECT_EQ(list.exit(), FormExit::Enter);
+        EXPECT_EQ(list.chosen(), first);
+        EXPECT_EQ(text(first, "straat"), QString());
+    }
+    {
+        WagenzoekList list(*ctx);
+        forms::ListDialog dialog(list);
+        dialog.show();
+        QTest::keyClick(dialog.table(), Qt::Key_Escape);
+        EXPECT_EQ(list.exit(), FormExit::Escape);
+        EXPECT_FALSE(ctx->vars.stopfactuur);
+    }
+}
+
+} // namespace
