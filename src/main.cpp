@@ -1,7 +1,9 @@
 #include "app/forms/qtui.h"
+#include "app/eventlog.h"
 #include "app/runcontext.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
+#include "store/storelog.h"
 
 #include <QApplication>
 
@@ -12,6 +14,10 @@ int main(int argc, char *argv[])
     shell::MainWindow window;
     forms::QtUi ui(&window);
     app::RunContext ctx(ui);
+    // What the store repairs on its own (a unit of work undone, a cut-off record) is logged.
+    store::setLogSink([&ctx](const QString &line) { app::tolog(ctx, line); });
     shell::defineAllTables(ctx.workAreas());
-    return shell::runProgram(window, ctx);
+    const int result = shell::runProgram(window, ctx);
+    store::setLogSink({});
+    return result;
 }

@@ -442,8 +442,9 @@ protected:
 
     static QAbstractButton *button(QWidget &parent, const QString &text)
     {
+        // The cloud section's OK is not the screen's.
         for (auto *b : parent.findChildren<QAbstractButton *>()) {
-            if (b->text() == text)
+            if (b->text() == text && !b->objectName().startsWith(QLatin1String("cloud")))
                 return b;
         }
         ADD_FAILURE() << "no button " << text.toStdString();
@@ -464,11 +465,16 @@ TEST_F(Config2Form, ShowsEveryCaptionExactly)
     ConfigScreen screen(*install.ctx, secrets);
     config::forms::Config2Dialog dialog(screen);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Config2"));
+    // The cloud section's own captions repeat "Onedrive map" and "OK"; they are checked apart.
     QStringList texts;
-    for (auto *l : dialog.findChildren<QLabel *>())
-        texts.append(l->text());
-    for (auto *b : dialog.findChildren<QAbstractButton *>())
-        texts.append(b->text());
+    for (auto *l : dialog.findChildren<QLabel *>()) {
+        if (!l->objectName().startsWith(QLatin1String("cloud")))
+            texts.append(l->text());
+    }
+    for (auto *b : dialog.findChildren<QAbstractButton *>()) {
+        if (!b->objectName().startsWith(QLatin1String("cloud")))
+            texts.append(b->text());
+    }
     for (const char *caption : {"Naam van de Garage",
                                 "Car-pass senderid",
                                 "Paswoord Car-Pass",
@@ -650,8 +656,11 @@ TEST_F(Config2Form, CtrlHTogglesTheRentalBoxAndCtrlDOpensTheCloudSection)
     EXPECT_TRUE(rental->isEnabled());
     QTest::keyClick(name, Qt::Key_H, Qt::ControlModifier);
     EXPECT_FALSE(rental->isEnabled());
+    auto *cloud = child<QCheckBox>(dialog, "cloud");
+    EXPECT_FALSE(cloud->isEnabled());
     QTest::keyClick(name, Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("clouddir: not yet available")});
+    EXPECT_TRUE(cloud->isEnabled());
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 // --- The Car-Pass password

@@ -157,7 +157,8 @@ TEST_F(Dealers, LookupColumnsAndButtons)
 {
     host.list([](ListModel &list) {
         EXPECT_EQ(captions(list.columns()),
-                  QStringList({"Handelaar", "Straat", "postcode", "Plaats", "BTW nummer", "Telefoon"}));
+                  QStringList(
+                          {"Handelaar", "Straat", "postcode", "Plaats", "BTW nummer", "Telefoon"}));
         EXPECT_EQ(captions(list.buttons()), QStringList({"Nieuwe handelaar", "Cancel"}));
         list.escape();
     });
@@ -268,7 +269,7 @@ TEST_F(Dealers, VehicleLookupListsTheDealersVehiclesOnly)
     expectOnScript();
 }
 
-TEST_F(Dealers, VehicleLookupWritesTheCopyAsThePartSays)
+TEST_F(Dealers, VehicleLookupWritesNineOrTenCopyFieldsOrNone)
 {
     struct Case
     {
@@ -277,12 +278,27 @@ TEST_F(Dealers, VehicleLookupWritesTheCopyAsThePartSays)
     };
     const Case cases[] = {
             {"click",
-             {"klantnaam", "straat", "postcode", "plaats", "land", "klantbtw", "telefoon", "gsm",
+             {"klantnaam",
+              "straat",
+              "postcode",
+              "plaats",
+              "land",
+              "klantbtw",
+              "telefoon",
+              "gsm",
               "frans"}},
             {"enter", {"klantnaam"}}, // the name it had already
             {"nieuw",
-             {"klantnaam", "straat", "postcode", "plaats", "land", "klantbtw", "telefoon", "gsm",
-              "frans", "email"}},
+             {"klantnaam",
+              "straat",
+              "postcode",
+              "plaats",
+              "land",
+              "klantbtw",
+              "telefoon",
+              "gsm",
+              "frans",
+              "email"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.action);
@@ -332,7 +348,8 @@ TEST_F(Dealers, ANewVehicleTakesTheTypedPlateAndVinOrAnEightDigitPlaceholder)
         EXPECT_EQ(fczoekkw(*ctx, host, {c.plate, c.vin}), FormExit::New);
         const quint32 vehicle = klanten().recno();
         if (c.storedPlate.isEmpty()) {
-            EXPECT_TRUE(isPlaceholder(text(vehicle, "nummerpl"), 8)) << s(text(vehicle, "nummerpl"));
+            EXPECT_TRUE(isPlaceholder(text(vehicle, "nummerpl"), 8))
+                    << s(text(vehicle, "nummerpl"));
         } else {
             EXPECT_EQ(text(vehicle, "nummerpl"), c.storedPlate);
         }
@@ -367,7 +384,8 @@ TEST_F(Dealers, DeletingAVehicleAsksFirst)
     });
     fczoekkw(*ctx, host);
     EXPECT_EQ(ui.messages(),
-              QStringList({"Verwijderen van Opel Astra?", "Verwijderen van VW Golf?",
+              QStringList({"Verwijderen van Opel Astra?",
+                           "Verwijderen van VW Golf?",
                            "Verwijderen van Fiat Punto?"}));
     EXPECT_EQ(ui.log(app::ScriptedUi::Shown::Kind::Message)[0].buttons, app::Buttons::YesNo);
     EXPECT_TRUE(klanten().table()->isDeleted(golf));
@@ -404,8 +422,8 @@ TEST_F(Dealers, ManagementListWritesEightFieldsAndOpensTheVehicleForm)
     });
     EXPECT_EQ(wagenzoek2(*ctx, host), FormExit::Cancel);
     EXPECT_TRUE(ctx->vars.stopfactuur);
-    const QStringList eight = {"klantnaam", "straat", "postcode", "plaats", "klantbtw",
-                               "telefoon", "gsm", "frans"};
+    const QStringList eight = {
+            "klantnaam", "straat", "postcode", "plaats", "klantbtw", "telefoon", "gsm", "frans"};
     EXPECT_EQ(copied(golf), eight);
     EXPECT_EQ(text(golf, "merk"), QStringLiteral("VW Golf GTI"));
     EXPECT_EQ(copied(astra), QStringList{"klantnaam"});
@@ -463,7 +481,8 @@ TEST_F(AutoEdit, ChassisRules)
     ui.answer(app::Answer::No);
     AutoEditForm french(*ctx);
     EXPECT_FALSE(french.leave("chassisnr", "abc"));
-    EXPECT_EQ(ui.messages().last(), QStringLiteral("le n°chassis n'est pas 17 charactères, continuer?"));
+    EXPECT_EQ(ui.messages().last(),
+              QStringLiteral("le n°chassis n'est pas 17 charactères, continuer?"));
     EXPECT_EQ(french.box("chassisnr")->scan, ScanRule::KeepPrefix);
 }
 

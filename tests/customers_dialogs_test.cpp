@@ -158,10 +158,9 @@ TEST_F(Dialogs, TheOdometerBoxClosesWhenLeftAndCancelGivesBackTheReading)
 
 TEST_F(Dialogs, TheVehicleListPicksByClickAndByEnter)
 {
-    const quint32 dealer = add("@@100001",
-                               {{"klantnaam", "Garage Smet"},
-                                {"handelaar", true},
-                                {"chassisnr", "Handelaar"}});
+    const quint32 dealer = add(
+            "@@100001",
+            {{"klantnaam", "Garage Smet"}, {"handelaar", true}, {"chassisnr", "Handelaar"}});
     const quint32 first = add("1SME001", {{"klantnaam", "Garage Smet"}, {"merk", "Opel"}});
     const quint32 second = add("1SME002", {{"klantnaam", "Garage Smet"}, {"merk", "Fiat"}});
     ctx->vars.xklant = "Garage Smet";

@@ -181,9 +181,9 @@ class EidName : public Eidlees, public ::testing::WithParamInterface<NameCase>
 
 TEST_P(EidName, OneBlankBetweenSurnameAndFirstNamesCutAt32)
 {
-    FakeIdCardReader reader(cardDump({{"BELPIC_NAME", QString::fromUtf8(GetParam().surname)},
-                                      {"BELPIC_FIRSTNAMES",
-                                       QString::fromUtf8(GetParam().firstNames)}}));
+    FakeIdCardReader reader(
+            cardDump({{"BELPIC_NAME", QString::fromUtf8(GetParam().surname)},
+                      {"BELPIC_FIRSTNAMES", QString::fromUtf8(GetParam().firstNames)}}));
     ASSERT_TRUE(eidlees(*ctx, reader));
     EXPECT_EQ(s(stored().name), GetParam().stored);
 }
@@ -191,15 +191,18 @@ TEST_P(EidName, OneBlankBetweenSurnameAndFirstNamesCutAt32)
 INSTANTIATE_TEST_SUITE_P(
         Names,
         EidName,
-        ::testing::Values(NameCase{"trailing_blanks", "Peeters     ", "Jan Frans", "Peeters Jan Frans"},
-                          NameCase{"leading_blanks", "  Van Damme", "Anna", "Van Damme Anna"},
-                          NameCase{"over_32", "Vandenbroucke-Verhaegen",
-                                   "Marie-Christine Joséphine",
-                                   "Vandenbroucke-Verhaegen Marie-Ch"},
-                          // far more than 32 bytes, cut at 32 characters
-                          NameCase{"accents_cut_by_characters", "Çelik-Özdemir",
-                                   "Zoë Noémie Hélènette",
-                                   "Çelik-Özdemir Zoë Noémie Hélènet"}));
+        ::testing::Values(
+                NameCase{"trailing_blanks", "Peeters     ", "Jan Frans", "Peeters Jan Frans"},
+                NameCase{"leading_blanks", "  Van Damme", "Anna", "Van Damme Anna"},
+                NameCase{"over_32",
+                         "Vandenbroucke-Verhaegen",
+                         "Marie-Christine Joséphine",
+                         "Vandenbroucke-Verhaegen Marie-Ch"},
+                // far more than 32 bytes, cut at 32 characters
+                NameCase{"accents_cut_by_characters",
+                         "Çelik-Özdemir",
+                         "Zoë Noémie Hélènette",
+                         "Çelik-Özdemir Zoë Noémie Hélènet"}));
 
 TEST_F(Eidlees, AFailedReadShowsTheMessageAndChangesNothing)
 {

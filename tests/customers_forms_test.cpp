@@ -38,8 +38,17 @@ QStringList buttonCaptions(const FormModel &form)
     return out;
 }
 
-const QStringList vehicleBoxes = {"merk", "chassisnr", "ingebruik", "bivlaatst", "cilinder", "kw",
-                                  "bandenmaat", "kleur", "motornr", "sleutelnr", "brandstof"};
+const QStringList vehicleBoxes = {"merk",
+                                  "chassisnr",
+                                  "ingebruik",
+                                  "bivlaatst",
+                                  "cilinder",
+                                  "kw",
+                                  "bandenmaat",
+                                  "kleur",
+                                  "motornr",
+                                  "sleutelnr",
+                                  "brandstof"};
 
 class KlantEdit : public customerstest::CustomersFixture
 {
@@ -142,9 +151,10 @@ TEST_F(KlantEdit, MotorbikeModeAndFrenchLabels)
     {
         KlantEdit2Form form(*ctx, host);
         EXPECT_EQ(label(form, "merk"), QStringLiteral("Motor"));
-        EXPECT_EQ(hidden(form),
-                  QStringList({"bivlaatst", "bandenmaat", "kleur", "motornr", "sleutelnr",
-                               "brandstof"}));
+        EXPECT_EQ(
+                hidden(form),
+                QStringList(
+                        {"bivlaatst", "bandenmaat", "kleur", "motornr", "sleutelnr", "brandstof"}));
         EXPECT_EQ(label(form, "ingebruik"), QStringLiteral("Inschrijving (BIV)     Eerste"));
     }
     configure([](config::FcVar &fc) { fc.frans = true; });
@@ -166,7 +176,8 @@ TEST_F(KlantEdit, MotorbikeModeAndFrenchLabels)
     EXPECT_EQ(label(dutch, "merk"), QStringLiteral("Auto "));
     EXPECT_EQ(label(dutch, "vrijgesteld"),
               QStringLiteral("0% BTW (niet BTW plichtig, factuur buitenland)"));
-    EXPECT_EQ(label(dutch, "klantopm"), QStringLiteral("Opmerkingen klant, komt niet op factuur :"));
+    EXPECT_EQ(label(dutch, "klantopm"),
+              QStringLiteral("Opmerkingen klant, komt niet op factuur :"));
     EXPECT_EQ(dutch.box("brandstof")->options,
               QStringList({"Diesel", "Benzine", "Hybride", "LPG", "Elektr.", "CNG Aardgas"}));
 }
@@ -221,10 +232,11 @@ TEST_F(KlantEdit, VatAndChassisBoxes)
 
     EXPECT_TRUE(form.leave("chassisnr", "wvwoi1"));
     EXPECT_EQ(text(customer, "chassisnr"), QStringLiteral("WVWOI1"));
-    EXPECT_EQ(ui.messages(),
-              QStringList({"Het chassisnr moet uit juist 17 karakters bestaan",
-                           "Er komt een letter o voor in het chassisnr en dat is niet toegelaten",
-                           "Er komt een letter i voor in het chassisnr en dat is niet toegelaten"}));
+    EXPECT_EQ(
+            ui.messages(),
+            QStringList({"Het chassisnr moet uit juist 17 karakters bestaan",
+                         "Er komt een letter o voor in het chassisnr en dat is niet toegelaten",
+                         "Er komt een letter i voor in het chassisnr en dat is niet toegelaten"}));
     EXPECT_TRUE(form.leave("chassisnr", "wvwzzz1kzaw0001234567"));
     EXPECT_EQ(text(customer, "chassisnr"), QStringLiteral("WVWZZZ1KZAW000123"));
 }
@@ -388,11 +400,25 @@ TEST_F(KlantEdit, IdCardButtonReadsTheCardIntoTheRecord)
     const QString dump = dir.filePath(QStringLiteral("card.txt"));
     QFile out(dump);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    const char *const keys[] = {"CARDNUMBER", "CHIPNUMBER", "VALIDFROM", "VALIDTILL",
-                                "DELIVERINGMUNICIPALITY", "NATIONALNUMBER", "NAME", "FIRSTNAMES",
-                                "INITIAL", "NATIONALITY", "BIRTHLOCATION", "BIRTHDATE", "SEX",
-                                "NOBLECONDITION", "DOCUMENTTYPE", "SPECIALSTATUS",
-                                "STREETANDNUMBER", "ZIPCODE", "MUNICIPALITY"};
+    const char *const keys[] = {"CARDNUMBER",
+                                "CHIPNUMBER",
+                                "VALIDFROM",
+                                "VALIDTILL",
+                                "DELIVERINGMUNICIPALITY",
+                                "NATIONALNUMBER",
+                                "NAME",
+                                "FIRSTNAMES",
+                                "INITIAL",
+                                "NATIONALITY",
+                                "BIRTHLOCATION",
+                                "BIRTHDATE",
+                                "SEX",
+                                "NOBLECONDITION",
+                                "DOCUMENTTYPE",
+                                "SPECIALSTATUS",
+                                "STREETANDNUMBER",
+                                "ZIPCODE",
+                                "MUNICIPALITY"};
     for (const char *key : keys) {
         const QByteArray k(key);
         const QByteArray value = k == "NAME"              ? "Dubois"

@@ -9,9 +9,19 @@ using Kind = app::ScriptedUi::Shown::Kind;
 
 namespace {
 
-const QStringList allThirteen = {
-        "factuur", "verkoop", "codes",    "okkazie",  "offerte",  "offverk", "cp3",
-        "klanten", "huurcont", "huurauto", "gvdwagen", "garantie", "werk"};
+const QStringList allThirteen = {"factuur",
+                                 "verkoop",
+                                 "codes",
+                                 "okkazie",
+                                 "offerte",
+                                 "offverk",
+                                 "cp3",
+                                 "klanten",
+                                 "huurcont",
+                                 "huurauto",
+                                 "gvdwagen",
+                                 "garantie",
+                                 "werk"};
 const QStringList indexed = {"factuur", "codes", "offerte", "klanten", "werk"};
 
 QStringList tableLines(const QStringList &names)
@@ -19,8 +29,9 @@ QStringList tableLines(const QStringList &names)
     QStringList lines;
     for (const QString &name : names)
         lines << QStringLiteral("database ") + name
-                         + (indexed.contains(name) ? QStringLiteral(" is verwijderd en ge-reindexed")
-                                                   : QStringLiteral(" is verwijderd"));
+                         + (indexed.contains(name)
+                                    ? QStringLiteral(" is verwijderd en ge-reindexed")
+                                    : QStringLiteral(" is verwijderd"));
     return lines;
 }
 
@@ -89,7 +100,8 @@ TEST_F(CleanDb, ShowsTheWarningAndAsksForNineCharacters)
     const QStringList printed = ui.printed();
     ASSERT_EQ(printed.size(), 9);
     EXPECT_EQ(printed.first(), ">>>>>>>>>>>>>>>> OPGELET !! <<<<<<<<<<<<<<<<<");
-    EXPECT_EQ(printed[4], "Alle klantgegevens staan in de map: " + QDir::toNativeSeparators(tarvdir));
+    EXPECT_EQ(printed[4],
+              "Alle klantgegevens staan in de map: " + QDir::toNativeSeparators(tarvdir));
     EXPECT_EQ(printed.last(), "antwoord dan FACTUREN in hoofdletters:");
     const auto fields = ui.log(Kind::Field);
     ASSERT_EQ(fields.size(), 1);
@@ -122,7 +134,10 @@ TEST_F(CleanDb, MakesARestorePointOfTheFullDataFirstAndKeepsIt)
     run("VERWIJDER");
     ASSERT_TRUE(QFileInfo::exists(restorePoint()));
     QTemporaryDir out;
-    ASSERT_TRUE(platform::archive::extract(restorePoint(), out.path(), {"klanten.dbf", "klanten.fpt", "verkoop.dbf", "verkoop.fpt"}));
+    ASSERT_TRUE(platform::archive::extract(
+            restorePoint(),
+            out.path(),
+            {"klanten.dbf", "klanten.fpt", "verkoop.dbf", "verkoop.fpt"}));
     store::Error e;
     for (const auto &[name, count] : {std::pair{"klanten.dbf", 1}, std::pair{"verkoop.dbf", 2}}) {
         const auto t = store::Table::open(out.filePath(name), store::OpenMode::Shared, &e);

@@ -195,7 +195,13 @@ TEST_P(MenuBarTest, ReplacesTheWholeBarAndShowsStatusTextsWhileAPadIsHighlighted
 // Every bar that names an entry not built yet reaches exactly that entry, which says so.
 TEST_P(MenuBarTest, EveryEntryNotBuiltYetSaysSoByName)
 {
-    const QStringList builtElsewhere{"cleanup", "mainprg", "main", "fcbackup(\"1\")", "fcrecover", "config2"};
+    const QStringList builtElsewhere{
+            "cleanup",       "mainprg",     "main",        "fcbackup(\"1\")", "fcrecover",
+            "config2",       "cleandb",     "fcviewdb",    "brandstof",       "movefactuur",
+            "fccloud(\"\")", "codelijst1",  "coderap1",    "coderap2",        "coderap3",
+            "codesxls",      "klantenxls",  "klanteneti1", "dbdiag2",         "dbreorg2",
+            "dbreorg",       "stockwaarde", "bestel1",     "codes",           "stockwaardef",
+            "bestel1f",      "codesf"};
     const MenuBarDef def = GetParam().def();
     shell::PadMenuBar *bar = installBar(GetParam().install);
     ASSERT_NE(bar, nullptr);

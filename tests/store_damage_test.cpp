@@ -283,7 +283,9 @@ TEST_F(DamageTest, MemoPointersOutsideTheMemoFileAreFoundByVerify)
 TEST_F(DamageTest, InputsTheFuzzerCrashedOnAreRefusedOrRead)
 {
     const QDir broken(QStringLiteral(TARV_TEST_DATA "/broken"));
-    const QStringList inputs = broken.entryList(QDir::Files);
+    const QStringList inputs = broken.entryList({"*.bin"}, QDir::Files);
+    if (inputs.isEmpty())
+        GTEST_SKIP() << "no crashing input kept in tests/data/broken";
     for (const QString &name : inputs) {
         SCOPED_TRACE(name.toStdString());
         QTemporaryDir work;

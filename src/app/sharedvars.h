@@ -41,6 +41,9 @@ struct SharedVars
     QString zklant;
     QString znplt;
     QString zchass;
+    bool zklanteid = false; // `zklant` holds the name read from an identity card, not typed
+    QString nnplt;          // the placeholder plate a customer lookup drew
+    bool nieuweklant = false; // a lookup's pick list has just made the current customer
     // The dealer's data, copied from its master record and written into its vehicles.
     QString xklant;
     QString xstraat;

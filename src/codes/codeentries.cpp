@@ -1,62 +1,64 @@
 #include "codes/codeentries.h"
 
-#include "app/notyet.h"
+#include "codes/articlelist.h"
+#include "codes/codereports.h"
+#include "codes/codesxls.h"
 
 namespace codes {
 
 void codelijst1(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("codelijst1"));
+    showArticleList(ctx);
 }
 
 void coderap1(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("coderap1"));
+    showCodeReport(ctx, CodeReport::StockValue, false);
 }
 
 void coderap2(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("coderap2"));
+    showCodeReport(ctx, CodeReport::Reorder, false);
 }
 
 void coderap3(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("coderap3"));
+    showCodeReport(ctx, CodeReport::AllCodes, false);
 }
 
 void codesxls(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("codesxls"));
+    codesxls(ctx, desktopOpener());
 }
 
 void stockwaarde(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("stockwaarde"));
+    showCodeReport(ctx, CodeReport::StockValue, false);
 }
 
 void bestel1(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("bestel1"));
+    showCodeReport(ctx, CodeReport::Reorder, false);
 }
 
 void codes(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("codes"));
+    showCodeReport(ctx, CodeReport::AllCodes, false);
 }
 
 void stockwaardef(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("stockwaardef"));
+    showCodeReport(ctx, CodeReport::StockValue, true);
 }
 
 void bestel1f(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("bestel1f"));
+    showCodeReport(ctx, CodeReport::Reorder, true);
 }
 
 void codesf(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("codesf"));
+    showCodeReport(ctx, CodeReport::AllCodes, true);
 }
 
 } // namespace codes

@@ -7,7 +7,6 @@ class RunContext;
 }
 
 // The article-code entry points the menus run.
-// Those not built yet only say so: nothing else happens.
 namespace codes {
 
 // The article list.

@@ -1,7 +1,6 @@
 #include "config/config2.h"
 
 #include "app/forms/qtui.h"
-#include "app/notyet.h"
 #include "app/runcontext.h"
 #include "config/carpasspassword.h"
 #include "config/fcvarrecord.h"
@@ -29,6 +28,12 @@ store::WorkArea &fcvarArea(app::RunContext &ctx)
     return ctx.workAreas().area(app::slot::fcvar);
 }
 
+CloudSectionAction &cloudSectionAction()
+{
+    static CloudSectionAction action;
+    return action;
+}
+
 bool isLayoutLetter(const QString &letter)
 {
     // The message names A to F; G has been accepted since its layout was added.
@@ -36,6 +41,11 @@ bool isLayoutLetter(const QString &letter)
 }
 
 } // namespace
+
+void setCloudSectionAction(CloudSectionAction action)
+{
+    cloudSectionAction() = std::move(action);
+}
 
 InstalledSoftware probeInstalledSoftware(const app::RunContext &ctx)
 {
@@ -53,6 +63,7 @@ ConfigScreen::ConfigScreen(app::RunContext &ctx, platform::SecretStore &secrets)
 {
     const FcVar fc = readFcVar(fcvarArea(ctx));
     m_cloudDirectory = fc.datadir;
+    m_typedCloud = fc.datadir;
     m_edits = loadFlagEdits(fc, m_installed);
     m_codesAndVatEnabled = m_edits.layoutLetter.isEmpty();
     m_rentalEnabled = m_edits.rental;
@@ -186,7 +197,28 @@ void ConfigScreen::toggleRentalEnabled()
 
 void ConfigScreen::openCloudSection()
 {
-    app::notYetAvailable(m_ctx, QStringLiteral("clouddir"));
+    m_cloudOpen = true;
+}
+
+void ConfigScreen::tickCloud(bool on)
+{
+    if (!m_cloudOpen)
+        return;
+    m_edits.cloud = on;
+    m_cloudButtons = true;
+}
+
+bool ConfigScreen::cloudFieldShown() const
+{
+    if (m_cloudButtons)
+        return m_edits.cloud;
+    return m_cloudDirectory.size() > 8;
+}
+
+void ConfigScreen::cloudOk()
+{
+    if (cloudSectionAction())
+        cloudSectionAction()(m_ctx, {m_edits.cloud, m_typedCloud, m_cloudChoice});
 }
 
 store::Error ConfigScreen::ok()

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace app {
 class RunContext;
 }
@@ -17,6 +19,22 @@ class Value;
 }
 
 namespace config {
+
+// The three choices of the cloud section.
+enum class CloudChoice { Master, Slave, NoAction };
+
+// What the cloud section's OK hands on: the box, the typed directory and the choice.
+struct CloudSectionInput
+{
+    bool ticked = false;
+    QString typed;
+    CloudChoice choice = CloudChoice::NoAction;
+};
+
+// The cloud section's OK moves tables and ends the program, which this library cannot do
+// itself: the program installs the action at start-up. Without one the OK does nothing.
+using CloudSectionAction = std::function<void(app::RunContext &, const CloudSectionInput &)>;
+void setCloudSectionAction(CloudSectionAction action);
 
 // The state and rules of the configuration screen, without widgets. Two kinds of values:
 // the fields bound in place are read from and written to the configuration record in slot 10
@@ -66,7 +84,24 @@ public:
     bool codesAndVatEnabled() const { return m_codesAndVatEnabled; }
 
     void toggleRentalEnabled(); // Ctrl+H
-    void openCloudSection();    // Ctrl+D
+    void openCloudSection();    // Ctrl+D: the box "Data in the Cloud (Onedrive)" is enabled
+
+    // The cloud section. The box is the cloud flag edit value, so the main OK writes it too.
+    bool cloudSectionOpen() const { return m_cloudOpen; }
+    bool cloudTicked() const { return m_edits.cloud; }
+    void tickCloud(bool on);
+    // A stored directory longer than eight characters is shown, read-only, from the start.
+    bool cloudFieldShown() const;
+    bool cloudFieldEditable() const { return m_cloudButtons && m_edits.cloud; }
+    bool cloudChoicesShown() const { return m_cloudButtons && m_edits.cloud; }
+    // Once the box has been ticked or unticked the section's buttons stay.
+    bool cloudButtonsShown() const { return m_cloudButtons; }
+    const QString &typedCloudDirectory() const { return m_typedCloud; }
+    void setTypedCloudDirectory(const QString &dir) { m_typedCloud = dir; }
+    CloudChoice cloudChoice() const { return m_cloudChoice; }
+    void chooseCloud(CloudChoice choice) { m_cloudChoice = choice; }
+    // The section's OK: runs the installed action, which ends the program.
+    void cloudOk();
 
     // Writes the flag edit values into `eserver` and `eadres` (and clears `datadir` when the
     // cloud is off). A refusal of the store is shown and returned.
@@ -84,6 +119,10 @@ private:
     QString m_password;
     bool m_rentalEnabled = false;
     bool m_codesAndVatEnabled = true;
+    bool m_cloudOpen = false;
+    bool m_cloudButtons = false;
+    QString m_typedCloud;
+    CloudChoice m_cloudChoice = CloudChoice::NoAction;
 };
 
 // What the installed-software tests find through the run context's probes.

@@ -1,6 +1,8 @@
 #include "customers/customerentries.h"
 
 #include "app/notyet.h"
+#include "customers/klantenxls.h"
+#include "customers/labels.h"
 
 namespace customers {
 
@@ -11,12 +13,12 @@ void klantenlijst1(app::RunContext &ctx)
 
 void klantenxls(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("klantenxls"));
+    klantenxls(ctx, desktopOpener());
 }
 
 void klanteneti1(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("klanteneti1"));
+    showLabelScreen(ctx);
 }
 
 } // namespace customers

@@ -27,7 +27,8 @@ HandEditForm::HandEditForm(app::RunContext &ctx)
 
 QString HandEditForm::heading() const
 {
-    return m_french ? QStringLiteral("Nouvelle Commerçant") : QStringLiteral("Gegevens Handelaar :");
+    return m_french ? QStringLiteral("Nouvelle Commerçant")
+                    : QStringLiteral("Gegevens Handelaar :");
 }
 
 QList<Box> HandEditForm::boxes() const
@@ -70,7 +71,7 @@ void HandEditForm::press(const QString &button)
     if (button == u"terug") {
         m_ctx.vars.stopfactuur = true;
         close(FormExit::Terug);
-    } else {
+    } else if (button == u"ok") {
         close(FormExit::Ok);
     }
 }
@@ -190,7 +191,7 @@ void AutoEditForm::press(const QString &button)
 {
     if (button == u"ok") {
         save(FormExit::Ok);
-    } else {
+    } else if (button == u"cancel") {
         m_ctx.vars.stopfactuur = true;
         close(FormExit::Cancel);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "customers/fuel.h"
 #include "customers/formmodel.h"
+#include "customers/fuel.h"
 
 namespace customers {
 

@@ -29,17 +29,13 @@ QString withoutLeadingBlanks(const QString &text)
 
 QStringList dealerCopyFields(DealerCopy which)
 {
-    switch (which) {
-    case DealerCopy::Picked:
-        return {"klantnaam", "straat", "postcode", "plaats", "land",
-                "klantbtw", "telefoon", "gsm", "frans"};
-    case DealerCopy::NewVehicle:
-        return {"klantnaam", "straat", "postcode", "plaats", "land",
-                "klantbtw", "telefoon", "gsm", "frans", "email"};
-    case DealerCopy::Managed:
-        break;
-    }
-    return {"klantnaam", "straat", "postcode", "plaats", "klantbtw", "telefoon", "gsm", "frans"};
+    QStringList fields = {
+            "klantnaam", "straat", "postcode", "plaats", "klantbtw", "telefoon", "gsm", "frans"};
+    if (which != DealerCopy::Managed)
+        fields.insert(4, QStringLiteral("land"));
+    if (which == DealerCopy::NewVehicle)
+        fields << QStringLiteral("email");
+    return fields;
 }
 
 void copyDealerData(app::RunContext &ctx)
@@ -156,8 +152,8 @@ QList<ListColumn> HandelzoekList::columns() const
 
 QString HandelzoekList::cell(int row, int column) const
 {
-    static const char16_t *const fields[]
-            = {u"klantnaam", u"straat", u"postcode", u"plaats", u"klantbtw", u"telefoon"};
+    static const char16_t *const fields[] = {
+            u"klantnaam", u"straat", u"postcode", u"plaats", u"klantbtw", u"telefoon"};
     return column >= 0 && column < 6 ? field(row, fields[column]) : QString();
 }
 
@@ -175,6 +171,8 @@ void HandelzoekList::press(const QString &button)
         close(FormExit::Cancel);
         return;
     }
+    if (button != newButton)
+        return;
     // The plate and VIN typed in the start dialog are the car's: they go to its vehicle
     // record, so the master gets a placeholder and never holds the car's plate.
     store::WorkArea &k = klanten();
@@ -237,7 +235,8 @@ QString VehicleRows::cell(int row, int column) const
         const store::Table *table = klanten().table();
         if (!table || !validRow(row))
             return {};
-        return m_ctx.formatDate(table->value(m_rows[row], table->fieldIndex(u"ingebruik")).toDate());
+        return m_ctx.formatDate(
+                table->value(m_rows[row], table->fieldIndex(u"ingebruik")).toDate());
     }
     case 4:
         return field(row, u"klantnaam");
@@ -300,6 +299,8 @@ void WagenzoekList::press(const QString &button)
         close(FormExit::Cancel);
         return;
     }
+    if (button != newButton)
+        return;
     store::WorkArea &k = klanten();
     store::Table &table = *k.table();
     table.refresh(); // plates that other workstations stored count too
@@ -358,6 +359,8 @@ void Wagenzoek2List::press(const QString &button)
         close(FormExit::Cancel);
         return;
     }
+    if (button != newButton)
+        return;
     store::WorkArea &k = klanten();
     const QString plate = newPlaceholderPlate(*k.table());
     if (store::Error e = k.appendBlank()) {

@@ -23,10 +23,7 @@ store::WorkArea &klanten(app::RunContext &ctx)
 
 // Runs the list with the filter in place and leaves the chosen record current, or `back`.
 template<typename List>
-FormExit runFiltered(app::RunContext &ctx,
-                     FormHost &host,
-                     List &list,
-                     quint32 back)
+FormExit runFiltered(app::RunContext &ctx, FormHost &host, List &list, quint32 back)
 {
     host.run(list);
     store::WorkArea &k = klanten(ctx);

@@ -52,9 +52,8 @@ std::optional<QString> EidenvReader::readDump()
         return std::nullopt;
     platform::process::Options options;
     options.timeoutMs = m_timeoutMs;
-    const platform::process::Result result = platform::process::run(program,
-                                                                    {QStringLiteral("-p")},
-                                                                    options);
+    const platform::process::Result result = platform::process::run(
+            program, {QStringLiteral("-p")}, options);
     if (!result.started || !result.finished || result.exitCode != 0)
         return std::nullopt;
     return QString::fromUtf8(result.out);

@@ -38,7 +38,8 @@ bool isOneOf(const QString &name, std::initializer_list<const char16_t *> names)
 // The boxes a motorbike has no use for.
 bool carOnly(const QString &name)
 {
-    return isOneOf(name, {u"bivlaatst", u"bandenmaat", u"kleur", u"motornr", u"sleutelnr", u"brandstof"});
+    return isOneOf(name,
+                   {u"bivlaatst", u"bandenmaat", u"kleur", u"motornr", u"sleutelnr", u"brandstof"});
 }
 
 // The vehicle boxes, which a dealer master has no use for.
@@ -132,7 +133,8 @@ QList<Box> KlantEdit2Form::boxes() const
     remarks.kind = BoxKind::Memo;
     boxes << remarks;
     boxes << checkBox(QStringLiteral("btw6"),
-                      fr ? QStringLiteral("6% TVA handicapé") : QStringLiteral("6% BTW (mindervalide)"));
+                      fr ? QStringLiteral("6% TVA handicapé")
+                         : QStringLiteral("6% BTW (mindervalide)"));
     boxes << checkBox(QStringLiteral("frans"),
                       fr ? QStringLiteral("Francophone") : QStringLiteral("Franstalig"));
     boxes << checkBox(vatExemptBox,
@@ -141,9 +143,9 @@ QList<Box> KlantEdit2Form::boxes() const
     boxes << checkBox(QStringLiteral("handelaar"), QStringLiteral("Auto-handelaar"));
     boxes.last().enabled = m_plateEditable;
 
-    const QString make = fr ? QStringLiteral("Voiture")
-                            : m_config.motorbikes ? QStringLiteral("Motor")
-                                                  : QStringLiteral("Auto ");
+    const QString make = fr                    ? QStringLiteral("Voiture")
+                         : m_config.motorbikes ? QStringLiteral("Motor")
+                                               : QStringLiteral("Auto ");
     boxes << textBox(QStringLiteral("merk"), 32, make);
     boxes << textBox({u"chassisnr", vinLength, u"Chassisnr", u"N° Chassis"}, fr);
     boxes.last().scan = ScanRule::Restart;
@@ -255,7 +257,7 @@ void KlantEdit2Form::press(const QString &button)
     } else if (button == u"terug") {
         m_ctx.vars.stopfactuur = true;
         close(FormExit::Terug);
-    } else if (save()) {
+    } else if (button == u"volgende" && save()) {
         const bool dealer = klanten().logical(u"handelaar");
         const FormExit last = dealer ? dealerPath() : FormExit::Ok;
         close(last == FormExit::Escape ? FormExit::Escape : FormExit::Ok);
@@ -343,7 +345,7 @@ void KlantEdit3Form::press(const QString &button)
     } else if (button == u"terug") {
         m_ctx.vars.stopfactuur = true;
         close(FormExit::Terug);
-    } else {
+    } else if (button == u"verder") {
         save(FormExit::Ok);
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "customers/formconfig.h"
-#include "customers/fuel.h"
 #include "customers/formmodel.h"
+#include "customers/fuel.h"
 
 namespace customers {
 

@@ -2,6 +2,7 @@
 
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
+#include "maintenance/cloud.h"
 #include "maintenance/forms/backuplist.h"
 #include "maintenance/restorepoints.h"
 #include "platform/archive.h"
@@ -152,6 +153,9 @@ void fcbackup(app::RunContext &ctx, const QString &mode)
 
 void fcrecover(app::RunContext &ctx)
 {
+    // The shared data of a cloud directory is changed only while this PC holds its lock.
+    if (!requireCloudLock(ctx))
+        return;
     const config::FcVar before = openConfig(ctx);
     const QString dataDir = ctx.path(QStringLiteral("data"));
 
@@ -223,6 +227,9 @@ bool restoreFrom(app::RunContext &ctx, const QString &zipfile, QString *error)
 
 void fcrecocodes(app::RunContext &ctx)
 {
+    // The shared data of a cloud directory is changed only while this PC holds its lock.
+    if (!requireCloudLock(ctx))
+        return;
     const config::FcVar fc = openConfig(ctx);
     const QString newest = QDir(backupDir(ctx, fc)).filePath(restorepoints::fileName(0));
     const QFileInfo info(newest);

@@ -3,6 +3,7 @@
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
 #include "maintenance/backup.h"
+#include "maintenance/cloud.h"
 #include "maintenance/restorepoints.h"
 #include "platform/fileutil.h"
 
@@ -40,9 +41,8 @@ constexpr std::array<EmptiedTable, 13> emptiedTables{{
 
 // The program's own source folders of old. The report layouts, the template tables and the
 // restore points stay: the program needs the first two, and the warning asks for the last.
-const QStringList removedDirs = {QStringLiteral("forms"),
-                                 QStringLiteral("prgs"),
-                                 QStringLiteral("menus")};
+const QStringList removedDirs = {
+        QStringLiteral("forms"), QStringLiteral("prgs"), QStringLiteral("menus")};
 
 constexpr int windowRows = 25;
 constexpr int windowCols = 100;
@@ -58,8 +58,8 @@ void showWarning(app::Screen &screen, const QString &tarvdir)
                  + QDir::toNativeSeparators(tarvdir));
     screen.print(QStringLiteral("Indien u zeker bent dat alles mag verwijderd worden,"));
     screen.print(QStringLiteral("antwoord dan VERWIJDER in hoofdletters:"));
-    screen.print(QStringLiteral(
-            "Indien enkel de facturen mogen verwijderd worden en klanten en codes moeten blijven,"));
+    screen.print(QStringLiteral("Indien enkel de facturen mogen verwijderd worden en klanten en "
+                                "codes moeten blijven,"));
     screen.print(QStringLiteral("antwoord dan FACTUREN in hoofdletters:"));
 }
 
@@ -94,8 +94,8 @@ void emptyTable(app::RunContext &ctx, app::Screen &screen, const EmptiedTable &t
         e = area.reindex();
     areas.close(1);
     if (e) {
-        screen.print(QStringLiteral("database ") + name + QStringLiteral(" kan niet verwijderd worden: ")
-                     + e.reason);
+        screen.print(QStringLiteral("database ") + name
+                     + QStringLiteral(" kan niet verwijderd worden: ") + e.reason);
         return;
     }
     screen.print(QStringLiteral("database ") + name
@@ -135,15 +135,17 @@ CleanScope cleanScope(const QString &typed)
 
 void cleandb(app::RunContext &ctx)
 {
+    // The shared data of a cloud directory is changed only while this PC holds its lock.
+    if (!requireCloudLock(ctx))
+        return;
     store::WorkAreas &areas = ctx.workAreas();
     areas.closeAll();
     {
         std::unique_ptr<app::Screen> screen = ctx.ui().openScreen(windowRows, windowCols);
         showWarning(*screen, ctx.tarvdir());
         // Escape gives back the empty field, which asks for nothing.
-        const app::FieldResult typed = screen->get(screen->buffer().nextRow(),
-                                                   0,
-                                                   app::Field{QString(answerWidth, u' '), {}, 0});
+        const app::FieldResult typed = screen->get(
+                screen->buffer().nextRow(), 0, app::Field{QString(answerWidth, u' '), {}, 0});
         const CleanScope scope = cleanScope(typed.text);
         if (scope != CleanScope::Nothing) {
             if (!makeRestorePoint(ctx)) {

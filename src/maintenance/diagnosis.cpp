@@ -67,18 +67,18 @@ public:
     void remove(store::WorkArea &area, const QString &reason, app::Screen &screen) const
     {
         const QDateTime now = QDateTime::currentDateTime();
-        const QByteArray lines = app::eventLine(QStringLiteral("%1 record %2 verwijderd: %3")
-                                                        .arg(QDir::toNativeSeparators(
-                                                                     area.table()->path()))
-                                                        .arg(area.recno())
-                                                        .arg(reason),
-                                                now)
+        const QString path = QDir::toNativeSeparators(area.table()->path());
+        const QByteArray lines = app::eventLine(
+                                         QStringLiteral("%1 record %2 verwijderd: %3")
+                                                 .arg(path, QString::number(area.recno()), reason),
+                                         now)
                                  + app::eventLine(QStringLiteral("    ") + contents(area), now);
         QFile file(m_path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append)
             || file.write(lines) != lines.size() || !file.flush()) {
             screen.print(QStringLiteral("De record werd niet verwijderd: het verslag ")
-                         + QDir::toNativeSeparators(m_path) + QStringLiteral(" kan niet geschreven worden"));
+                         + QDir::toNativeSeparators(m_path)
+                         + QStringLiteral(" kan niet geschreven worden"));
             return;
         }
         if (const store::Error e = area.deleteRecord())
@@ -128,8 +128,8 @@ bool openSection(app::RunContext &ctx,
         e = prepare(area);
     if (e) {
         areas.close(slot);
-        screen.print(QStringLiteral("database ") + name + QStringLiteral(" kon niet nagekeken worden: ")
-                     + e.reason);
+        screen.print(QStringLiteral("database ") + name
+                     + QStringLiteral(" kon niet nagekeken worden: ") + e.reason);
         endSection(screen, 2);
         return false;
     }
@@ -200,7 +200,8 @@ QString customerFault(const store::WorkArea &c, Walk walk, bool first, const QSt
     const QString plate = c.text(u"nummerpl");
     if (plate.trimmed().isEmpty()) {
         return first ? QStringLiteral("Er is een klant gevonden zonder nummerplaat (leeg): ") + name
-                     : QStringLiteral("Er is een klant gevonden zonder nummerplaat (leeg) :") + name;
+                     : QStringLiteral("Er is een klant gevonden zonder nummerplaat (leeg) :")
+                               + name;
     }
     if (first)
         return {};
@@ -234,9 +235,8 @@ void checkCustomers(app::RunContext &ctx,
                      QStringLiteral("klanten"),
                      store::OpenMode::Exclusive,
                      [](store::WorkArea &area) {
-                         return orderBy(area,
-                                        QStringLiteral("nummerpl"),
-                                        QStringLiteral("nummerpl"));
+                         return orderBy(
+                                 area, QStringLiteral("nummerpl"), QStringLiteral("nummerpl"));
                      }))
         return;
     store::WorkArea &customers = ctx.workAreas().area(app::slot::klanten);
@@ -256,7 +256,8 @@ void checkCustomers(app::RunContext &ctx,
         report.remove(customers, fault, screen);
     }
     if (!found)
-        screen.print(QStringLiteral("Er zijn geen onregelmatigheden gevonden in de klanten database"));
+        screen.print(
+                QStringLiteral("Er zijn geen onregelmatigheden gevonden in de klanten database"));
     customers.table()->flush();
     endSection(screen, 2);
     ctx.workAreas().close(app::slot::klanten);
@@ -288,8 +289,9 @@ void checkCodes(app::RunContext &ctx, app::Screen &screen, const DeletionReport 
         QString fault;
         if (code.trimmed().isEmpty()) {
             fault = first ? QStringLiteral(
-                                    "Er is een leeg artikel gevonden, de lege code werd verwijderd")
-                          : QStringLiteral("Er is leeg artikel gevonden, deze code werd verwijderd!");
+                            "Er is een leeg artikel gevonden, de lege code werd verwijderd")
+                          : QStringLiteral(
+                                  "Er is leeg artikel gevonden, deze code werd verwijderd!");
         } else if (!first && code.compare(before, Qt::CaseInsensitive) == 0) {
             fault = QStringLiteral("Er zijn gelijke codes/artikels gevonden :") + code
                     + QStringLiteral(", laatste code is verwijderd!");
@@ -303,8 +305,8 @@ void checkCodes(app::RunContext &ctx, app::Screen &screen, const DeletionReport 
         report.remove(codes, fault, screen);
     }
     if (!found) {
-        screen.print(
-                QStringLiteral("Er zijn geen onregelmatigheden gevonden in de codes/artikel database"));
+        screen.print(QStringLiteral(
+                "Er zijn geen onregelmatigheden gevonden in de codes/artikel database"));
     } else if (const store::Error e = codes.pack()) {
         screen.print(QStringLiteral("database codes kon niet gepackt worden: ") + e.reason);
     }
@@ -349,14 +351,15 @@ bool checkChassis(app::RunContext &ctx,
 
 void checkUsedCars(app::RunContext &ctx, app::Screen &screen)
 {
-    if (checkChassis(ctx,
-                     screen,
-                     app::slot::okkazie,
-                     QStringLiteral("okkazie"),
-                     QStringLiteral("okktemp"),
-                     QStringLiteral("Nakijken van okkazie database"),
-                     29,
-                     QStringLiteral("Er zijn geen onregelmatigheden gevonden in de okkazie database")))
+    if (checkChassis(
+                ctx,
+                screen,
+                app::slot::okkazie,
+                QStringLiteral("okkazie"),
+                QStringLiteral("okktemp"),
+                QStringLiteral("Nakijken van okkazie database"),
+                29,
+                QStringLiteral("Er zijn geen onregelmatigheden gevonden in de okkazie database")))
         endSection(screen, 2);
 }
 
@@ -401,7 +404,8 @@ InvoiceCheck checkInvoiceNumbers(store::WorkArea &invoices, app::Screen &screen)
         before = number;
     }
     if (!result.found)
-        screen.print(QStringLiteral("Er zijn geen onregelmatigheden gevonden in de factuur database"));
+        screen.print(
+                QStringLiteral("Er zijn geen onregelmatigheden gevonden in de factuur database"));
     return result;
 }
 
@@ -417,15 +421,16 @@ void dbdiag2(app::RunContext &ctx)
         checkCustomers(ctx, *screen, report, Walk::Own);
         checkCodes(ctx, *screen, report, Walk::Own);
         checkUsedCars(ctx, *screen);
-        checkChassis(ctx,
-                     *screen,
-                     app::slot::codes,
-                     QStringLiteral("gvdwagen"),
-                     QStringLiteral("nwtemp"),
-                     QStringLiteral("Nakijken van nieuwe wagen database"),
-                     34,
-                     QStringLiteral(
-                             "Er zijn geen onregelmatigheden gevonden in de nieuwe wagens database"));
+        checkChassis(
+                ctx,
+                *screen,
+                app::slot::codes,
+                QStringLiteral("gvdwagen"),
+                QStringLiteral("nwtemp"),
+                QStringLiteral("Nakijken van nieuwe wagen database"),
+                34,
+                QStringLiteral(
+                        "Er zijn geen onregelmatigheden gevonden in de nieuwe wagens database"));
         endSection(*screen, 1);
         areas.closeAll();
         areas.use(app::slot::fcvar, QStringLiteral("fcvar"));
@@ -447,7 +452,8 @@ QString dbdiag(app::RunContext &ctx, app::Screen &screen, const QString &previou
     QString error;
     if (!QFileInfo(previousDir).isDir()) {
         screen.print(QStringLiteral("de map van het oude programma ")
-                     + QDir::toNativeSeparators(previousDir) + QStringLiteral(" werd niet gevonden"));
+                     + QDir::toNativeSeparators(previousDir)
+                     + QStringLiteral(" werd niet gevonden"));
     } else if (copy = uniqueDir(ctx.path(QStringLiteral("fcdata")));
                !platform::files::copyAllFiles(previousDir, copy, &error)) {
         screen.print(QStringLiteral("de map van het oude programma kon niet gecopieerd worden: ")

@@ -58,8 +58,8 @@ void brandstof(app::RunContext &ctx)
     constexpr int slot = 1;
     for (const ConvertedTable &t : convertedTables) {
         const QString name = QString::fromLatin1(t.name);
-        store::Error e = areas.use(slot,
-                                   ctx.path(QStringLiteral("data/") + name + QStringLiteral(".dbf")));
+        store::Error e = areas.use(
+                slot, ctx.path(QStringLiteral("data/") + name + QStringLiteral(".dbf")));
         if (!e)
             e = convert(areas.area(slot));
         areas.close(slot);

@@ -2,7 +2,9 @@
 
 #include "app/runcontext.h"
 #include "customers/fuel.h"
+#include "maintenance/cloud.h"
 #include "maintenance/diagnosis.h"
+#include "maintenance/fuelconversion.h"
 #include "maintenance/maintenanceentries.h"
 #include "platform/fileutil.h"
 #include "store/tableops.h"
@@ -47,7 +49,8 @@ bool copyTableFiles(const QString &fromDir,
     for (const QString &file : files::tableFiles(fromDir, name, extensions)) {
         const QString fileName = toName + u'.' + QFileInfo(file).suffix();
         const QString existing = files::findFile(toDir, fileName);
-        if (!files::copyOver(file, existing.isEmpty() ? QDir(toDir).filePath(fileName) : existing, error))
+        if (!files::copyOver(
+                    file, existing.isEmpty() ? QDir(toDir).filePath(fileName) : existing, error))
             return false;
     }
     return true;
@@ -98,13 +101,16 @@ void stop(app::RunContext &ctx, const QString &text)
 // cannot be read.
 bool readWorklist(app::RunContext &ctx, QStringList *names)
 {
-    const QString path = files::findFile(ctx.path(QStringLiteral("data")), dbfName(QStringLiteral("fcdb")));
+    const QString path = files::findFile(ctx.path(QStringLiteral("data")),
+                                         dbfName(QStringLiteral("fcdb")));
     if (path.isEmpty()) {
-        stop(ctx, QStringLiteral("de lijst fcdb van de te converteren databases werd niet gevonden"));
+        stop(ctx,
+             QStringLiteral("de lijst fcdb van de te converteren databases werd niet gevonden"));
         return false;
     }
     store::Error e;
-    const std::unique_ptr<store::Table> list = store::Table::open(path, store::OpenMode::Shared, &e);
+    const std::unique_ptr<store::Table> list = store::Table::open(
+            path, store::OpenMode::Shared, &e);
     const int field = list ? list->fieldIndex(u"olddbf") : -1;
     if (field < 0) {
         stop(ctx,
@@ -120,16 +126,23 @@ bool readWorklist(app::RunContext &ctx, QStringList *names)
     return true;
 }
 
-// Before anything changes: the template folder and every template that will be used must
-// be there and open exclusively. False after a message.
-bool templatesReady(app::RunContext &ctx, const QString &templates, const QStringList &names)
+// Before anything changes: the template folder, the work list and every template that will
+// be used (those listed and the others given) must be there and open exclusively. False after
+// a message.
+bool templatesReady(app::RunContext &ctx,
+                    const QString &templates,
+                    const QStringList &others,
+                    QStringList *listed)
 {
     if (!QFileInfo(templates).isDir()) {
-        ctx.ui().message(QStringLiteral("de nieuwe database-structuur-map datanew werd niet gevonden"),
-                         app::Icon::Stop);
+        ctx.ui().message(
+                QStringLiteral("de nieuwe database-structuur-map datanew werd niet gevonden"),
+                app::Icon::Stop);
         return false;
     }
-    for (const QString &name : names) {
+    if (!readWorklist(ctx, listed))
+        return false;
+    for (const QString &name : others + *listed) {
         const QString path = files::findFile(templates, dbfName(name));
         if (path.isEmpty()) {
             stop(ctx,
@@ -153,8 +166,12 @@ void invoiceCheck(app::RunContext &ctx, app::Screen &screen, const QString &targ
 {
     const QString path = files::findFile(targetDir, dbfName(QStringLiteral("factuur")));
     store::WorkAreas &areas = ctx.workAreas();
-    if (path.isEmpty() || areas.use(app::slot::header, path, store::OpenMode::Shared))
+    if (path.isEmpty())
         return;
+    if (const store::Error e = areas.use(app::slot::header, path, store::OpenMode::Shared)) {
+        screen.print(QStringLiteral("database factuur kon niet nagekeken worden: ") + e.reason);
+        return;
+    }
     store::WorkArea &invoices = areas.area(app::slot::header);
     if (!invoices.eof()) {
         const InvoiceCheck check = checkInvoiceNumbers(invoices, screen);
@@ -193,21 +210,13 @@ QString letterOfWord(const store::WorkArea &car)
     return {};
 }
 
-// Older versions kept the fuel in logical fields; the first one set wins.
+// Older versions kept the fuel in logical fields.
 QString letterOfFlags(const store::WorkArea &vehicle)
 {
-    using customers::Fuel;
-    const std::array<std::pair<const char16_t *, Fuel>, 4> flags{{
-            {u"diesel", Fuel::Diesel},
-            {u"benzine", Fuel::Benzine},
-            {u"hibride", Fuel::Hybride},
-            {u"electr", Fuel::Elektr},
-    }};
-    for (const auto &[field, fuel] : flags) {
-        if (vehicle.logical(field))
-            return customers::fuelLetter(fuel);
-    }
-    return {};
+    return fuelFromFlags(vehicle.logical(u"diesel"),
+                         vehicle.logical(u"benzine"),
+                         vehicle.logical(u"hibride"),
+                         vehicle.logical(u"electr"));
 }
 
 void convertFuelOf(app::RunContext &ctx,
@@ -239,8 +248,10 @@ void convertFuelOf(app::RunContext &ctx,
 
 void convertFuel(app::RunContext &ctx, app::Screen &screen)
 {
-    convertFuelOf(ctx, screen, 1, QStringLiteral("okkazie"), letterOfWord, QStringLiteral("okkazie"));
-    convertFuelOf(ctx, screen, 2, QStringLiteral("klanten"), letterOfFlags, QStringLiteral("klanten"));
+    convertFuelOf(
+            ctx, screen, 1, QStringLiteral("okkazie"), letterOfWord, QStringLiteral("okkazie"));
+    convertFuelOf(
+            ctx, screen, 2, QStringLiteral("klanten"), letterOfFlags, QStringLiteral("klanten"));
     convertFuelOf(ctx,
                   screen,
                   3,
@@ -262,7 +273,10 @@ std::unique_ptr<QTemporaryDir> makeStaging(app::RunContext &ctx, app::Screen &sc
 
 // The conversion of the listed tables, in three passes with a wait after each: converted into
 // the staging folder, copied over the target when every table converted, templates emptied.
-void convertTables(app::RunContext &ctx, app::Screen &screen, UpgradeDirs dirs, const QStringList &names)
+void convertTables(app::RunContext &ctx,
+                   app::Screen &screen,
+                   UpgradeDirs dirs,
+                   const QStringList &names)
 {
     const QString safety = uniqueDir(ctx.path(QStringLiteral("data")));
     QString error;
@@ -339,7 +353,10 @@ store::TableDef fcdbTable()
     return {QStringLiteral("fcdb"), {{QStringLiteral("olddbf"), 'C', 20}}, {}};
 }
 
-bool reordbf(app::RunContext &ctx, app::Screen &screen, const UpgradeDirs &dirs, const QString &name)
+bool reordbf(app::RunContext &ctx,
+             app::Screen &screen,
+             const UpgradeDirs &dirs,
+             const QString &name)
 {
     store::WorkAreas &areas = ctx.workAreas();
     const auto failed = [&](const QString &why) {
@@ -370,11 +387,15 @@ bool reordbf(app::RunContext &ctx, app::Screen &screen, const UpgradeDirs &dirs,
     if (store::Error e = area.table()->flush())
         return failed(e.reason);
     areas.close(templateSlot);
-    screen.print(QStringLiteral("database ") + name + QStringLiteral(" is getransfereerd naar datanew"));
+    screen.print(QStringLiteral("database ") + name
+                 + QStringLiteral(" is getransfereerd naar datanew"));
     return true;
 }
 
-bool copydbf(app::Screen &screen, const QString &fromDir, const UpgradeDirs &dirs, const QString &name)
+bool copydbf(app::Screen &screen,
+             const QString &fromDir,
+             const UpgradeDirs &dirs,
+             const QString &name)
 {
     QString error;
     if (files::tableFiles(fromDir, name, {}).isEmpty())
@@ -392,36 +413,43 @@ bool copydbf(app::Screen &screen, const QString &fromDir, const UpgradeDirs &dir
     return true;
 }
 
-bool cleandbf(app::RunContext &ctx, app::Screen &screen, const UpgradeDirs &dirs, const QString &name)
+bool cleandbf(app::RunContext &ctx,
+              app::Screen &screen,
+              const UpgradeDirs &dirs,
+              const QString &name)
 {
     store::WorkAreas &areas = ctx.workAreas();
     const QString path = files::findFile(dirs.templates, dbfName(name));
-    store::Error e = path.isEmpty()
-                             ? store::Error::make(store::Error::Kind::Missing,
-                                                  QStringLiteral("niet gevonden in datanew"))
-                             : areas.use(templateSlot, path, store::OpenMode::Exclusive);
+    store::Error e = path.isEmpty() ? store::Error::make(store::Error::Kind::Missing,
+                                                         QStringLiteral("niet gevonden in datanew"))
+                                    : areas.use(templateSlot, path, store::OpenMode::Exclusive);
     if (!e)
         e = areas.area(templateSlot).zap();
     areas.close(templateSlot);
     if (e) {
         screen.print(QStringLiteral("database ") + name
-                     + QStringLiteral(" kon niet opgeschoond worden in de datanew map: ") + e.reason);
+                     + QStringLiteral(" kon niet opgeschoond worden in de datanew map: ")
+                     + e.reason);
         return false;
     }
-    screen.print(QStringLiteral("database ") + name
-                 + QStringLiteral(" is succesvol ge-upgrade-d en is opgeschoond in de datanew map"));
+    screen.print(
+            QStringLiteral("database ") + name
+            + QStringLiteral(" is succesvol ge-upgrade-d en is opgeschoond in de datanew map"));
     return true;
 }
 
 void dbreorg2(app::RunContext &ctx)
 {
+    // The shared data of a cloud directory is changed only while this PC holds its lock.
+    if (!requireCloudLock(ctx))
+        return;
     store::WorkAreas &areas = ctx.workAreas();
     {
         const std::unique_ptr<app::Screen> screen = ctx.ui().openScreen(windowRows, windowCols);
         areas.use(app::slot::fcvar, ctx.path(QStringLiteral("data/fcvar.dbf")));
         const UpgradeDirs dirs = chooseTarget(ctx);
         QStringList names;
-        if (readWorklist(ctx, &names) && templatesReady(ctx, dirs.templates, names)) {
+        if (templatesReady(ctx, dirs.templates, {}, &names)) {
             invoiceCheck(ctx, *screen, dirs.target);
             areas.closeAll();
             convertFuel(ctx, *screen);
@@ -434,17 +462,21 @@ void dbreorg2(app::RunContext &ctx)
 
 void dbreorg(app::RunContext &ctx)
 {
+    // The shared data of a cloud directory is changed only while this PC holds its lock.
+    if (!requireCloudLock(ctx))
+        return;
     const QString local = ctx.path(QStringLiteral("data"));
     const QString templates = ctx.path(QStringLiteral("datanew"));
-    ctx.ui().message(QStringLiteral("dbreorg programma wordt opgestart in ") + native(ctx.tarvdir()));
+    ctx.ui().message(QStringLiteral("dbreorg programma wordt opgestart in ")
+                     + native(ctx.tarvdir()));
 
     // The activities chosen per invoice are the garage's own; the catalogues come new.
     QStringList catalogues{QStringLiteral("cp1"), QStringLiteral("cp2")};
     if (files::findFile(local, dbfName(QStringLiteral("cp3"))).isEmpty())
         catalogues.append(QStringLiteral("cp3"));
     QStringList names;
-    if (!readWorklist(ctx, &names)
-        || !templatesReady(ctx, templates, catalogues + QStringList{QStringLiteral("fcvar")} + names)) {
+    if (!templatesReady(
+                ctx, templates, catalogues + QStringList{QStringLiteral("fcvar")}, &names)) {
         finish(ctx);
         return;
     }
@@ -470,9 +502,10 @@ void dbreorg(app::RunContext &ctx)
 
         areas.use(app::slot::fcvar, QDir(local).filePath(QStringLiteral("fcvar.dbf")));
         dirs = chooseTarget(ctx);
-        screen->print(dirs.cloud ? QStringLiteral("de data staat in de cloud directory ")
-                                           + native(dirs.target)
-                                 : QStringLiteral("de data is lokaal in directory ") + native(local));
+        screen->print(dirs.cloud
+                              ? QStringLiteral("de data staat in de cloud directory ")
+                                        + native(dirs.target)
+                              : QStringLiteral("de data is lokaal in directory ") + native(local));
         invoiceCheck(ctx, *screen, dirs.target);
     }
     areas.closeAll();
@@ -495,7 +528,8 @@ void upgrade(app::RunContext &ctx)
 void editdb(app::RunContext &ctx)
 {
     const std::unique_ptr<app::Screen> screen = ctx.ui().openScreen(windowRows, windowCols);
-    screen->print(QStringLiteral("Dit programma wordt gebruikt om de bestaande database bestanden"));
+    screen->print(
+            QStringLiteral("Dit programma wordt gebruikt om de bestaande database bestanden"));
     screen->print(QStringLiteral("terug op te bouwen vanaf de new databases in de root directory"));
     screen->print(QStringLiteral("om de nieuwe structuur in de database te zetten"));
     screen->print();

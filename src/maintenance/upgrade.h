@@ -21,10 +21,10 @@ store::TableDef fcdbTable();
 // Where one conversion reads and writes.
 struct UpgradeDirs
 {
-    QString templates; // datanew
-    QString target;    // the tables converted, and replaced afterwards
+    QString templates;  // datanew
+    QString target;     // the tables converted, and replaced afterwards
     bool cloud = false; // the target is the cloud data directory
-    QString staging;   // the converted copies wait here until every table succeeded
+    QString staging;    // the converted copies wait here until every table succeeded
 };
 
 // The three table procedures. Each prints its line and reports a failure on the screen;
@@ -32,11 +32,13 @@ struct UpgradeDirs
 // Copies the template into the staging folder, empties it, and appends every record of the
 // target's table that is not deleted, field by field by name; every value cut to fit the new
 // structure is reported. A table the target lacks stays empty.
-bool reordbf(app::RunContext &ctx, app::Screen &screen, const UpgradeDirs &dirs, const QString &name);
+bool reordbf(app::RunContext &ctx,
+             app::Screen &screen,
+             const UpgradeDirs &dirs,
+             const QString &name);
 // Copies every file of the table (its name with any extension) from fromDir over the files of
 // the same name in the target.
-bool copydbf(app::RunContext &ctx,
-             app::Screen &screen,
+bool copydbf(app::Screen &screen,
              const QString &fromDir,
              const UpgradeDirs &dirs,
              const QString &name);

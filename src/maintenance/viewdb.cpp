@@ -55,9 +55,8 @@ std::optional<ViewerTable> viewerTable(QChar key)
     const QChar lower = key.toLower();
     for (const ViewerKey &k : viewerKeys) {
         if (lower == QLatin1Char(k.key))
-            return ViewerTable{QString::fromLatin1(k.table),
-                               QString::fromLatin1(k.orderField),
-                               k.descending};
+            return ViewerTable{
+                    QString::fromLatin1(k.table), QString::fromLatin1(k.orderField), k.descending};
     }
     return std::nullopt;
 }
@@ -169,8 +168,10 @@ bool TableGridModel::setData(const QModelIndex &index, const QVariant &value, in
         return false;
     const char type = fieldType(index.column());
     if (!editable(type) || (type == 'L') != (role == Qt::CheckStateRole)
-        || (type != 'L' && role != Qt::EditRole))
+        || (type != 'L' && role != Qt::EditRole)) {
+        m_lastError = QStringLiteral("this cell cannot be changed so");
         return false;
+    }
 
     store::Value stored;
     if (type == 'L') {
@@ -207,14 +208,15 @@ void fcviewdb(app::RunContext &ctx)
         areas.closeAll();
         const app::KeyPress key = screen->waitKey(QStringLiteral("welke database wilt u zien? "));
         const std::optional<ViewerTable> view = key.key == app::Key::Char ? viewerTable(key.ch)
-                                                                         : std::nullopt;
+                                                                          : std::nullopt;
         const store::Error e = view ? openViewerTable(ctx, viewerSlot, *view) : store::Error{};
         if (!view || e.kind == store::Error::Kind::Missing) {
             ctx.ui().message(QStringLiteral("database niet gevonden"));
         } else if (e) {
             ctx.ui().message(e.reason, app::Icon::Stop);
         } else {
-            TableGridModel model(areas.area(viewerSlot), view->descending, ctx.settings().dateFormat);
+            TableGridModel model(
+                    areas.area(viewerSlot), view->descending, ctx.settings().dateFormat);
             showTableGrid(ctx.ui(), model);
         }
     }

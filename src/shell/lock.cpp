@@ -2,7 +2,6 @@
 
 #include "app/eventlog.h"
 #include "app/runcontext.h"
-#include "platform/memvars.h"
 #include "platform/workstation.h"
 
 #include <QDir>
@@ -11,8 +10,6 @@
 namespace shell::lock {
 
 namespace {
-
-const QString variable = QStringLiteral("pcingebruik");
 
 bool saysFree(const QString &holder)
 {
@@ -26,30 +23,6 @@ QString warning(const QString &holder)
 }
 
 } // namespace
-
-QString filePath(const QString &cloudDir)
-{
-    return QDir(cloudDir).filePath(QStringLiteral("pcingebruik.mem"));
-}
-
-QString readHolder(const QString &path)
-{
-    if (!QFileInfo::exists(path))
-        return Free;
-    return platform::MemVars::load(path).text(variable).trimmed();
-}
-
-bool writeHolder(const QString &path, const QString &holder)
-{
-    platform::MemVars mem;
-    mem.set(variable, holder);
-    return mem.save(path);
-}
-
-bool isFree(const QString &holder, const QString &ownId)
-{
-    return holder.isEmpty() || saysFree(holder) || platform::isSameWorkstation(ownId, holder);
-}
 
 Outcome take(app::RunContext &ctx, const QString &cloudDir, const QString &ownId)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/pclockfile.h"
+
 #include <QString>
 
 namespace app {
@@ -11,17 +13,11 @@ class RunContext;
 // may take it over.
 namespace shell::lock {
 
-inline const QString Free = QStringLiteral("geen");
-
-// pcingebruik.mem in the directory.
-QString filePath(const QString &cloudDir);
-// The holder named in the file; "geen" when the file is missing.
-QString readHolder(const QString &path);
-bool writeHolder(const QString &path, const QString &holder);
-
-// Free when nobody is named, when the file says "geen", or when it names this very
-// workstation (compared whole: "KANTOOR2" does not hold what "KANTOOR" holds).
-bool isFree(const QString &holder, const QString &ownId);
+using app::pclock::filePath;
+using app::pclock::Free;
+using app::pclock::isFree;
+using app::pclock::readHolder;
+using app::pclock::writeHolder;
 
 enum class Outcome { Taken, Aborted };
 

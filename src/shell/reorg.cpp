@@ -105,7 +105,17 @@ private:
     bool open(int slot, const QString &table, const QString &statusName)
     {
         status() = statusName;
-        return check(m_areas.use(slot, table, store::OpenMode::Exclusive));
+        return check(openVerified(slot, table));
+    }
+
+    // An open that also walks every memo pointer: a table whose memos lead nowhere counts as
+    // damaged here, where it can still be restored.
+    store::Error openVerified(int slot, const QString &table)
+    {
+        store::Error e = m_areas.use(slot, table, store::OpenMode::Exclusive);
+        if (!e)
+            e = m_areas.area(slot).table()->verify();
+        return e;
     }
 
     void deleteWhere(int slot, const Condition &condition)
@@ -183,7 +193,7 @@ ReorgResult Reorganisation::run()
 bool Reorganisation::codes(ReorgResult &result)
 {
     status() = codesName;
-    store::Error e = m_areas.use(5, codesName, store::OpenMode::Exclusive);
+    store::Error e = openVerified(5, codesName);
     if (!e) {
         const QString dir = QFileInfo(m_areas.area(5).table()->path()).absolutePath();
         e = m_areas.area(5).pack();

@@ -1,11 +1,11 @@
 #include "shell/startup.h"
 
-#include "app/notyet.h"
 #include "app/runcontext.h"
 #include "config/carpasspassword.h"
 #include "config/fcvarrecord.h"
 #include "config/flagstring.h"
 #include "maintenance/backup.h"
+#include "maintenance/cloud.h"
 #include "platform/workstation.h"
 #include "shell/lock.h"
 #include "shell/mainscreen.h"
@@ -170,6 +170,12 @@ bool startup(app::RunContext &ctx, const QString &ownId)
     ctx.vars.pcinusefile.clear();
     ctx.vars.pcingebruik.clear();
 
+    // The configuration screen's cloud section moves the tables here and then ends the run.
+    config::setCloudSectionAction([](app::RunContext &run, const config::CloudSectionInput &input) {
+        maintenance::cloudSectionOk(run, input);
+        cleanup(run);
+    });
+
     if (!secondInstanceTest(ctx))
         return false;
     applyRunSettings(ctx);
@@ -193,8 +199,8 @@ bool startup(app::RunContext &ctx, const QString &ownId)
     if (dataInCloud && cloud.isEmpty()) {
         ctx.ui().message(QStringLiteral("de cloud directory bestaat niet"));
         openConfiguration(ctx);
-        app::notYetAvailable(ctx, QStringLiteral("clouddir"));
-        areas.closeAll();
+        maintenance::clouddir(ctx);
+        cleanup(ctx);
         return false;
     }
 

@@ -309,6 +309,7 @@ Config2Dialog::Config2Dialog(ConfigScreen &model, QWidget *parent)
                &FlagEdits::carPassJson,
                "carPassJson",
                true);
+    addCloudSection(second);
 
     auto *buttons = new QHBoxLayout;
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
@@ -338,9 +339,69 @@ Config2Dialog::Config2Dialog(ConfigScreen &model, QWidget *parent)
     connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+D")), this),
             &QShortcut::activated,
             this,
-            [this] { m_model.openCloudSection(); });
+            [this] {
+                m_model.openCloudSection();
+                refresh();
+            });
 
     refresh();
+}
+
+void Config2Dialog::addCloudSection(QGridLayout *grid)
+{
+    m_cloudBox = new QCheckBox(QStringLiteral("Data in the Cloud (Onedrive)"), this);
+    m_cloudBox->setObjectName(QStringLiteral("cloud"));
+    grid->addWidget(m_cloudBox, nextRow(grid), 0, 1, 2);
+    connect(m_cloudBox, &QCheckBox::clicked, this, [this](bool on) {
+        m_model.tickCloud(on);
+        refresh();
+    });
+
+    const int row = nextRow(grid);
+    m_cloudLabel = new QLabel(QStringLiteral("Onedrive map"), this);
+    m_cloudLabel->setObjectName(QStringLiteral("cloudLabel"));
+    m_cloudDir = new QLineEdit(m_model.typedCloudDirectory(), this);
+    m_cloudDir->setObjectName(QStringLiteral("datadir"));
+    m_cloudDir->setMaxLength(directoryLength);
+    m_cloudLabel->setBuddy(m_cloudDir);
+    grid->addWidget(m_cloudLabel, row, 0);
+    grid->addWidget(m_cloudDir, row, 1);
+    connect(m_cloudDir, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_model.setTypedCloudDirectory(text);
+    });
+
+    m_cloudChoices = new QGroupBox(this);
+    m_cloudChoices->setObjectName(QStringLiteral("cloudChoice"));
+    auto *options = new QVBoxLayout(m_cloudChoices);
+    auto *choices = new QButtonGroup(this);
+    const std::pair<const char *, CloudChoice> captions[] = {
+            {"Master PC, lokale data wordt gecopieerd naar onedrive", CloudChoice::Master},
+            {"Slave PC, De data bevindt zich reeds in onedrive", CloudChoice::Slave},
+            {"Geen actie op de cloud uitvoeren ", CloudChoice::NoAction}};
+    for (const auto &[caption, choice] : captions) {
+        auto *option = new QRadioButton(QString::fromUtf8(caption), m_cloudChoices);
+        option->setChecked(choice == m_model.cloudChoice());
+        options->addWidget(option);
+        choices->addButton(option, static_cast<int>(choice));
+    }
+    connect(choices, &QButtonGroup::idClicked, this, [this](int choice) {
+        m_model.chooseCloud(static_cast<CloudChoice>(choice));
+    });
+    grid->addWidget(m_cloudChoices, nextRow(grid), 0, 1, 2);
+
+    auto *buttons = new QHBoxLayout;
+    m_cloudOk = new QPushButton(QStringLiteral("OK"), this);
+    m_cloudOk->setObjectName(QStringLiteral("cloudOk"));
+    m_cloudBack = new QPushButton(QStringLiteral("Terug"), this);
+    m_cloudBack->setObjectName(QStringLiteral("cloudBack"));
+    for (QPushButton *b : {m_cloudOk, m_cloudBack}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        buttons->addWidget(b);
+    }
+    // The OK moves the tables and ends the program; Terug has no action of its own.
+    connect(m_cloudOk, &QPushButton::clicked, this, [this] { m_model.cloudOk(); });
+    grid->addLayout(buttons, nextRow(grid), 0, 1, 2);
 }
 
 QLineEdit *Config2Dialog::addText(QGridLayout *grid,
@@ -455,6 +516,15 @@ void Config2Dialog::refresh()
         w->setVisible(vehicle);
     for (QWidget *w : m_transferDirectory)
         w->setVisible(m_model.transferDirectoryShown());
+
+    m_cloudBox->setEnabled(m_model.cloudSectionOpen());
+    m_cloudBox->setChecked(m_model.cloudTicked());
+    m_cloudLabel->setVisible(m_model.cloudFieldShown());
+    m_cloudDir->setVisible(m_model.cloudFieldShown());
+    m_cloudDir->setReadOnly(!m_model.cloudFieldEditable());
+    m_cloudChoices->setVisible(m_model.cloudChoicesShown());
+    m_cloudOk->setVisible(m_model.cloudButtonsShown());
+    m_cloudBack->setVisible(m_model.cloudButtonsShown());
 }
 
 void Config2Dialog::keyPressEvent(QKeyEvent *event)

@@ -8,7 +8,10 @@
 class QButtonGroup;
 class QCheckBox;
 class QGridLayout;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace config {
 
@@ -61,6 +64,7 @@ private:
                          int digits,
                          int value,
                          void (ConfigScreen::*set)(int));
+    void addCloudSection(QGridLayout *grid);
     void vehicleOnly(QWidget *widget) { m_vehicleOnly.append(widget); }
     void refresh();
 
@@ -77,6 +81,12 @@ private:
     QCheckBox *m_vatPerLine = nullptr;
     QLineEdit *m_layout = nullptr;
     QButtonGroup *m_payment = nullptr;
+    QCheckBox *m_cloudBox = nullptr;
+    QLabel *m_cloudLabel = nullptr;
+    QLineEdit *m_cloudDir = nullptr;
+    QGroupBox *m_cloudChoices = nullptr;
+    QPushButton *m_cloudOk = nullptr;
+    QPushButton *m_cloudBack = nullptr;
 };
 
 } // namespace forms

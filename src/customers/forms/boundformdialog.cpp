@@ -76,9 +76,8 @@ void BoundFormDialog::build()
             if (b.maxLength > 0)
                 edit->setMaxLength(b.maxLength);
             if (b.digitsOnly)
-                edit->setValidator(
-                        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")),
-                                                        edit));
+                edit->setValidator(new QRegularExpressionValidator(
+                        QRegularExpression(QStringLiteral("\\d*")), edit));
             if (b.kind == BoxKind::Date)
                 edit->setPlaceholderText(QStringLiteral("dd/mm/jjjj"));
             connect(edit, &QLineEdit::returnPressed, this, [this, edit] { moveOn(edit, true); });
@@ -199,7 +198,8 @@ bool BoundFormDialog::leaveFocused()
     if (!m_model.leavesBeforePress())
         return true;
     QWidget *focused = focusWidget();
-    if (!focused || !(qobject_cast<QLineEdit *>(focused) || qobject_cast<QPlainTextEdit *>(focused)))
+    if (!focused
+        || !(qobject_cast<QLineEdit *>(focused) || qobject_cast<QPlainTextEdit *>(focused)))
         return true;
     const Widgets w = m_widgets.value(focused->objectName());
     return w.box != focused || leave(focused);

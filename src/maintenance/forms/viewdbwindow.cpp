@@ -38,11 +38,11 @@ QString gridRow(const TableGridModel &model, int row)
     QStringList cells;
     for (int column = 0; column < model.columnCount(); ++column) {
         const QModelIndex index = model.index(row, column);
-        cells.append(model.fieldType(column) == 'L'
-                             ? QString(model.data(index, Qt::CheckStateRole) == Qt::Checked
-                                               ? u'T'
-                                               : u'F')
-                             : model.data(index).toString());
+        if (model.fieldType(column) == 'L')
+            cells.append(
+                    QString(model.data(index, Qt::CheckStateRole) == Qt::Checked ? u'T' : u'F'));
+        else
+            cells.append(model.data(index).toString());
     }
     return cells.join(u' ');
 }

@@ -1,0 +1,237 @@
+#include "codes/articlelist.h"
+
+#include "app/forms/qtui.h"
+#include "app/runcontext.h"
+#include "codes/articleform.h"
+#include "codes/forms/articlelistdialog.h"
+#include "codes/forms/menubaroff.h"
+#include "config/fcvarrecord.h"
+#include "store/workareas.h"
+
+#include <QApplication>
+
+namespace codes {
+
+namespace {
+
+struct ColumnSpec
+{
+    const char16_t *field;
+    const char16_t *dutch;
+    const char16_t *french;
+    enum { Always, Stock, Never } shown;
+};
+
+const ColumnSpec columnSpecs[] = {
+        {u"artikel", u"Artikel", u"Article", ColumnSpec::Always},
+        {u"beschrijf", u"Beschrijving", u"Description", ColumnSpec::Always},
+        {u"arteuros", u"Verkoop", u"Prix de vente", ColumnSpec::Always},
+        {u"artinkoop", u"Aankoop", u"Prix d'achat", ColumnSpec::Stock},
+        {u"artstock", u"Voorraad", u"En stock", ColumnSpec::Stock},
+        {u"artmin", u"", u"", ColumnSpec::Never},
+        {u"artlast", u"", u"", ColumnSpec::Never},
+        {u"voorraad", u"", u"", ColumnSpec::Never},
+        {u"perc", u"", u"", ColumnSpec::Never},
+        {u"plaats", u"Locatie in de stock", u"Location en stock", ColumnSpec::Always},
+};
+
+} // namespace
+
+ArticleList::ArticleList(app::RunContext &ctx, Editor editor)
+    : m_ctx(ctx)
+    , m_editor(std::move(editor))
+{
+    if (!m_editor)
+        m_editor = [&ctx](quint32 recno) { codeedit(ctx, recno); };
+    const config::FcVar fc = config::readFcVar(ctx.workAreas().area(app::slot::fcvar));
+    m_stockShown = fc.stockbeh;
+    m_french = fc.frans;
+    store::WorkArea &area = codes();
+    area.setOrder(QStringLiteral("artikel"));
+    area.clearFilter();
+    area.goTop();
+    refresh();
+}
+
+store::WorkArea &ArticleList::codes() const
+{
+    return m_ctx.workAreas().area(app::slot::codes);
+}
+
+ArticleList::Captions ArticleList::captions() const
+{
+    if (m_french)
+        return {QStringLiteral("Chercher sur"),
+                QStringLiteral("Dans champs"),
+                QStringLiteral("Chercher"),
+                QStringLiteral("Clear"),
+                QStringLiteral("Nouvelle Article"),
+                QStringLiteral("Changer code/article"),
+                QStringLiteral("Supprimer code/article")};
+    return {QStringLiteral("Zoeken op "),
+            QStringLiteral("In Veld"),
+            QStringLiteral("Zoek"),
+            QStringLiteral("Clear"),
+            QStringLiteral("Nieuwe Code"),
+            QStringLiteral("Wijzig code/artikel"),
+            QStringLiteral("Verwijder code/artikel")};
+}
+
+QList<ArticleList::Column> ArticleList::columns() const
+{
+    QList<Column> out;
+    for (const ColumnSpec &c : columnSpecs)
+        out.append(
+                {QString::fromUtf16(m_french ? c.french : c.dutch),
+                 QString::fromUtf16(c.field),
+                 c.shown == ColumnSpec::Always || (c.shown == ColumnSpec::Stock && m_stockShown)});
+    return out;
+}
+
+QStringList ArticleList::searchFields() const
+{
+    if (m_french)
+        return {QStringLiteral("Code/Article"),
+                QStringLiteral("Description code/article"),
+                QStringLiteral("Seul les article en stock")};
+    return {QStringLiteral("Artikel"),
+            QStringLiteral("Beschrijving artikel"),
+            QStringLiteral("Enkel artikels in voorraad")};
+}
+
+QString ArticleList::cell(int row, int column) const
+{
+    if (!validRow(row) || column < 0 || column >= int(std::size(columnSpecs)))
+        return {};
+    store::WorkArea &area = codes();
+    const quint32 at = area.recno();
+    area.go(m_rows.at(row));
+    const QStringView field(columnSpecs[column].field);
+    const store::Value value = area.value(field);
+    QString out;
+    if (std::holds_alternative<store::Decimal>(value.data()))
+        out = value.toDecimal().toString(2);
+    else if (std::holds_alternative<QDate>(value.data()))
+        out = m_ctx.formatDate(value.toDate());
+    else if (std::holds_alternative<bool>(value.data()))
+        out = value.toBool() ? QStringLiteral("J") : QStringLiteral("N");
+    else
+        out = area.text(field);
+    area.go(at);
+    return out;
+}
+
+void ArticleList::setCurrentRow(int row)
+{
+    if (!validRow(row))
+        return;
+    m_current = row;
+    codes().go(m_rows.at(row));
+}
+
+void ArticleList::refresh()
+{
+    store::WorkArea &area = codes();
+    const quint32 at = area.eof() ? 0 : area.recno();
+    m_rows.clear();
+    for (area.goTop(); !area.eof(); area.skip())
+        m_rows.append(area.recno());
+    m_current = at ? int(m_rows.indexOf(at)) : -1;
+    if (m_current < 0 && !m_rows.isEmpty())
+        m_current = 0;
+    if (m_current >= 0)
+        area.go(m_rows.at(m_current));
+    else
+        area.goTop();
+}
+
+bool ArticleList::search(const QString &typed, SearchField field)
+{
+    store::WorkArea &area = codes();
+    if (m_stockShown)
+        area.setOrder(QStringLiteral("artstock"));
+    area.clearFilter();
+    const QString text = typed.trimmed();
+    store::WorkArea::Condition condition;
+    if (field == SearchField::InStock) {
+        condition = [](const store::WorkArea &a) { return a.logical(u"voorraad"); };
+    } else if (!text.isEmpty()) {
+        const QString name = field == SearchField::Code ? QStringLiteral("artikel")
+                                                        : QStringLiteral("beschrijf");
+        condition = [name, text](const store::WorkArea &a) {
+            return a.text(name).contains(text, Qt::CaseInsensitive);
+        };
+    }
+    const bool found = condition && area.locate(condition);
+    if (found)
+        area.setFilter(condition);
+    else
+        m_ctx.ui().message(
+                QStringLiteral("Er werden geen codes/artikels gevonden met deze zoekcriteria"));
+    area.goTop();
+    refresh();
+    return found;
+}
+
+void ArticleList::clear()
+{
+    codes().clearFilter();
+    codes().goTop();
+    refresh();
+}
+
+void ArticleList::newArticle()
+{
+    m_editor(0);
+    refresh();
+}
+
+void ArticleList::edit(int row)
+{
+    if (!validRow(row))
+        return;
+    setCurrentRow(row);
+    m_editor(m_rows.at(row));
+    refresh();
+}
+
+void ArticleList::remove(int row)
+{
+    if (!validRow(row))
+        return;
+    setCurrentRow(row);
+    store::WorkArea &area = codes();
+    const QString code = area.text(u"artikel");
+    const QString question = m_french ? QStringLiteral("supprimer article ") + code + u'?'
+                                      : QStringLiteral("artikel ") + code
+                                                + QStringLiteral(" verwijderen?");
+    if (!m_ctx.ui().askYesNo(question))
+        return;
+    if (const store::Error e = area.deleteRecord(); e) {
+        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        return;
+    }
+    m_rows.removeAt(row);
+    if (!m_rows.isEmpty())
+        area.go(m_rows.at(std::min(row, int(m_rows.size()) - 1)));
+    refresh();
+}
+
+void showArticleList(app::RunContext &ctx)
+{
+    store::WorkAreas &areas = ctx.workAreas();
+    areas.use(app::slot::fcvar, QStringLiteral("fcvar"));
+    if (const store::Error e = areas.use(app::slot::codes, QStringLiteral("codes")); e) {
+        ctx.ui().message(e.reason, app::Icon::Stop);
+    } else if (dynamic_cast<::forms::QtUi *>(&ctx.ui())) {
+        areas.select(app::slot::codes);
+        ArticleList list(ctx);
+        const forms::MenuBarOff menuBarOff;
+        forms::ArticleListDialog dialog(list, QApplication::activeWindow());
+        dialog.exec();
+    }
+    areas.closeAll();
+    areas.use(app::slot::fcvar, QStringLiteral("fcvar"));
+}
+
+} // namespace codes

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QPointer>
+
+namespace codes::forms {
+
+// The menu bar of the program's window is off while a modal screen of the article tools is
+// open, so that the menus cannot start another tool over it.
+class MenuBarOff
+{
+public:
+    MenuBarOff()
+    {
+        if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+            return;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *window = qobject_cast<QMainWindow *>(w); window && window->menuWidget()) {
+                m_bar = window->menuWidget();
+                m_bar->setEnabled(false);
+                return;
+            }
+        }
+    }
+    ~MenuBarOff()
+    {
+        if (m_bar)
+            m_bar->setEnabled(true);
+    }
+    MenuBarOff(const MenuBarOff &) = delete;
+    MenuBarOff &operator=(const MenuBarOff &) = delete;
+
+private:
+    QPointer<QWidget> m_bar;
+};
+
+} // namespace codes::forms

@@ -1,0 +1,59 @@
+#include "editor/linegrid.h"
+
+#include "documents/amounts.h"
+
+namespace editor {
+
+using documents::DocumentLine;
+using store::Decimal;
+
+QList<DocumentLine> LineGrid::linesToStore() const
+{
+    QList<DocumentLine> lines;
+    for (const GridRow &row : m_rows) {
+        if (!row.holdsLine())
+            continue;
+        DocumentLine line;
+        line.artikel = row.code;
+        line.beschrijf = row.description;
+        line.aantal = row.quantity;
+        line.arteuros = m_includeVat ? (row.price * Decimal(100)).divided(Decimal(100) + row.vat, 2)
+                                     : documents::round2(row.price);
+        line.artkort = row.discount;
+        line.artbtw = row.vat;
+        lines.append(line);
+    }
+    for (DocumentLine line : m_overflow) {
+        line.recno = 0;
+        lines.append(line);
+    }
+    return lines;
+}
+
+bool LineGrid::booksStock() const
+{
+    return m_fcvar.stockbeh && !m_document.off;
+}
+
+QMap<QString, Decimal> LineGrid::stockDeltas() const
+{
+    QMap<QString, Decimal> deltas;
+    if (!booksStock())
+        return deltas;
+    for (const DocumentLine &line : linesToStore()) {
+        const QString code = line.artikel.trimmed().toUpper();
+        if (!code.isEmpty())
+            deltas[code] += line.aantal;
+    }
+    for (auto it = m_loaded.cbegin(); it != m_loaded.cend(); ++it)
+        deltas[it.key()] -= it.value();
+    for (auto it = deltas.begin(); it != deltas.end();) {
+        if (it.value().isZero())
+            it = deltas.erase(it);
+        else
+            ++it;
+    }
+    return deltas;
+}
+
+} // namespace editor

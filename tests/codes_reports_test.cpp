@@ -1,0 +1,107 @@
+#include "codes/codereports.h"
+#include "codes/codesxls.h"
+#include "codes_testfixture.h"
+#include "platform/report/preview.h"
+#include "xlsx_testutil.h"
+
+#include <QFileInfo>
+
+using codes::CodeReport;
+using namespace codestest;
+
+namespace {
+
+class CodeReportsTest : public CodesFixture
+{
+protected:
+    // The article codes the report printed in its code column, page by page run together.
+    QStringList printedCodes(CodeReport which, bool french = false)
+    {
+        report::RecordingPreviewer previewer;
+        EXPECT_TRUE(codes::previewCodeReport(ctx, which, french, previewer))
+                << s(ui.messages().join(u'\n'));
+        QStringList out;
+        if (previewer.shown.size() != 1)
+            return out;
+        for (const print::TextItem &t : previewer.shown.first().pages->texts) {
+            if (t.col == 2 && !t.font.bold) // not the title or the headings
+                out << t.text;
+        }
+        return out;
+    }
+};
+
+TEST_F(CodeReportsTest, EachReportGetsTheArticlesOfItsCondition)
+{
+    add({"MIN0NEG", "nul minimum", "-4", true, "0"});
+    add({"LOW", "te weinig", "1", true, "3"});
+    add({"ENOUGH", "genoeg", "3", true, "3"});
+    add({"FREE", "niet beheerd", "0", false, "5"});
+    const quint32 gone = add({"GONE", "weg", "0", true, "2"});
+    codes().go(gone);
+    ASSERT_TRUE(codes().deleteRecord().ok());
+
+    EXPECT_EQ(printedCodes(CodeReport::Reorder), QStringList{"LOW"});
+    EXPECT_EQ(printedCodes(CodeReport::StockValue), (QStringList{"ENOUGH", "LOW", "MIN0NEG"}));
+    EXPECT_EQ(printedCodes(CodeReport::AllCodes, true),
+              (QStringList{"ENOUGH", "FREE", "LOW", "MIN0NEG"}));
+}
+
+TEST_F(CodeReportsTest, StockValueTotalsPurchasePriceTimesStock)
+{
+    add({"A", "", "2", true, "0", "10.50"});
+    add({"B", "", "-1", true, "0", "4"});
+    report::RecordingPreviewer previewer;
+    ASSERT_TRUE(codes::previewCodeReport(ctx, CodeReport::StockValue, false, previewer));
+    QStringList texts;
+    for (const print::TextItem &t : previewer.shown.first().pages->texts)
+        texts << t.text.trimmed();
+    EXPECT_TRUE(texts.contains("21.00"));
+    EXPECT_TRUE(texts.contains("-4.00"));
+    EXPECT_TRUE(texts.contains("17.00")); // the total
+}
+
+TEST_F(CodeReportsTest, TemplateNamesAndAMissingTemplate)
+{
+    EXPECT_EQ(codes::reportTemplate(CodeReport::StockValue, true), "stockwaardef");
+    EXPECT_EQ(codes::reportTemplate(CodeReport::Reorder, false), "bestel1");
+    EXPECT_EQ(codes::reportTemplate(CodeReport::AllCodes, true), "codesf");
+    QFile::remove(dir.filePath(QStringLiteral("reports/bestel1.rpt")));
+    report::RecordingPreviewer previewer;
+    EXPECT_FALSE(codes::previewCodeReport(ctx, CodeReport::Reorder, false, previewer));
+    EXPECT_TRUE(previewer.shown.isEmpty());
+    EXPECT_EQ(ui.messages().size(), 1);
+}
+
+TEST_F(CodeReportsTest, ExportHasSixColumnsInCodeOrderWithoutDeleted)
+{
+    add({"ZZ", "laatste", "1", true});
+    const quint32 gone = add({"MM", "weg"});
+    add({"AA", "eerste", "2.5"});
+    codes().go(gone);
+    ASSERT_TRUE(codes().deleteRecord().ok());
+    ctx.setHideDeleted(false); // deleted articles stay out even when shown
+
+    QStringList opened;
+    const QString target = dir.filePath(QStringLiteral("facturen/codes.xlsx"));
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    codes::codesxls(ctx, [&](const QString &path) { opened << path; });
+    ASSERT_EQ(opened, QStringList{target});
+    const QList<QStringList> rows = xlsxtest::rows(target);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(
+            rows.at(0),
+            (QStringList{"artikel", "beschrijf", "arteuros", "artinkoop", "artstock", "voorraad"}));
+    EXPECT_EQ(rows.at(1).value(0), "AA");
+    EXPECT_EQ(rows.at(1).value(4), "2.5");
+    EXPECT_EQ(rows.at(2).value(0), "ZZ");
+    EXPECT_EQ(rows.at(2).value(5), "1");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("facturen/codes.xls"))));
+}
+
+} // namespace
