@@ -1,10 +1,10 @@
 #include "codes/articlelist.h"
 
+#include "app/forms/menubaroff.h"
 #include "app/forms/qtui.h"
 #include "app/runcontext.h"
 #include "codes/articleform.h"
 #include "codes/forms/articlelistdialog.h"
-#include "codes/forms/menubaroff.h"
 #include "config/fcvarrecord.h"
 #include "store/workareas.h"
 
@@ -226,7 +226,7 @@ void showArticleList(app::RunContext &ctx)
     } else if (dynamic_cast<::forms::QtUi *>(&ctx.ui())) {
         areas.select(app::slot::codes);
         ArticleList list(ctx);
-        const forms::MenuBarOff menuBarOff;
+        const ::forms::MenuBarOff menuBarOff;
         forms::ArticleListDialog dialog(list, QApplication::activeWindow());
         dialog.exec();
     }

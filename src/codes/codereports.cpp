@@ -1,8 +1,8 @@
 #include "codes/codereports.h"
 
+#include "app/forms/menubaroff.h"
 #include "app/forms/qtui.h"
 #include "app/runcontext.h"
-#include "codes/forms/menubaroff.h"
 #include "platform/report/engine.h"
 #include "platform/report/parser.h"
 #include "platform/report/preview.h"
@@ -121,7 +121,7 @@ std::unique_ptr<report::Previewer> screenPreviewer(const app::RunContext &ctx)
 void showCodeReport(app::RunContext &ctx, CodeReport report, bool french)
 {
     const std::unique_ptr<report::Previewer> previewer = screenPreviewer(ctx);
-    const forms::MenuBarOff menuBarOff;
+    const ::forms::MenuBarOff menuBarOff;
     previewCodeReport(ctx, report, french, *previewer);
 }
 

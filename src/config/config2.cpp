@@ -1,5 +1,6 @@
 #include "config/config2.h"
 
+#include "app/forms/menubaroff.h"
 #include "app/forms/qtui.h"
 #include "app/runcontext.h"
 #include "config/carpasspassword.h"
@@ -240,32 +241,14 @@ store::Error ConfigScreen::ok()
     return e;
 }
 
-namespace {
-
-// The menu bar of the program's window, if there is one.
-QWidget *menuBar()
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<QMainWindow *>(w); window && window->menuWidget())
-            return window->menuWidget();
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void config2(app::RunContext &ctx)
 {
     if (!dynamic_cast<::forms::QtUi *>(&ctx.ui()))
         return;
     ConfigScreen model(ctx, *ctx.probes.secrets);
-    QWidget *bar = menuBar();
-    if (bar)
-        bar->setEnabled(false);
+    const ::forms::MenuBarOff menuBarOff;
     forms::Config2Dialog dialog(model, QApplication::activeWindow());
     dialog.exec();
-    if (bar)
-        bar->setEnabled(true);
 }
 
 } // namespace config

@@ -1,5 +1,6 @@
 #include "customers/labels.h"
 
+#include "app/forms/menubaroff.h"
 #include "app/forms/qtui.h"
 #include "app/runcontext.h"
 #include "customers/forms/labelsdialog.h"
@@ -17,32 +18,6 @@ namespace customers {
 namespace {
 
 const char16_t *const cellFields[] = {u"klantnaam", u"straat", u"postcode", u"plaats", u"merk"};
-
-// While the screen is open the menus must not start another tool.
-class MenuBarOff
-{
-public:
-    MenuBarOff()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *window = qobject_cast<QMainWindow *>(w); window && window->menuWidget()) {
-                m_bar = window->menuWidget();
-                m_bar->setEnabled(false);
-                return;
-            }
-        }
-    }
-    ~MenuBarOff()
-    {
-        if (m_bar)
-            m_bar->setEnabled(true);
-    }
-    MenuBarOff(const MenuBarOff &) = delete;
-    MenuBarOff &operator=(const MenuBarOff &) = delete;
-
-private:
-    QPointer<QWidget> m_bar;
-};
 
 bool contains(const store::WorkArea &a, const char16_t *field, const QString &text)
 {
@@ -222,7 +197,7 @@ void showLabelScreen(app::RunContext &ctx)
     } else if (dynamic_cast<::forms::QtUi *>(&ctx.ui())) {
         areas.select(app::slot::klanten);
         LabelScreen screen(ctx);
-        const MenuBarOff menuBarOff;
+        const ::forms::MenuBarOff menuBarOff;
         report::QtPreviewer previewer(QApplication::activeWindow());
         forms::LabelsDialog dialog(screen, previewer, QApplication::activeWindow());
         dialog.exec();

@@ -1,5 +1,6 @@
 #include "maintenance/movefactuur.h"
 
+#include "app/forms/menubaroff.h"
 #include "app/runcontext.h"
 #include "platform/fileutil.h"
 #include "store/tableops.h"
@@ -17,34 +18,6 @@ namespace {
 
 constexpr int windowRows = 25;
 constexpr int windowCols = 80;
-
-// While the move runs the menus must not start another tool.
-class MenuBarOff
-{
-public:
-    MenuBarOff()
-    {
-        if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-            return;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *window = qobject_cast<QMainWindow *>(w); window && window->menuWidget()) {
-                m_bar = window->menuWidget();
-                m_bar->setEnabled(false);
-                return;
-            }
-        }
-    }
-    ~MenuBarOff()
-    {
-        if (m_bar)
-            m_bar->setEnabled(true);
-    }
-    MenuBarOff(const MenuBarOff &) = delete;
-    MenuBarOff &operator=(const MenuBarOff &) = delete;
-
-private:
-    QPointer<QWidget> m_bar;
-};
 
 store::Error openInvoices(app::RunContext &ctx)
 {
@@ -106,7 +79,7 @@ QString yearDialog(app::Ui &ui, const QString &jaartal)
 
 void movefactuur(app::RunContext &ctx)
 {
-    const MenuBarOff menuBarOff;
+    const ::forms::MenuBarOff menuBarOff;
     std::unique_ptr<app::Screen> screen = ctx.ui().openScreen(windowRows, windowCols);
     if (store::Error e = openInvoices(ctx)) {
         screen->print(QStringLiteral("factuur: ") + e.reason);

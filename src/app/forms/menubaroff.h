@@ -4,10 +4,10 @@
 #include <QMainWindow>
 #include <QPointer>
 
-namespace codes::forms {
+namespace forms {
 
-// The menu bar of the program's window is off while a modal screen of the article tools is
-// open, so that the menus cannot start another tool over it.
+// The menu bar of the program's window is off while a modal screen or a tool runs, so that
+// the menus cannot start another tool over it. Without a QApplication (tests) it does nothing.
 class MenuBarOff
 {
 public:
@@ -35,4 +35,4 @@ private:
     QPointer<QWidget> m_bar;
 };
 
-} // namespace codes::forms
+} // namespace forms
