@@ -1,12 +1,12 @@
 #include "maintenance/maintenanceentries.h"
 
-#include "app/notyet.h"
+#include "maintenance/importdb.h"
 
 namespace maintenance {
 
 void importdb(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("importdb"));
+    runImport(ctx);
 }
 
 } // namespace maintenance

@@ -7,7 +7,6 @@ class RunContext;
 }
 
 // The maintenance tools of the Onderhoud / Maintenance menu.
-// Those not built yet only say so: nothing else happens.
 namespace maintenance {
 
 // Diagnosis and repair of the tables.

@@ -1,0 +1,345 @@
+#include "maintenance/importdb.h"
+
+#include "app/runcontext.h"
+#include "customers/btwstr.h"
+#include "customers/klantentable.h"
+#include "maintenance/cloud.h"
+#include "platform/textfile.h"
+#include "store/tableops.h"
+#include "usedcars/importokk1.h"
+#include "usedcars/okkazietable.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace maintenance {
+
+namespace {
+
+ImportEndAction &endAction()
+{
+    static ImportEndAction action;
+    return action;
+}
+
+const QString waitPrompt = QStringLiteral("druk op toets om verder te gaan");
+
+struct Import
+{
+    app::RunContext &ctx;
+    app::Screen &screen;
+    QString source; // the checked copy of the previous version's tables
+
+    store::WorkAreas &areas() const { return ctx.workAreas(); }
+    QString local(const QString &name) const
+    {
+        return ctx.path(QStringLiteral("data/") + name + QStringLiteral(".dbf"));
+    }
+    QString old(const QString &name) const
+    {
+        return QDir(source).filePath(name + QStringLiteral(".dbf"));
+    }
+    bool failed(const QString &name, const store::Error &e) const
+    {
+        if (e)
+            screen.print(QStringLiteral("database ") + name
+                         + QStringLiteral(" kon niet geconverteerd worden: ") + e.reason);
+        return bool(e);
+    }
+
+    void copydb(const QString &name, bool indexed);
+    void writeListing();
+    void importdb3();
+    void importdb2();
+    void importopm();
+};
+
+void Import::copydb(const QString &name, bool indexed)
+{
+    areas().closeAll();
+    if (!QFileInfo::exists(old(name))) {
+        screen.print(QStringLiteral("database ") + name
+                     + QStringLiteral(" is niet gevonden in het oude programma, data niet "
+                                      "geconverteerd"));
+        screen.waitKey(waitPrompt);
+        return;
+    }
+    if (failed(name, areas().use(1, local(name), store::OpenMode::Exclusive)))
+        return;
+    store::WorkArea &area = areas().area(1);
+    const quint32 before = area.table()->recordCount();
+    if (failed(name, store::appendFrom(*area.table(), old(name))))
+        return;
+    if (indexed) {
+        if (failed(name, area.pack()) || failed(name, area.reindex()))
+            return;
+        screen.print(QStringLiteral("database ") + name
+                     + QStringLiteral(" is gecopieerd en ge-reindexed"));
+    } else {
+        screen.print(QStringLiteral("database ") + name + QStringLiteral(" is gecopieerd"));
+    }
+    if (name == QLatin1String("verkoop") || name == QLatin1String("offverk")) {
+        // Only the lines just brought in: lines already here keep their own rate.
+        for (quint32 r = before + 1; r <= area.table()->recordCount(); ++r) {
+            area.go(r);
+            area.replace(u"artbtw", store::Value(21));
+        }
+        screen.print(QStringLiteral("de btw van elk artikel van ") + name
+                     + QStringLiteral(" wordt op 21% gezet"));
+    }
+    area.table()->flush();
+    if (name == QLatin1String("fcvar"))
+        writeListing();
+    areas().closeAll();
+    screen.waitKey(waitPrompt);
+}
+
+void Import::writeListing()
+{
+    store::WorkArea &area = areas().area(1);
+    area.goBottom();
+    const QStringList fields{
+            QStringLiteral("fcnaam"), QStringLiteral("cpsenderid"), QStringLiteral("btwnummer")};
+    QString heading = QStringLiteral("Record#");
+    QString line = QString::number(area.recno()).rightJustified(7);
+    for (const QString &field : fields) {
+        const QString value = area.value(field).toText();
+        const int width = std::max(int(value.size()), int(field.size()));
+        heading += u' ' + field.leftJustified(width);
+        line += u' ' + value.leftJustified(width);
+    }
+    platform::textfile::write(importListingPath(ctx), {heading.trimmed(), line});
+}
+
+// The make and model of the previous version go together in `merk`, the fuel letter into the
+// logical fuel fields.
+void convertVehicle(store::WorkArea &area)
+{
+    area.replace(u"merk", area.text(u"merk").trimmed() + u' ' + area.text(u"model"));
+    const QString fuel = area.text(u"brandstof").trimmed();
+    area.replace(u"diesel", fuel == QLatin1String("D"));
+    area.replace(u"benzine", fuel == QLatin1String("B"));
+}
+
+void Import::importdb3()
+{
+    std::unique_ptr<app::Screen> window = ctx.ui().openScreen(25, 80, QStringLiteral("importdb3"));
+    window->print(
+            QStringLiteral("de okkazie database wordt geconverteerd naar de nieuwe structuur"));
+    window->waitKey(waitPrompt);
+    areas().closeAll();
+    const QString edit = local(QStringLiteral("okkazieedit"));
+    if (!QFileInfo::exists(edit)) {
+        // The work table holds the old model besides this version's used-car fields.
+        QList<store::FieldDef> fields = usedcars::okkazieTable().fields;
+        fields.append({"model", 'C', 20});
+        if (failed(QStringLiteral("okkazieedit"), store::createTable(edit, fields)))
+            return;
+    }
+    if (failed(QStringLiteral("okkazieedit"), areas().use(1, edit, store::OpenMode::Exclusive)))
+        return;
+    store::WorkArea &area = areas().area(1);
+    if (failed(QStringLiteral("okkazieedit"), area.zap()))
+        return;
+    if (QFileInfo::exists(old(QStringLiteral("okkazie")))
+        && failed(QStringLiteral("okkazie"),
+                  store::appendFrom(*area.table(), old(QStringLiteral("okkazie")))))
+        return;
+    for (area.goTop(); !area.eof(); area.skip())
+        convertVehicle(area);
+    area.table()->flush();
+    areas().closeAll();
+    if (!failed(QStringLiteral("okkazie"),
+                areas().use(1, local(QStringLiteral("okkazie")), store::OpenMode::Exclusive)))
+        failed(QStringLiteral("okkazie"), store::appendFrom(*areas().area(1).table(), edit));
+    areas().closeAll();
+}
+
+void Import::importdb2()
+{
+    std::unique_ptr<app::Screen> window = ctx.ui().openScreen(25, 80, QStringLiteral("importdb2"));
+    window->print(
+            QStringLiteral("de klantendatabase wordt geconverteerd naar de nieuwe structuur"));
+    window->waitKey(waitPrompt);
+    areas().closeAll();
+    const QString name = QStringLiteral("klantenedit");
+    const QString edit = local(name);
+    if (failed(name, store::createTable(edit, customers::klantenTable().fields, true))
+        || failed(name, areas().use(1, edit, store::OpenMode::Exclusive)))
+        return;
+    store::WorkArea &area = areas().area(1);
+    if (QFileInfo::exists(old(QStringLiteral("klanten")))
+        && failed(name, store::appendFrom(*area.table(), old(QStringLiteral("klanten")))))
+        return;
+    for (area.goTop(); !area.eof(); area.skip()) {
+        const QString vat = area.text(u"klantbtw").trimmed();
+        if (!vat.isEmpty())
+            area.replace(u"klantbtw", customers::btwstr(vat));
+        convertVehicle(area);
+        // A model beginning with "1" would read as the VAT exemption.
+        area.replace(u"model", QString());
+    }
+    area.table()->flush();
+    areas().closeAll();
+    if (!failed(QStringLiteral("klanten"),
+                areas().use(1, local(QStringLiteral("klanten")), store::OpenMode::Exclusive)))
+        if (!failed(QStringLiteral("klanten"), store::appendFrom(*areas().area(1).table(), edit)))
+            failed(QStringLiteral("klanten"), areas().area(1).reindex());
+    areas().closeAll();
+}
+
+void Import::importopm()
+{
+    std::unique_ptr<app::Screen> window = ctx.ui().openScreen(25, 80, QStringLiteral("importopm"));
+    window->print(QStringLiteral("de opmerkingen van de oude klantendatabase worden naar de "
+                                 "nieuwe software gecopieerd"));
+    window->waitKey(waitPrompt);
+    areas().closeAll();
+    const QString name = QStringLiteral("klantenedit");
+    const QString edit = local(name);
+    const QString oldCustomers = old(QStringLiteral("klanten"));
+    if (!QFileInfo::exists(oldCustomers))
+        return;
+    {
+        store::Error e;
+        const auto oldTable = store::Table::open(oldCustomers, store::OpenMode::Shared, &e);
+        if (!oldTable) {
+            failed(name, e);
+            return;
+        }
+        if (failed(name, store::copyStructure(*oldTable, edit, true)))
+            return;
+    }
+    if (failed(name, areas().use(1, edit, store::OpenMode::Exclusive))
+        || failed(name, store::appendFrom(*areas().area(1).table(), oldCustomers))
+        || failed(QStringLiteral("klanten"),
+                  areas().use(2, local(QStringLiteral("klanten")), store::OpenMode::Exclusive))) {
+        areas().closeAll();
+        return;
+    }
+    store::WorkArea &oldArea = areas().area(1);
+    store::WorkArea &customers = areas().area(2);
+    const int width = [&] {
+        for (const store::FieldDef &f : store::fieldDefs(*oldArea.table()))
+            if (f.name.compare(QLatin1String("nummerpl"), Qt::CaseInsensitive) == 0)
+                return int(f.length);
+        return 0;
+    }();
+    const auto widthOf = [width](const QString &plate) {
+        return plate.leftJustified(width, u' ', true);
+    };
+    for (oldArea.goTop(); !oldArea.eof(); oldArea.skip()) {
+        const QString plate = widthOf(oldArea.text(u"nummerpl"));
+        if (!customers.locate([&](const store::WorkArea &c) {
+                return widthOf(c.text(u"nummerpl")) == plate;
+            }))
+            continue;
+        const QStringList remarks{oldArea.text(u"opm1"),
+                                  oldArea.text(u"opm2"),
+                                  oldArea.text(u"opm3"),
+                                  oldArea.text(u"opm4")};
+        const QString joined = remarks.join(u'\r');
+        customers.replace(u"klantopm", joined);
+        window->print(plate + u' ' + joined);
+    }
+    customers.table()->flush();
+    areas().closeAll();
+}
+
+// A second import would double every document, customer and used car.
+QString dataAlreadyPresent(app::RunContext &ctx)
+{
+    for (const char *name : {"factuur", "verkoop", "klanten", "okkazie"}) {
+        store::Error e;
+        const auto t = store::Table::open(
+                ctx.path(QStringLiteral("data/%1.dbf").arg(QLatin1String(name))),
+                store::OpenMode::Shared,
+                &e);
+        if (t && t->recordCount() > 0)
+            return QString::fromLatin1(name);
+    }
+    return {};
+}
+
+} // namespace
+
+void setImportEndAction(ImportEndAction action)
+{
+    endAction() = std::move(action);
+}
+
+QString importListingPath(const app::RunContext &ctx)
+{
+    return ctx.path(QStringLiteral("fcvar.txt"));
+}
+
+ImportOutcome runImport(app::RunContext &ctx, const QString &previousDir)
+{
+    std::unique_ptr<app::Screen> screen = ctx.ui().openScreen(25, 80, QStringLiteral("importdb"));
+    screen->print(QStringLiteral(">>>>>>>>>>>>>>>> OPGELET !! <<<<<<<<<<<<<<<<<"));
+    screen->print(QStringLiteral(
+            "U staat op het punt gegevens van het oude ZE4 programma te importeren,"));
+    screen->print(QStringLiteral("facturen, klanten, okkazies..."));
+    screen->print(QStringLiteral("Neem eerst een backup van het programma, vooraleer u dit doet"));
+    screen->print(QStringLiteral("Alle klantgegevens staan in de map: ")
+                  + QDir::toNativeSeparators(ctx.tarvdir()));
+    screen->print(QStringLiteral("Indien u een backup hebt "));
+    screen->say(7, 0, QStringLiteral("antwoord dan IMPORT in hoofdletters:"));
+    const app::FieldResult answer = screen->get(7, 37, {QString(6, u' '), {}, 6});
+    if (answer.text.trimmed() != QLatin1String("IMPORT")) {
+        screen->print(QStringLiteral("geen actie ondernomen"));
+        screen->waitKey(waitPrompt);
+        return ImportOutcome::NotConfirmed;
+    }
+    if (!requireCloudLock(ctx))
+        return ImportOutcome::Refused;
+    const auto refuse = [&](const QString &why) {
+        screen->print(why);
+        screen->waitKey(waitPrompt);
+        return ImportOutcome::Refused;
+    };
+    // The shared tables would then be elsewhere than where the import writes.
+    if (ctx.cloudInUse())
+        return refuse(QStringLiteral("de import kan niet met een cloud data directory, er werd "
+                                     "niets geïmporteerd"));
+    if (const QString full = dataAlreadyPresent(ctx); !full.isEmpty())
+        return refuse(QStringLiteral("database ") + full
+                      + QStringLiteral(" bevat al gegevens, er werd niets geïmporteerd"));
+
+    const QString source = dbdiag(ctx, *screen, previousDir);
+    if (source.isEmpty())
+        return ImportOutcome::Refused;
+    Import run{ctx, *screen, source};
+    run.copydb(QStringLiteral("factuur"), true);
+    run.copydb(QStringLiteral("verkoop"), false);
+    run.copydb(QStringLiteral("codes"), true);
+    run.copydb(QStringLiteral("gvdwagen"), false);
+    run.copydb(QStringLiteral("offerte"), true);
+    run.copydb(QStringLiteral("offverk"), false);
+    run.copydb(QStringLiteral("carpass"), false);
+    run.copydb(QStringLiteral("fcvar"), false);
+    run.copydb(QStringLiteral("werk"), false);
+
+    const auto step = [&](const QString &text) {
+        screen->print(text);
+        screen->waitKey(waitPrompt);
+    };
+    step(QStringLiteral("okkazie database aanpassen"));
+    run.importdb3();
+    step(QStringLiteral("importeren en bewerken van klanten-database"));
+    run.importdb2();
+    step(QStringLiteral("opmerkingen van de klanten importeren"));
+    run.importopm();
+    step(QStringLiteral("de okkaziedatabase wordt aangevuld met de factuurgegevens (nummers en "
+                        "klantnaam)"));
+    usedcars::importokk1(ctx);
+    step(QStringLiteral("gedaan, het programma wordt afgesloten"));
+    screen.reset();
+    if (endAction())
+        endAction()(ctx, importListingPath(ctx));
+    return ImportOutcome::Done;
+}
+
+} // namespace maintenance

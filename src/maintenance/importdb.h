@@ -1,0 +1,34 @@
+#pragma once
+
+#include "maintenance/diagnosis.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace app {
+class RunContext;
+}
+
+// The one-off take-over of the previous program version's data into a new installation.
+namespace maintenance {
+
+// What ends the program after a completed import: the shell shows the listing and shuts
+// down the normal way, so that a cloud lock is released. Nothing is done until one is set.
+using ImportEndAction = std::function<void(app::RunContext &ctx, const QString &listing)>;
+void setImportEndAction(ImportEndAction action);
+
+enum class ImportOutcome {
+    NotConfirmed, // the typed answer was not "IMPORT"
+    Refused,      // data already present, a cloud data directory, or the source is missing
+    Done,         // everything taken over; the end action has run
+};
+
+// The tables are read from a checked copy of previousDir, which itself is never changed.
+ImportOutcome runImport(app::RunContext &ctx, const QString &previousDir = previousVersionDataDir);
+
+// The listing of the previous configuration's garage name, Car-Pass sender id and enterprise
+// number, in the install directory.
+QString importListingPath(const app::RunContext &ctx);
+
+} // namespace maintenance

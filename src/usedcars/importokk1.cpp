@@ -1,0 +1,60 @@
+#include "usedcars/importokk1.h"
+
+#include "app/runcontext.h"
+
+#include <memory>
+
+namespace usedcars {
+
+namespace {
+
+bool usedCarInvoice(const QString &type)
+{
+    return type.startsWith(QLatin1String("okkaz  0")) || type.startsWith(QLatin1String("okkaz 21"));
+}
+
+} // namespace
+
+void importokk1(app::RunContext &ctx)
+{
+    store::WorkAreas &areas = ctx.workAreas();
+    std::unique_ptr<app::Screen> screen = ctx.ui().openScreen(25, 80, QStringLiteral("importokk1"));
+    screen->print(QStringLiteral(
+            "de okkaziedatabase wordt gecorrigeerd met de verkoop in het oude programma"));
+    screen->waitKey();
+    areas.closeAll();
+    const bool opened = !areas.use(app::slot::fcvar, QStringLiteral("fcvar"))
+                        && !areas.use(app::slot::header, QStringLiteral("factuur"))
+                        && !areas.use(app::slot::okkazie, QStringLiteral("okkazie"))
+                        && !areas.use(app::slot::lines, QStringLiteral("verkoop"));
+    if (opened) {
+        store::WorkArea &invoices = areas.area(app::slot::header);
+        store::WorkArea &cars = areas.area(app::slot::okkazie);
+        store::WorkArea &lines = areas.area(app::slot::lines);
+        for (invoices.goTop(); !invoices.eof(); invoices.skip()) {
+            if (!usedCarInvoice(invoices.text(u"type")))
+                continue;
+            const store::Decimal number = invoices.number(u"factnr");
+            if (!lines.locate([&number](const store::WorkArea &l) {
+                    return l.number(u"factnr") == number;
+                }))
+                continue;
+            if (!lines.text(u"beschrijf").startsWith(QLatin1String("okkazie op")))
+                continue;
+            const QString chassis = invoices.text(u"chassisnr");
+            if (!cars.locate([&chassis](const store::WorkArea &c) {
+                    return c.text(u"chassis") == chassis;
+                }))
+                continue;
+            cars.replace(u"factnr", invoices.value(u"factnr"));
+            cars.replace(u"klantnaam", invoices.value(u"klantnaam"));
+            cars.replace(u"factdat", invoices.value(u"factdatum"));
+            screen->print(chassis + u' ' + number.toString() + u' '
+                          + ctx.formatDate(invoices.date(u"factdatum")) + u' '
+                          + invoices.text(u"klantnaam"));
+        }
+    }
+    areas.closeAll();
+}
+
+} // namespace usedcars

@@ -1,0 +1,204 @@
+// The import of the previous version's data, from a folder of old-layout tables written by
+// python3-dbf.
+
+#include "maintenance_install.h"
+
+#include "maintenance/importdb.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QProcess>
+
+namespace {
+
+using maintenancetest::s;
+
+// Old layouts: customers with four remark lines and a separate model, used cars with a model,
+// a configuration with the values the listing shows; no `werk`.
+const char *const oldTables = R"(
+import dbf, sys, datetime
+d = sys.argv[1]
+def make(name, spec, rows):
+    t = dbf.Table(d + '/' + name + '.dbf', spec, dbf_type='vfp', codepage='cp1252')
+    t.open(dbf.READ_WRITE)
+    for r in rows:
+        t.append(r)
+    t.close()
+day = datetime.date(2019, 5, 14)
+make('factuur', 'factnr N(8,0); factdatum D; type C(8); klantnaam C(32); chassisnr C(17); nummerpl C(10)',
+     [(20190001, day, 'okkaz 21', 'PEETERS', 'WVW123', '1ABC123'),
+      (20190002, day, 'factuur ', 'JANSSENS', 'XYZ', '2DEF456')])
+make('verkoop', 'factnr N(8,0); artikel C(16); beschrijf M; artbtw N(5,2)',
+     [(20190001, 'OKK', 'okkazie op 14/05/2019', 6), (20190002, 'OLIE', 'olie', 6)])
+make('codes', 'artikel C(16); omschr C(40)', [('OLIE', 'olie 5W30')])
+make('offverk', 'factnr N(8,0); artikel C(16); artbtw N(5,2)', [(20190009, 'BAND', 0)])
+make('fcvar', 'fcnaam C(40); cpsenderid C(10); btwnummer C(15)', [('GARAGE OUD', '4711', '0123456789')])
+make('klanten', 'nummerpl C(10); klantnaam C(32); klantbtw C(15); merk C(20); model C(20); '
+     'brandstof C(1); opm1 C(40); opm2 C(40); opm3 C(40); opm4 C(40)',
+     [('1ABC123', 'PEETERS', '0123456789', 'BMW ', '1 serie', 'D', 'eerste', 'tweede', '', 'vierde'),
+      ('2DEF456', 'JANSSENS', 'BE0987654321', 'Opel', 'Corsa', 'B', 'x', '', '', ''),
+      ('3GHI789', 'MAES', '', 'Fiat', 'Panda', 'G', '', '', '', '')])
+make('okkazie', 'chassis C(17); merk C(20); model C(20); brandstof C(1)',
+     [('WVW123', 'VW', 'Golf', 'D'), ('ABC999', 'Audi', 'A3', 'X')])
+)";
+
+class Import : public maintenancetest::Install
+{
+protected:
+    void SetUp() override
+    {
+        Install::SetUp();
+        oldDir = path(QStringLiteral("oud"));
+        ASSERT_TRUE(QDir().mkpath(oldDir));
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral("-c"), QString::fromLatin1(oldTables), oldDir});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        before = fingerprint();
+        maintenance::setImportEndAction(
+                [this](app::RunContext &, const QString &listing) { ended << listing; });
+    }
+    void TearDown() override { maintenance::setImportEndAction({}); }
+
+    maintenance::ImportOutcome run(const QString &answer = QStringLiteral("IMPORT"))
+    {
+        ui.answerField(answer);
+        return maintenance::runImport(*ctx, oldDir);
+    }
+
+    // Every file of the old folder with its contents' hash.
+    QMap<QString, QByteArray> fingerprint() const
+    {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(oldDir, QDir::Files);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            files[file] = QCryptographicHash::hash(readFile(file), QCryptographicHash::Sha256);
+        }
+        return files;
+    }
+
+    // The record of the table whose field holds the value, in slot 1; false when none.
+    bool find(const QString &name, const QString &field, const QString &value)
+    {
+        if (ctx->workAreas().use(1, table(name)))
+            return false;
+        return area().locate([&](const store::WorkArea &a) { return a.text(field) == value; });
+    }
+
+    bool printed(const QString &line) const { return ui.printed().contains(line); }
+
+    QString oldDir;
+    QMap<QString, QByteArray> before;
+    QStringList ended;
+};
+
+TEST_F(Import, TakesOverDocumentsCustomersAndUsedCarsAndEndsTheProgram)
+{
+    add(QStringLiteral("offverk"),
+        {{QStringLiteral("factnr"), 20180001}, {QStringLiteral("artbtw"), 6}});
+    ctx->workAreas().closeAll();
+
+    ASSERT_EQ(run(), maintenance::ImportOutcome::Done);
+
+    EXPECT_EQ(records(QStringLiteral("factuur")), 2);
+    EXPECT_EQ(records(QStringLiteral("verkoop")), 2);
+    EXPECT_EQ(records(QStringLiteral("codes")), 1);
+    EXPECT_EQ(records(QStringLiteral("klanten")), 3);
+    EXPECT_EQ(records(QStringLiteral("okkazie")), 2);
+    EXPECT_TRUE(printed(QStringLiteral("database factuur is gecopieerd en ge-reindexed")));
+    EXPECT_TRUE(printed(QStringLiteral("database verkoop is gecopieerd")));
+    EXPECT_TRUE(printed(QStringLiteral("de btw van elk artikel van offverk wordt op 21% gezet")));
+    EXPECT_TRUE(printed(QStringLiteral("database werk is niet gevonden in het oude programma, "
+                                       "data niet geconverteerd")));
+    EXPECT_TRUE(printed(QStringLiteral("gedaan, het programma wordt afgesloten")));
+
+    // The rate 21 only on the lines brought in.
+    for (const auto &[number, rate] : {std::pair{"20180001", 6}, {"20190009", 21}}) {
+        ASSERT_TRUE(find(QStringLiteral("offverk"), QStringLiteral("factnr"), number)) << number;
+        EXPECT_EQ(s(area().number(u"artbtw").toString()), s(store::Decimal(rate).toString(2)))
+                << number;
+    }
+    ASSERT_TRUE(find(QStringLiteral("verkoop"), QStringLiteral("factnr"), "20190002"));
+    EXPECT_EQ(s(area().number(u"artbtw").toString()), s(store::Decimal(21).toString(2)));
+
+    struct Customer
+    {
+        const char *plate, *vat, *merk, *remarks;
+        bool diesel, benzine;
+    };
+    for (const Customer &c :
+         {Customer{"1ABC123",
+                   "BE 0123.456.789",
+                   "BMW 1 serie",
+                   "eerste\rtweede\r\rvierde",
+                   true,
+                   false},
+          Customer{"2DEF456", "BE 0987.654.321", "Opel Corsa", "x\r\r\r", false, true},
+          Customer{"3GHI789", "", "Fiat Panda", "\r\r\r", false, false}}) {
+        SCOPED_TRACE(c.plate);
+        ASSERT_TRUE(find(QStringLiteral("klanten"), QStringLiteral("nummerpl"), c.plate));
+        EXPECT_EQ(s(area().text(u"klantbtw")), c.vat);
+        EXPECT_EQ(s(area().text(u"merk")), c.merk);
+        EXPECT_EQ(s(area().text(u"model")), "");
+        EXPECT_EQ(s(area().text(u"klantopm")), c.remarks);
+        EXPECT_EQ(area().logical(u"diesel"), c.diesel);
+        EXPECT_EQ(area().logical(u"benzine"), c.benzine);
+    }
+
+    ASSERT_TRUE(find(QStringLiteral("okkazie"), QStringLiteral("chassis"), "WVW123"));
+    EXPECT_EQ(s(area().text(u"merk")), "VW Golf");
+    EXPECT_TRUE(area().logical(u"diesel"));
+    // Linked to its sale invoice.
+    EXPECT_EQ(area().value(u"factnr").toInt(), 20190001);
+    EXPECT_EQ(s(area().text(u"klantnaam")), "PEETERS");
+    EXPECT_EQ(area().date(u"factdat"), QDate(2019, 5, 14));
+    ASSERT_TRUE(find(QStringLiteral("okkazie"), QStringLiteral("chassis"), "ABC999"));
+    EXPECT_FALSE(area().logical(u"diesel") || area().logical(u"benzine"));
+    EXPECT_EQ(area().value(u"factnr").toInt(), 0);
+
+    const QString listing = readFile(path(QStringLiteral("fcvar.txt")));
+    EXPECT_TRUE(listing.contains(QStringLiteral("GARAGE OUD"))) << s(listing);
+    EXPECT_TRUE(listing.contains(QStringLiteral("4711"))) << s(listing);
+    EXPECT_EQ(ended, QStringList{path(QStringLiteral("fcvar.txt"))});
+    EXPECT_EQ(fingerprint(), before);
+}
+
+TEST_F(Import, ASecondRunIsRefusedAndChangesNothing)
+{
+    ASSERT_EQ(run(), maintenance::ImportOutcome::Done);
+    ended.clear();
+    ASSERT_EQ(run(), maintenance::ImportOutcome::Refused);
+    EXPECT_TRUE(printed(QStringLiteral("database factuur bevat al gegevens, er werd niets "
+                                       "geïmporteerd")));
+    EXPECT_EQ(records(QStringLiteral("factuur")), 2);
+    EXPECT_EQ(records(QStringLiteral("klanten")), 3);
+    EXPECT_EQ(records(QStringLiteral("okkazie")), 2);
+    EXPECT_TRUE(ended.isEmpty());
+    EXPECT_EQ(fingerprint(), before);
+}
+
+TEST_F(Import, AnyAnswerButImportInCapitalsDoesNothing)
+{
+    for (const QString &answer :
+         {QStringLiteral("import"), QStringLiteral(""), QStringLiteral("IMPORX")}) {
+        SCOPED_TRACE(s(answer));
+        EXPECT_EQ(run(answer), maintenance::ImportOutcome::NotConfirmed);
+        EXPECT_TRUE(printed(QStringLiteral("geen actie ondernomen")));
+    }
+    EXPECT_EQ(records(QStringLiteral("factuur")), 0);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("fcvar.txt"))));
+    EXPECT_TRUE(ended.isEmpty());
+}
+
+TEST_F(Import, AMissingPreviousFolderImportsNothing)
+{
+    ui.answerField(QStringLiteral("IMPORT"));
+    EXPECT_EQ(maintenance::runImport(*ctx, path(QStringLiteral("bestaatniet"))),
+              maintenance::ImportOutcome::Refused);
+    EXPECT_EQ(records(QStringLiteral("klanten")), 0);
+    EXPECT_TRUE(ended.isEmpty());
+}
+
+} // namespace
