@@ -28,7 +28,7 @@ void coderap3(app::RunContext &ctx)
 
 void codesxls(app::RunContext &ctx)
 {
-    codesxls(ctx, desktopOpener());
+    codesxls(ctx, platform::spreadsheet::desktopOpener());
 }
 
 void stockwaarde(app::RunContext &ctx)

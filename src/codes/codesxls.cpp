@@ -4,16 +4,9 @@
 #include "platform/spreadsheet.h"
 #include "store/workareas.h"
 
-#include <QDesktopServices>
 #include <QDir>
-#include <QUrl>
 
 namespace codes {
-
-OpenFile desktopOpener()
-{
-    return [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
-}
 
 QString writeCodesWorkbook(app::RunContext &ctx)
 {

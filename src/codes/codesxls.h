@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "platform/spreadsheet.h"
 
-#include <functional>
+#include <QString>
 
 namespace app {
 class RunContext;
@@ -10,10 +10,7 @@ class RunContext;
 
 namespace codes {
 
-// Opens a written file with the program the desktop associates with its kind.
-using OpenFile = std::function<void(const QString &path)>;
-// The desktop's own opener.
-OpenFile desktopOpener();
+using platform::spreadsheet::OpenFile;
 
 // Writes the articles of `codes` (opened in slot 3, code order) that are not deleted to
 // facturen/codes.xlsx under the install directory, replacing any file there: a row of the

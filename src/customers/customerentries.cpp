@@ -13,7 +13,7 @@ void klantenlijst1(app::RunContext &ctx)
 
 void klantenxls(app::RunContext &ctx)
 {
-    klantenxls(ctx, desktopOpener());
+    klantenxls(ctx, platform::spreadsheet::desktopOpener());
 }
 
 void klanteneti1(app::RunContext &ctx)

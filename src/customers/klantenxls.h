@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "platform/spreadsheet.h"
 
-#include <functional>
+#include <QString>
 
 namespace app {
 class RunContext;
@@ -10,9 +10,7 @@ class RunContext;
 
 namespace customers {
 
-// Opens a written file with the program the desktop associates with its kind.
-using OpenFile = std::function<void(const QString &path)>;
-OpenFile desktopOpener();
+using platform::spreadsheet::OpenFile;
 
 // Opens `klanten` in slot 2 (stored order; it stays open) and writes facturen/klanten.xlsx
 // under the install directory, replacing any file there: a row of the field names, then every

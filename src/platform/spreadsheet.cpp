@@ -1,10 +1,12 @@
 #include "platform/spreadsheet.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryFile>
+#include <QUrl>
 
 #include <xlsxwriter.h>
 
@@ -213,6 +215,11 @@ bool writeTable(const QString &path,
     for (const auto &r : rows)
         book.row(r);
     return book.close(error);
+}
+
+OpenFile desktopOpener()
+{
+    return [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
 }
 
 } // namespace platform::spreadsheet

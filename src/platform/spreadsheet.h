@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // Spreadsheet exports as .xlsx workbooks through libxlsxwriter. The exports that carry an
@@ -44,5 +45,11 @@ bool writeTable(const QString &path,
                 const QStringList &headings,
                 const QList<QList<store::Value>> &rows,
                 QString *error = nullptr);
+
+// Opens a written workbook with the program the desktop associates with its kind; a
+// parameter of the exports, so tests can watch it.
+using OpenFile = std::function<void(const QString &path)>;
+// The desktop's own opener.
+OpenFile desktopOpener();
 
 } // namespace platform::spreadsheet
