@@ -2,6 +2,7 @@
 
 #include "store/decimal.h"
 
+#include <QDate>
 #include <QString>
 
 namespace app {
@@ -23,6 +24,28 @@ struct SharedVars
     QString verkdb;           // its line table: "verkoop" or "offverk"
     bool stopfactuur = false; // a flow was cancelled
     int printnum = 0;         // below 0 cancel, 0 save only, above 0 copies to print
+    bool email = false;       // the editor closed with "save and mail"
+    bool off = false;         // the current document is in the quote book
+    bool typeadd = false;     // the driver is making a new document (add mode)
+    bool her = false;         // the printers print the copy layout, not the document itself
+    bool printheader = true;  // false: pre-printed paper, the templates leave the letterhead out
+    int header2 = 0;          // 1: the document prints on letterhead 2
+    int header3 = 0;          // 1: the document prints on letterhead 3
+    QString status;           // the status-bar text of the document flows
+
+    // The start dialogs of the document flows.
+    QString zdoc = QStringLiteral("F"); // kind for the driver: "F", "C", "O", "B"
+    QDate fcdat;                        // date of the document to write
+    QDate zdatum;                       // date of an order form, delivery note or offer
+    int zkkm = 0;                       // odometer reading typed
+    QString zveld1;                     // order number typed
+    bool zhand = false;                 // the customer is a dealer with several vehicles
+    int zfact = 1;                      // 1: an invoice
+    int zcred = 0;                      // 1: a credit note
+
+    // Parameters of the customer history queries.
+    QString code1;
+    QString code2;
     QString x;                // current editor row, as text
     int n = 0;                // current editor row, as a number
 

@@ -9,4 +9,9 @@ void nieuwewagenbeheer(app::RunContext &ctx)
     app::notYetAvailable(ctx, QStringLiteral("nieuwewagenbeheer"));
 }
 
+void fcnw(app::RunContext &ctx, const QString &)
+{
+    app::notYetAvailable(ctx, QStringLiteral("fcnw"));
+}
+
 } // namespace newcars

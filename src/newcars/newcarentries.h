@@ -12,5 +12,7 @@ namespace newcars {
 
 // The new-car launcher, modeless.
 void nieuwewagenbeheer(app::RunContext &ctx);
+// The new-car sale; with "edit" the sale of the invoice current in slot 1.
+void fcnw(app::RunContext &ctx, const QString &mode);
 
 } // namespace newcars

@@ -1,0 +1,48 @@
+#include "carpass/carpassservices.h"
+
+#include "app/notyet.h"
+
+#include <QString>
+
+namespace carpass {
+
+namespace {
+
+class PendingServices : public CarPassServices
+{
+public:
+    void carpasjson0(app::RunContext &ctx) override { pending(ctx, u"carpasjson0"); }
+    void carpasweb0(app::RunContext &ctx) override { pending(ctx, u"carpasweb0"); }
+    void carpassw3(app::RunContext &ctx) override { pending(ctx, u"carpassw3"); }
+    void carpasst(app::RunContext &ctx) override { pending(ctx, u"carpasst"); }
+    void carpass(app::RunContext &ctx) override { pending(ctx, u"carpass"); }
+
+private:
+    static void pending(app::RunContext &ctx, const char16_t *name)
+    {
+        app::notYetAvailable(ctx, QString::fromUtf16(name));
+    }
+};
+
+CarPassServices *g_scoped = nullptr;
+
+} // namespace
+
+CarPassServices &carPassServices()
+{
+    static PendingServices pending;
+    return g_scoped ? *g_scoped : pending;
+}
+
+ScopedCarPassServices::ScopedCarPassServices(CarPassServices &services)
+    : m_previous(g_scoped)
+{
+    g_scoped = &services;
+}
+
+ScopedCarPassServices::~ScopedCarPassServices()
+{
+    g_scoped = m_previous;
+}
+
+} // namespace carpass

@@ -1,0 +1,44 @@
+#pragma once
+
+namespace app {
+class RunContext;
+}
+
+// What the document editors and the driver ask of Car-Pass odometer reporting. Each works on
+// the document header current in slot 1 and ends with slot 1 selected; the callers rely only
+// on the header's `fccarpass` afterwards.
+namespace carpass {
+
+class CarPassServices
+{
+public:
+    virtual ~CarPassServices() = default;
+    // Sends the invoice's odometer reading over the JSON service; sets `fccarpass` once the
+    // registry accepted it.
+    virtual void carpasjson0(app::RunContext &ctx) = 0;
+    // The same over the SOAP service.
+    virtual void carpasweb0(app::RunContext &ctx) = 0;
+    // The work activities of the invoice, recorded in `cp3`: Dutch and French form.
+    virtual void carpassw3(app::RunContext &ctx) = 0;
+    virtual void carpasst(app::RunContext &ctx) = 0;
+    // Queues the reading for the old file transfer.
+    virtual void carpass(app::RunContext &ctx) = 0;
+};
+
+// The services of the run: the ones a ScopedCarPassServices put in place, else the program's
+// own, which say they are not available yet and change nothing.
+CarPassServices &carPassServices();
+
+class ScopedCarPassServices
+{
+public:
+    explicit ScopedCarPassServices(CarPassServices &services);
+    ~ScopedCarPassServices();
+    ScopedCarPassServices(const ScopedCarPassServices &) = delete;
+    ScopedCarPassServices &operator=(const ScopedCarPassServices &) = delete;
+
+private:
+    CarPassServices *m_previous;
+};
+
+} // namespace carpass

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace app {
+class RunContext;
+}
+
+namespace editor {
+
+class DocumentEditor; // the on-screen editor without widgets: header, line grid, buttons, save
+
+// Shows the editor and returns when the user has left it through one of its buttons or Ctrl+W.
+class EditorHost
+{
+public:
+    virtual ~EditorHost() = default;
+    virtual void run(DocumentEditor &editor) = 0;
+};
+
+// The host of the run: the one a ScopedEditorHost put in place, else the program's window
+// under the program's own Ui, else one that leaves the editor at once as "Opslaan" does (a
+// flow run under a test's Ui never waits for a window, and a new document is still saved).
+EditorHost &editorHost(const app::RunContext &ctx);
+
+class ScopedEditorHost
+{
+public:
+    explicit ScopedEditorHost(EditorHost &host);
+    ~ScopedEditorHost();
+    ScopedEditorHost(const ScopedEditorHost &) = delete;
+    ScopedEditorHost &operator=(const ScopedEditorHost &) = delete;
+
+private:
+    EditorHost *m_previous;
+};
+
+// `fconscr`: the document editor on the document with the number, in the header table of slot 1
+// (lines in slot 4, articles in slot 3, customers in slot 2, `fcvar` in slot 10). Leaves
+// `printnum` (-1 cancelled, 0 save only, 1 to 9 copies) and `email` for the driver, with the
+// saved header and lines.
+void fconscr(app::RunContext &ctx, qint64 number);
+
+} // namespace editor

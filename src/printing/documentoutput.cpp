@@ -1,0 +1,62 @@
+#include "printing/documentoutput.h"
+
+#include "app/notyet.h"
+#include "app/runcontext.h"
+#include "documents/totals.h"
+
+namespace printing {
+
+namespace {
+
+// Stands in for the printers until they are built: the totals a print stores are stored all
+// the same, so a document printed now has them.
+class PendingOutput : public DocumentOutput
+{
+public:
+    bool rptprint(app::RunContext &ctx) override { return pending(ctx, u"rptprint"); }
+    bool rptprintb(app::RunContext &ctx) override { return pending(ctx, u"rptprintb"); }
+    bool txtprint(app::RunContext &ctx) override { return pending(ctx, u"txtprint"); }
+    bool fraprint(app::RunContext &ctx) override { return pending(ctx, u"fraprint"); }
+
+    bool pdfPrinterInstalled(app::RunContext &ctx) override { return ctx.probes.pdf->available(); }
+    bool select(app::RunContext &, const OutputDevice &device) override
+    {
+        m_device = device;
+        return true;
+    }
+    void reset(app::RunContext &) override { m_device = {}; }
+    OutputDevice current() const override { return m_device; }
+
+private:
+    static bool pending(app::RunContext &ctx, const char16_t *name)
+    {
+        documents::fcincbtw(ctx);
+        app::notYetAvailable(ctx, QString::fromUtf16(name));
+        return false;
+    }
+
+    OutputDevice m_device;
+};
+
+DocumentOutput *g_scoped = nullptr;
+
+} // namespace
+
+DocumentOutput &documentOutput()
+{
+    static PendingOutput pending;
+    return g_scoped ? *g_scoped : pending;
+}
+
+ScopedDocumentOutput::ScopedDocumentOutput(DocumentOutput &output)
+    : m_previous(g_scoped)
+{
+    g_scoped = &output;
+}
+
+ScopedDocumentOutput::~ScopedDocumentOutput()
+{
+    g_scoped = m_previous;
+}
+
+} // namespace printing

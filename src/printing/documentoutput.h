@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+class RunContext;
+}
+
+// What the document flows ask of printing: the document printers and the choice of the device
+// they print on. Each printer prints the current document of slot 1 (lines in slot 4, `fcvar`
+// in slot 10) once, with the shared variables the flows set (`factdb`, `verkdb`, `zoekfc`, `off`,
+// `her`, `header2`, `header3`, `printheader`, `printnum`, `email`), and stores the document's
+// totals in its header as it goes.
+namespace printing {
+
+// Where the next print goes.
+struct OutputDevice
+{
+    enum class Kind {
+        Default, // the system's default printer
+        Paper,   // the named printer
+        Pdf,     // the PDF printer, into a file
+    };
+    Kind kind = Kind::Default;
+    QString printer; // Paper: the printer's name
+    QString pdfFile; // Pdf: the full path of the file to write
+    bool showPdf = false; // Pdf: the file is shown once written
+};
+
+class DocumentOutput
+{
+public:
+    virtual ~DocumentOutput() = default;
+
+    // The printers; each answers whether it produced the print (a PDF file on the PDF device).
+    virtual bool rptprint(app::RunContext &ctx) = 0;  // report templates
+    virtual bool rptprintb(app::RunContext &ctx) = 0; // report templates, second layout set
+    virtual bool txtprint(app::RunContext &ctx) = 0;  // direct print, Dutch
+    virtual bool fraprint(app::RunContext &ctx) = 0;  // direct print, French
+
+    virtual bool pdfPrinterInstalled(app::RunContext &ctx) = 0;
+    // False when the device cannot be selected; the device stays as it was.
+    virtual bool select(app::RunContext &ctx, const OutputDevice &device) = 0;
+    // Back to the default device.
+    virtual void reset(app::RunContext &ctx) = 0;
+    virtual OutputDevice current() const = 0;
+};
+
+// The output of the run: the one a ScopedDocumentOutput put in place, else the program's own.
+// Until the printers are built the program's own stores the totals as a print would, says
+// that printing is not available yet, and produces nothing.
+DocumentOutput &documentOutput();
+
+class ScopedDocumentOutput
+{
+public:
+    explicit ScopedDocumentOutput(DocumentOutput &output);
+    ~ScopedDocumentOutput();
+    ScopedDocumentOutput(const ScopedDocumentOutput &) = delete;
+    ScopedDocumentOutput &operator=(const ScopedDocumentOutput &) = delete;
+
+private:
+    DocumentOutput *m_previous;
+};
+
+} // namespace printing
