@@ -7,7 +7,19 @@ namespace editor {
 
 namespace {
 EditorHost *scoped = nullptr;
+EditorOverride *overridden = nullptr;
 } // namespace
+
+ScopedEditorOverride::ScopedEditorOverride(EditorOverride &editor)
+    : m_previous(overridden)
+{
+    overridden = &editor;
+}
+
+ScopedEditorOverride::~ScopedEditorOverride()
+{
+    overridden = m_previous;
+}
 
 class NoHost : public EditorHost
 {
@@ -32,8 +44,12 @@ ScopedEditorHost::~ScopedEditorHost()
     scoped = m_previous;
 }
 
-void fconscr(app::RunContext &ctx, qint64)
+void fconscr(app::RunContext &ctx, qint64 number)
 {
+    if (overridden) {
+        overridden->edit(ctx, number);
+        return;
+    }
     app::notYetAvailable(ctx, QStringLiteral("fconscr"));
     ctx.vars.printnum = -1;
 }

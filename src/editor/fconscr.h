@@ -35,6 +35,27 @@ private:
     EditorHost *m_previous;
 };
 
+// Takes the place of the whole editor for as long as it lives: the flows around the editor are
+// tested with it, the user's edits and save simulated on the tables.
+class EditorOverride
+{
+public:
+    virtual ~EditorOverride() = default;
+    virtual void edit(app::RunContext &ctx, qint64 number) = 0;
+};
+
+class ScopedEditorOverride
+{
+public:
+    explicit ScopedEditorOverride(EditorOverride &editor);
+    ~ScopedEditorOverride();
+    ScopedEditorOverride(const ScopedEditorOverride &) = delete;
+    ScopedEditorOverride &operator=(const ScopedEditorOverride &) = delete;
+
+private:
+    EditorOverride *m_previous;
+};
+
 // `fconscr`: the document editor on the document with the number, in the header table of slot 1
 // (lines in slot 4, articles in slot 3, customers in slot 2, `fcvar` in slot 10). Leaves
 // `printnum` (-1 cancelled, 0 save only, 1 to 9 copies) and `email` for the driver, with the
