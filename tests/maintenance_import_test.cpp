@@ -202,3 +202,45 @@ TEST_F(Import, AMissingPreviousFolderImportsNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Import, AsksForThePreviousFolderAndRemembersIt)
+{
+    EXPECT_EQ(maintenance::rememberedPreviousDir(*ctx), maintenance::previousVersionDataDir);
+    // Escape at the folder, or an emptied folder, imports nothing.
+    for (const auto &[text, key] : {std::pair{oldDir, app::Key::Escape},
+                                    std::pair{QString(), app::Key::Enter}}) {
+        ui.answerField(QStringLiteral("IMPORT"));
+        ui.answerField(text, key);
+        EXPECT_EQ(maintenance::runImport(*ctx), maintenance::ImportOutcome::NotConfirmed);
+    }
+    EXPECT_EQ(records(QStringLiteral("klanten")), 0);
+
+    ui.answerField(QStringLiteral("IMPORT"));
+    ui.answerField(oldDir);
+    ASSERT_EQ(maintenance::runImport(*ctx), maintenance::ImportOutcome::Done);
+    EXPECT_EQ(records(QStringLiteral("klanten")), 3);
+    EXPECT_EQ(maintenance::rememberedPreviousDir(*ctx), oldDir);
+    EXPECT_EQ(fingerprint(), before);
+}
+
+TEST_F(Import, IsRefusedWithACloudDataDirectory)
+{
+    const QString cloud = path(QStringLiteral("cloud"));
+    ASSERT_TRUE(QDir().mkpath(cloud));
+    ASSERT_TRUE(ctx->workAreas().use(app::slot::fcvar, table(QStringLiteral("fcvar"))).ok());
+    config::FcVar fc = config::readFcVar(area(app::slot::fcvar));
+    fc.datadir = cloud;
+    ASSERT_TRUE(config::writeFcVar(area(app::slot::fcvar), fc).ok());
+
+    ASSERT_EQ(run(), maintenance::ImportOutcome::Refused);
+    EXPECT_TRUE(printed(QStringLiteral("de import kan niet met een cloud data directory, er werd "
+                                       "niets geïmporteerd")));
+    EXPECT_EQ(records(QStringLiteral("factuur")), 0);
+    EXPECT_EQ(records(QStringLiteral("klanten")), 0);
+    EXPECT_TRUE(ended.isEmpty());
+    EXPECT_EQ(fingerprint(), before);
+}
+
+} // namespace

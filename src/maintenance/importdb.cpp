@@ -4,6 +4,7 @@
 #include "customers/btwstr.h"
 #include "customers/klantentable.h"
 #include "maintenance/cloud.h"
+#include "platform/memvars.h"
 #include "platform/textfile.h"
 #include "store/tableops.h"
 #include "usedcars/importokk1.h"
@@ -270,12 +271,37 @@ void setImportEndAction(ImportEndAction action)
     endAction() = std::move(action);
 }
 
+namespace {
+
+constexpr int folderWidth = 79;
+
+QString settingPath(const app::RunContext &ctx)
+{
+    return ctx.path(QStringLiteral("importdir.mem"));
+}
+
+void rememberPreviousDir(const app::RunContext &ctx, const QString &folder)
+{
+    platform::MemVars vars = platform::MemVars::load(settingPath(ctx));
+    vars.set(QStringLiteral("importdir"), folder);
+    vars.save(settingPath(ctx));
+}
+
+} // namespace
+
+QString rememberedPreviousDir(const app::RunContext &ctx)
+{
+    const QString folder
+            = platform::MemVars::load(settingPath(ctx)).text(QStringLiteral("importdir")).trimmed();
+    return folder.isEmpty() ? previousVersionDataDir : folder;
+}
+
 QString importListingPath(const app::RunContext &ctx)
 {
     return ctx.path(QStringLiteral("fcvar.txt"));
 }
 
-ImportOutcome runImport(app::RunContext &ctx, const QString &previousDir)
+ImportOutcome runImport(app::RunContext &ctx, const std::optional<QString> &previousDir)
 {
     std::unique_ptr<app::Screen> screen = ctx.ui().openScreen(25, 80, QStringLiteral("importdb"));
     screen->print(QStringLiteral(">>>>>>>>>>>>>>>> OPGELET !! <<<<<<<<<<<<<<<<<"));
@@ -308,7 +334,23 @@ ImportOutcome runImport(app::RunContext &ctx, const QString &previousDir)
         return refuse(QStringLiteral("database ") + full
                       + QStringLiteral(" bevat al gegevens, er werd niets geïmporteerd"));
 
-    const QString source = dbdiag(ctx, *screen, previousDir);
+    QString folder;
+    if (previousDir) {
+        folder = *previousDir;
+    } else {
+        screen->say(9, 0, QStringLiteral("map van het oude programma:"));
+        const QString offered = rememberedPreviousDir(ctx);
+        const app::FieldResult typed
+                = screen->get(10, 0, {offered.leftJustified(folderWidth), {}, folderWidth});
+        if (typed.key == app::Key::Escape || typed.text.trimmed().isEmpty()) {
+            screen->print(QStringLiteral("geen actie ondernomen"));
+            screen->waitKey(waitPrompt);
+            return ImportOutcome::NotConfirmed;
+        }
+        folder = typed.text.trimmed();
+        rememberPreviousDir(ctx, folder);
+    }
+    const QString source = dbdiag(ctx, *screen, folder);
     if (source.isEmpty())
         return ImportOutcome::Refused;
     Import run{ctx, *screen, source};

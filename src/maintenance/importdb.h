@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace app {
 class RunContext;
@@ -24,8 +25,13 @@ enum class ImportOutcome {
     Done,         // everything taken over; the end action has run
 };
 
-// The tables are read from a checked copy of previousDir, which itself is never changed.
-ImportOutcome runImport(app::RunContext &ctx, const QString &previousDir = previousVersionDataDir);
+// The tables are read from a checked copy of the previous version's folder, which itself is
+// never changed. Without a folder given, the user is asked for it, offered the one chosen last
+// time (the previous version's usual folder at first); the choice is remembered.
+ImportOutcome runImport(app::RunContext &ctx, const std::optional<QString> &previousDir = {});
+
+// The remembered folder, in `importdir.mem` of the install directory.
+QString rememberedPreviousDir(const app::RunContext &ctx);
 
 // The listing of the previous configuration's garage name, Car-Pass sender id and enterprise
 // number, in the install directory.
