@@ -639,14 +639,14 @@ TEST_F(Lookup, TheCopyToANewPlateKeepsTheLookupsState)
     EXPECT_EQ(ctx->vars.nnplt, placeholder);
     EXPECT_EQ(ui.messages(), QStringList({plateExistsMessage, plateExistsMessage}));
     expectLeftClean(6);
-    // The copy: everything of the customer but the plate and the country.
+    // The copy: the customer without the plate, the country and the old car's VIN.
     EXPECT_EQ(klanten().text(u"nummerpl"), "1ABC123");
     const quint32 copy = klanten().table()->recordCount();
     EXPECT_EQ(text(copy, "nummerpl"), "1NEW99");
     EXPECT_EQ(text(copy, "klantnaam"), "Peeters Jan");
     EXPECT_EQ(text(copy, "straat"), "Kerkstraat 1");
     EXPECT_EQ(text(copy, "gsm"), "0475 12 34 56");
-    EXPECT_EQ(text(copy, "chassisnr"), vin);
+    EXPECT_EQ(text(copy, "chassisnr"), "");
     EXPECT_EQ(text(copy, "land"), "");
     expectOnScript();
 }

@@ -1,5 +1,7 @@
 #include "config/fcvarrecord.h"
 #include "documents/doctables.h"
+#include "lists/invoicelist.h"
+#include "lists/invoicelisthost.h"
 #include "rental/rentaltables.h"
 #include "shell/forms/mainscreenform.h"
 #include "shell/mainscreen.h"
@@ -33,6 +35,29 @@ store::TableDef tranklTable(const QString &name = QStringLiteral("trankl"))
              {"chassisnr", 'C', 17}},
             {}};
 }
+
+// Notes which invoice list was shown on which table, and closes it at once.
+class ListsSeen : public lists::InvoiceListHost
+{
+public:
+    explicit ListsSeen(const app::RunContext &ctx)
+        : m_ctx(ctx)
+    {}
+    void run(lists::InvoiceList &list) override
+    {
+        const store::WorkArea &header = m_ctx.workAreas().area(app::slot::header);
+        titles << list.title();
+        onExclusiveFactuur << (header.alias() == QStringLiteral("factuur")
+                               && header.table()->mode() == store::OpenMode::Exclusive);
+        list.close();
+    }
+
+    QStringList titles;
+    QList<bool> onExclusiveFactuur;
+
+private:
+    const app::RunContext &m_ctx;
+};
 
 class MainScreen : public ::testing::Test
 {
@@ -77,6 +102,8 @@ protected:
 
     shelltest::Install install;
     QString workshop;
+    ListsSeen lists{*install.ctx};
+    lists::ScopedInvoiceListHost listHost{lists};
 };
 
 } // namespace
@@ -86,14 +113,14 @@ TEST_F(MainScreen, InvoicesWithoutWorkshopImportOpenTheListOfTheMode)
     for (const bool autobeh : {true, false}) {
         install.writeConfig(shelltest::configWith(autobeh));
         EXPECT_EQ(press(MainButton::Invoices), AfterButton::MenuBarOn);
-        EXPECT_EQ(install.ui.messages().last(),
-                  (autobeh ? QStringLiteral("factlijst1") : QStringLiteral("factlijst2")) + notYet);
-        EXPECT_EQ(tableIn(app::slot::header), QStringLiteral("factuur"));
-        EXPECT_EQ(install.ctx->workAreas().area(app::slot::header).table()->mode(),
-                  store::OpenMode::Exclusive);
+        // The list closed all tables when it went, and opened the configuration again.
+        EXPECT_FALSE(install.ctx->workAreas().area(app::slot::header).isOpen());
+        EXPECT_EQ(tableIn(app::slot::fcvar), QStringLiteral("fcvar"));
         EXPECT_TRUE(exclusive());
     }
-    EXPECT_EQ(install.ui.messages().size(), 2);
+    EXPECT_EQ(lists.titles, QStringList({"factlijst1", "factlijst2"}));
+    EXPECT_EQ(lists.onExclusiveFactuur, QList<bool>({true, true}));
+    EXPECT_TRUE(install.ui.messages().isEmpty());
 }
 
 // The three outcomes of the workshop check, each with what follows it.
@@ -112,23 +139,21 @@ TEST_F(MainScreen, InvoicesLookForAWaitingWorkshopJobFirst)
     const QString noJobs = QStringLiteral(
             "Er zijn geen afgewerkte nummerplaten gevonden in de werkplaats");
     const Case cases[] = {
-            {"transfer table missing", {}, {}, {notFound.arg(dir), "factlijst1" + notYet}, false},
-            {"directory blank",
-             {},
-             QStringLiteral("   "),
-             {notFound.arg(""), "factlijst1" + notYet},
-             false},
+            {"transfer table missing", {}, {}, {notFound.arg(dir)}, false},
+            {"directory blank", {}, QStringLiteral("   "), {notFound.arg("")}, false},
             {"directory missing",
              {},
              dir + QStringLiteral("/weg"),
-             {notFound.arg(dir + QStringLiteral("/weg")), "factlijst1" + notYet},
+             {notFound.arg(dir + QStringLiteral("/weg"))},
              false},
-            {"only deleted records", {true, true}, {}, {noJobs, "factlijst1" + notYet}, false},
+            {"only deleted records", {true, true}, {}, {noJobs}, false},
             {"a waiting job", {true, false}, {}, {"factuurbeh" + notYet}, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         shelltest::Install run; // a fresh run: exclusive opening still off
+        ListsSeen shown{*run.ctx};
+        lists::ScopedInvoiceListHost host{shown};
         run.createTable(documents::factuurTable());
         QDir(workshop).removeRecursively();
         QDir().mkpath(workshop);
@@ -144,7 +169,8 @@ TEST_F(MainScreen, InvoicesLookForAWaitingWorkshopJobFirst)
             EXPECT_EQ(run.ctx->workAreas().area(app::slot::transferJobs).alias(), "trankl");
             EXPECT_FALSE(run.ctx->workAreas().area(app::slot::header).isOpen());
         } else {
-            EXPECT_EQ(run.ctx->workAreas().area(app::slot::header).alias(), "factuur");
+            EXPECT_EQ(shown.titles, QStringList{"factlijst1"});
+            EXPECT_EQ(shown.onExclusiveFactuur, QList<bool>{true});
         }
         const QList<ScriptedUi::Shown> boxes = run.ui.log(ScriptedUi::Shown::Kind::Message);
         if (!c.messages.isEmpty() && c.messages.first() == noJobs) {
@@ -301,5 +327,6 @@ TEST_F(MainScreenForm, TheMenuBarIsOnAgainAfterTheInvoiceList)
     EXPECT_FALSE(window.menuBar()->isEnabled());
     form->findChild<QPushButton *>(QStringLiteral("invoices"))->click();
     EXPECT_TRUE(window.menuBar()->isEnabled());
-    EXPECT_EQ(install.ui.messages(), QStringList({"offlijst1" + notYet, "factlijst1" + notYet}));
+    EXPECT_EQ(install.ui.messages(), QStringList({"offlijst1" + notYet}));
+    EXPECT_EQ(lists.titles, QStringList{"factlijst1"});
 }

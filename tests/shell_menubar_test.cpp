@@ -201,7 +201,8 @@ TEST_P(MenuBarTest, EveryEntryNotBuiltYetSaysSoByName)
             "fccloud(\"\")", "codelijst1",  "coderap1",    "coderap2",        "coderap3",
             "codesxls",      "klantenxls",  "klanteneti1", "dbdiag2",         "dbreorg2",
             "dbreorg",       "stockwaarde", "bestel1",     "codes",           "stockwaardef",
-            "bestel1f",      "codesf",      "importdb"};
+            "bestel1f",      "codesf",      "importdb",    "factlijst1",      "factlijst2",
+            "klantenlijst1"};
     const MenuBarDef def = GetParam().def();
     shell::PadMenuBar *bar = installBar(GetParam().install);
     ASSERT_NE(bar, nullptr);

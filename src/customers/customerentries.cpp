@@ -1,6 +1,7 @@
 #include "customers/customerentries.h"
 
-#include "app/notyet.h"
+#include "customers/formhost.h"
+#include "customers/klantenlijst.h"
 #include "customers/klantenxls.h"
 #include "customers/labels.h"
 
@@ -8,7 +9,7 @@ namespace customers {
 
 void klantenlijst1(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("klantenlijst1"));
+    klantenlijst1(ctx, formHost(ctx));
 }
 
 void klantenxls(app::RunContext &ctx)

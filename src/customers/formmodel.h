@@ -153,6 +153,7 @@ struct ListAction
 {
     QString name;
     QString caption;
+    bool enabled = true; // shown greyed when false
 };
 
 // A pick list without widgets: columns, rows, buttons and a right-click menu.
@@ -172,6 +173,14 @@ public:
     virtual void trigger(int, const QString &) {}
     // The row to show current, -1 for none.
     virtual int currentRow() const { return rowCount() > 0 ? 0 : -1; }
+
+    // Boxes above the rows (a search text, a field list); none by default. A text box hands
+    // each change to editBox(), a choice its option to chooseOption().
+    virtual QList<Box> boxes() const { return {}; }
+    virtual QString boxText(const QString &) const { return {}; }
+    virtual void editBox(const QString &, const QString &) {}
+    virtual int boxChoice(const QString &) const { return -1; }
+    virtual void chooseOption(const QString &, int) {}
 };
 
 } // namespace customers

@@ -5,6 +5,7 @@
 #include "customers/formconfig.h"
 #include "customers/formhost.h"
 #include "customers/platecheck.h"
+#include "customers/recordkinds.h"
 #include "customers/vehiclecopy.h"
 #include "customers/vincheck.h"
 
@@ -76,6 +77,19 @@ void showError(app::RunContext &ctx, const store::Error &e)
     ctx.ui().message(e.reason, app::Icon::Stop);
 }
 
+// Another car has another VIN, and a second record under a dealer's name is one of its
+// vehicles, never a second master: neither the VIN nor the dealer marks go along.
+void forNewVehicle(const store::Table &klanten, VehicleCopy &copy)
+{
+    const QStringList &fields = vehicleCopyFields();
+    for (int i = 0; i < fields.size() && i < copy.values.size(); ++i) {
+        const QString &name = fields[i];
+        const bool dealerMake = name == u"merk" && makeMarksDealer(copy.values[i].toText());
+        if (name == u"chassisnr" || name == u"handelaar" || dealerMake)
+            copy.values[i] = klanten.blank(klanten.fieldIndex(name));
+    }
+}
+
 } // namespace
 
 // -------------------------------------------------------------------------- klantencopy
@@ -132,7 +146,8 @@ bool copyToNewPlate(app::RunContext &ctx, FormHost &host)
     store::WorkArea &klanten = ctx.workAreas().area(app::slot::klanten);
     if (klanten.eof())
         return false;
-    const VehicleCopy copy = noteVehicleCopy(klanten);
+    VehicleCopy copy = noteVehicleCopy(klanten);
+    forNewVehicle(*klanten.table(), copy);
     ctx.vars.stopfactuur = false;
     KlantenCopyForm form(ctx);
     host.run(form);

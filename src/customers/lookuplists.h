@@ -33,9 +33,10 @@ private:
 };
 
 // The copy to a new vehicle up to its new record: notes the current customer, asks the plate
-// on `klantencopy` and gives the appended record that plate and the copied fields. On the
-// way `stopfactuur` and `nnplt` report the form's outcome; true when the record was made, and
-// it is current.
+// on `klantencopy` and gives the appended record that plate and the copied fields; the new car
+// has a VIN of its own and is no dealer master, so the old car's VIN and the dealer marks stay
+// behind. On the way `stopfactuur` and `nnplt` report the form's outcome; true when the record
+// was made, and it is current.
 bool copyToNewPlate(app::RunContext &ctx, FormHost &host);
 
 // What `klantenzoek` and `klantenzoek3` share: the lookup's rows as its filter and order

@@ -1,13 +1,24 @@
 #include "editor/fconscr.h"
 
-#include "app/notyet.h"
+#include "app/forms/qtui.h"
 #include "app/runcontext.h"
+#include "editor/documenteditor.h"
+#include "editor/forms/qteditorhost.h"
 
 namespace editor {
 
 namespace {
+
 EditorHost *scoped = nullptr;
 EditorOverride *overridden = nullptr;
+
+// Leaves the editor at once as "Opslaan" does.
+class SavingHost : public EditorHost
+{
+public:
+    void run(DocumentEditor &editor) override { editor.press(Button::Save); }
+};
+
 } // namespace
 
 ScopedEditorOverride::ScopedEditorOverride(EditorOverride &editor)
@@ -21,16 +32,16 @@ ScopedEditorOverride::~ScopedEditorOverride()
     overridden = m_previous;
 }
 
-class NoHost : public EditorHost
+EditorHost &editorHost(const app::RunContext &ctx)
 {
-public:
-    void run(DocumentEditor &) override {}
-};
-
-EditorHost &editorHost(const app::RunContext &)
-{
-    static NoHost none;
-    return scoped ? *scoped : none;
+    if (scoped)
+        return *scoped;
+    if (dynamic_cast<::forms::QtUi *>(&ctx.ui())) {
+        static forms::QtEditorHost qt;
+        return qt;
+    }
+    static SavingHost saving;
+    return saving;
 }
 
 ScopedEditorHost::ScopedEditorHost(EditorHost &host)
@@ -50,8 +61,20 @@ void fconscr(app::RunContext &ctx, qint64 number)
         overridden->edit(ctx, number);
         return;
     }
-    app::notYetAvailable(ctx, QStringLiteral("fconscr"));
-    ctx.vars.printnum = -1;
+    DocumentEditor editor(ctx, number);
+    if (!editor.found()) {
+        ctx.ui().message((editor.french() ? QStringLiteral("Le document %1 n'existe pas")
+                                          : QStringLiteral("Document %1 werd niet gevonden"))
+                                 .arg(number),
+                         app::Icon::Exclamation);
+        ctx.vars.printnum = -1;
+        return;
+    }
+    editorHost(ctx).run(editor);
+    // An editor left without a save or Cancel (its window went) stored nothing.
+    if (!editor.isClosed())
+        ctx.vars.printnum = -1;
+    ctx.workAreas().select(app::slot::header);
 }
 
 } // namespace editor

@@ -91,6 +91,9 @@ public:
     CellRef load(const QList<documents::DocumentLine> &lines);
 
     const GridRow &row(int r) const { return m_rows.at(r - 1); }
+    // The document's rate changed (another customer): rows filled from now on take it; rows
+    // already filled keep theirs.
+    void setDocumentRate(const store::Decimal &btwvoet) { m_document.btwvoet = btwvoet; }
     bool pricesIncludeVat() const { return m_includeVat; }
     int hiddenLineCount() const { return int(m_overflow.size()); }
 

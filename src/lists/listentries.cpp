@@ -1,8 +1,31 @@
 #include "lists/listentries.h"
 
+#include "app/forms/menubaroff.h"
 #include "app/notyet.h"
+#include "app/runcontext.h"
+#include "lists/invoicelist.h"
+#include "lists/invoicelisthost.h"
 
 namespace lists {
+
+namespace {
+
+// The caller has `factuur` open in slot 1; when the list goes every table is closed and the
+// configuration is opened again, as the screens after it expect.
+void invoiceList(app::RunContext &ctx, InvoiceListMode mode)
+{
+    {
+        ::forms::MenuBarOff menuBarOff;
+        InvoiceList list(ctx, mode);
+        invoiceListHost(ctx).run(list);
+    }
+    store::WorkAreas &areas = ctx.workAreas();
+    areas.closeAll();
+    if (const store::Error error = areas.use(app::slot::fcvar, QStringLiteral("fcvar")))
+        ctx.ui().message(error.reason, app::Icon::Stop);
+}
+
+} // namespace
 
 void werkfm1(app::RunContext &ctx)
 {
@@ -11,12 +34,12 @@ void werkfm1(app::RunContext &ctx)
 
 void factlijst1(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("factlijst1"));
+    invoiceList(ctx, InvoiceListMode::Vehicle);
 }
 
 void factlijst2(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("factlijst2"));
+    invoiceList(ctx, InvoiceListMode::General);
 }
 
 void offlijst1(app::RunContext &ctx)

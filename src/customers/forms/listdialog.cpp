@@ -2,9 +2,12 @@
 
 #include "customers/formmodel.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -56,6 +59,7 @@ ListDialog::ListDialog(ListModel &list, QWidget *parent)
 {
     setWindowTitle(list.title());
     auto *layout = new QVBoxLayout(this);
+    buildBoxes(layout);
     m_table->setObjectName(QStringLiteral("rows"));
     m_table->setModel(m_rows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -79,8 +83,11 @@ ListDialog::ListDialog(ListModel &list, QWidget *parent)
         if (actions.isEmpty())
             return;
         QMenu menu(this);
-        for (const ListAction &a : actions)
-            menu.addAction(a.caption)->setData(a.name);
+        for (const ListAction &a : actions) {
+            QAction *action = menu.addAction(a.caption);
+            action->setData(a.name);
+            action->setEnabled(a.enabled);
+        }
         if (QAction *chosen = menu.exec(m_table->viewport()->mapToGlobal(pos))) {
             m_list.trigger(row, chosen->data().toString());
             afterModel();
@@ -103,6 +110,52 @@ ListDialog::ListDialog(ListModel &list, QWidget *parent)
     m_table->setFocus();
 }
 
+void ListDialog::buildBoxes(QVBoxLayout *layout)
+{
+    const QList<Box> boxes = m_list.boxes();
+    if (boxes.isEmpty())
+        return;
+    auto *row = new QHBoxLayout;
+    for (const Box &b : boxes) {
+        if (!b.label.isEmpty())
+            row->addWidget(new QLabel(b.label, this));
+        if (b.kind == BoxKind::Choice) {
+            auto *combo = new QComboBox(this);
+            combo->addItems(b.options);
+            connect(combo, &QComboBox::activated, this, [this, name = b.name](int index) {
+                m_list.chooseOption(name, index);
+                afterModel();
+            });
+            combo->setObjectName(b.name);
+            row->addWidget(combo);
+        } else {
+            auto *edit = new QLineEdit(this);
+            if (b.maxLength > 0)
+                edit->setMaxLength(b.maxLength);
+            connect(edit, &QLineEdit::textEdited, this, [this, name = b.name](const QString &t) {
+                m_list.editBox(name, t);
+            });
+            edit->setObjectName(b.name);
+            row->addWidget(edit);
+        }
+    }
+    row->addStretch();
+    layout->addLayout(row);
+}
+
+void ListDialog::refreshBoxes()
+{
+    for (const Box &b : m_list.boxes()) {
+        if (auto *combo = findChild<QComboBox *>(b.name)) {
+            combo->setCurrentIndex(m_list.boxChoice(b.name));
+        } else if (auto *edit = findChild<QLineEdit *>(b.name)) {
+            const QString text = m_list.boxText(b.name);
+            if (edit->text() != text) // leaves the cursor alone while typing
+                edit->setText(text);
+        }
+    }
+}
+
 int ListDialog::currentRow() const
 {
     const QModelIndex index = m_table->currentIndex();
@@ -115,6 +168,7 @@ void ListDialog::afterModel()
         done(m_list.exit() == FormExit::Escape ? Rejected : Accepted);
         return;
     }
+    refreshBoxes();
     m_rows->reload();
     const int row = m_list.currentRow();
     if (row >= 0)

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 
+class QVBoxLayout;
 class QTableView;
 
 namespace customers {
@@ -28,8 +29,10 @@ private:
     ListModel &m_list;
 };
 
-// The widgets of a list model: a table of its rows (a click picks a row, Enter the current
-// one, the right button opens its menu), the model's buttons; Escape leaves as Escape.
+// The widgets of a list model: its boxes in a row above the table (a line edit per text box,
+// a drop-down per choice, named after the box), a table of its rows (a click picks a row,
+// Enter the current one, the right button opens its menu), the model's buttons; Escape
+// leaves as Escape.
 class ListDialog : public QDialog
 {
     Q_OBJECT
@@ -43,6 +46,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildBoxes(QVBoxLayout *layout);
+    void refreshBoxes();
     void afterModel();
     int currentRow() const;
 

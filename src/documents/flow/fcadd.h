@@ -3,6 +3,10 @@
 namespace app {
 class RunContext;
 }
+namespace customers {
+class FormHost;
+class IdCardReader;
+} // namespace customers
 
 namespace documents {
 
@@ -11,5 +15,11 @@ namespace documents {
 // driver in add mode. Expects `fcvar` in slot 10 and `factuur` in slot 1; returns with slot 1
 // selected.
 void fcadd(app::RunContext &ctx);
+
+// Everything of `fcadd` before the driver: the tables, the proposal, the dialog and the
+// customer step, through the host and the card reader given. True when the driver is to run
+// (`zdoc` set, the customer current in slot 2); false when the user stopped the flow or a
+// table could not be opened. Slot 1 is selected afterwards either way.
+bool fcaddPrepare(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader);
 
 } // namespace documents

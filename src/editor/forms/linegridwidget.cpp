@@ -183,6 +183,12 @@ bool LineGridWidget::leaveCurrent(std::optional<CellRef> &redirect)
     return true;
 }
 
+bool LineGridWidget::leaveCurrentCell()
+{
+    std::optional<CellRef> ignored;
+    return leaveCurrent(ignored);
+}
+
 void LineGridWidget::enter(CellRef target)
 {
     for (;;) {

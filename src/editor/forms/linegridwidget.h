@@ -34,6 +34,10 @@ public:
     void start(CellRef first);
     // Shows the rows the grid changed since the last redraw.
     void redraw();
+    // The current box stores its text and runs its leaving handler, as a move would; false when
+    // the handler refused, and the box then keeps the focus. A focus the handler asks for is not
+    // followed: the caller goes on elsewhere (a save, a button).
+    bool leaveCurrentCell();
 
 signals:
     // After every handler: the totals and the stock line may have changed.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "store/decimal.h"
+#include "store/error.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace store {
+class WorkArea;
+}
+
+namespace customers {
+
+struct HeaderCustomer
+{
+    // A new document takes the customer's flags as its whole `betveld`; a document that exists
+    // keeps its own marks (warranty, timing belt, Car-Pass) and only position 1 changes.
+    bool newDocument = false;
+    // The order number `veld1` to write; untouched when absent.
+    std::optional<QString> veld1;
+};
+
+// Writes the current customer of `klanten` into the current document header: plate, name and
+// address, country, VAT number, language, vehicle, the tax flags with the VAT rate that
+// follows from them (the standard rate for an ordinary customer) and the fuel letter. Number,
+// date, type, odometer, payment, remarks and totals are not touched. Texts are cut to the
+// header's fields, which would refuse them longer.
+store::Error writeCustomerIntoHeader(store::WorkArea &header,
+                                     const store::WorkArea &klanten,
+                                     const store::Decimal &standardRate,
+                                     const HeaderCustomer &how = {});
+
+} // namespace customers

@@ -1,0 +1,17 @@
+#include "editor/textmode/fconscr.h"
+
+#include "app/runcontext.h"
+#include "app/screen.h"
+#include "editor/textmode/texteditor.h"
+
+namespace editor::textmode {
+
+void fconscr(app::RunContext &ctx, const QString &parameter)
+{
+    const std::unique_ptr<app::Screen> screen = ctx.ui().openScreen(
+            50, 180, QStringLiteral("fconscr"));
+    TextEditor editor(ctx, *screen, parseParameter(parameter));
+    editor.run();
+}
+
+} // namespace editor::textmode

@@ -1,0 +1,381 @@
+#include "lists/invoicelist.h"
+
+#include "app/notyet.h"
+#include "app/runcontext.h"
+#include "config/boodschap.h"
+#include "config/fcvarrecord.h"
+#include "customers/flows/wijzigklant.h"
+#include "customers/lookup.h"
+#include "documents/flow/factform.h"
+#include "documents/flow/fcadd.h"
+#include "documents/payment.h"
+
+namespace lists {
+
+namespace {
+
+const QString NumberOrder = QStringLiteral("factnr");
+
+struct ColumnSpec
+{
+    const char16_t *field;
+    ColumnKind kind;
+    const char16_t *dutch;
+    const char16_t *french; // in general mode only where generalFrench says so
+    bool vehicleOnly;
+    bool generalFrench;
+};
+
+// clang-format off
+const ColumnSpec Columns[] = {
+        {u"factnr", ColumnKind::Number, u"factnr", u"N° fact", false, true},
+        {u"factdatum", ColumnKind::Date, u"factdatum", u"Date fact", false, true},
+        {u"nummerpl", ColumnKind::Text, u"nummerpl", u"Plaque N°", true, false},
+        {u"type", ColumnKind::Text, u"type", u"typ", true, false},
+        {u"klantnaam", ColumnKind::Text, u"klantnaam", u"Nom Client", false, true},
+        {u"fcexc", ColumnKind::Amount, u"fcexc", u"fcexc", false, false},
+        {u"fcinc", ColumnKind::Amount, u"fcinc", u"Montant", false, true},
+        {u"fcbtw", ColumnKind::Amount, u"fcbtw", u"fcbtw", false, false},
+        {u"chassisnr", ColumnKind::Text, u"chassisnr", u"N° Chassis", true, false},
+        {u"merk", ColumnKind::Text, u"merk", u"Marque", true, false},
+        {u"fccarpass", ColumnKind::Check, u"Carpass", u"Carpass", true, false},
+        {u"betaald", ColumnKind::Check, u"betaald", u"Payé", false, false},
+        {u"betaling", ColumnKind::Payment, u"Betaling", u"Paiement", false, false},
+};
+// clang-format on
+
+struct ChoiceSpec
+{
+    const char16_t *dutch;
+    const char16_t *french;
+    const char16_t *key;
+    const char16_t *field;
+    bool vehicleOnly;
+};
+
+const ChoiceSpec Choices[] = {
+        {u"Naam van de klant", u"Nom du Client", u"klantnaam", u"klantnaam", false},
+        {u"Nummerplaat van de klant", u"Plaque", u"nummerplt", u"nummerpl", true},
+        {u"Automerk", u"Marque voiture", u"auto", u"merk", true},
+        {u"Chassisnummer", u"N° chassis", u"chassisnr", u"chassisnr", true},
+        {u"Nog niet Betaald", u"Pas encore payer", u"betaald", u"", false},
+};
+
+QString text(const char16_t *s)
+{
+    return QString::fromUtf16(s);
+}
+
+} // namespace
+
+InvoiceListActions InvoiceListActions::standard()
+{
+    return {&documents::fcadd,
+            &documents::fcedit,
+            &customers::wijzigklant,
+            &config::fcboodschap,
+            [](app::RunContext &ctx) { app::notYetAvailable(ctx, QStringLiteral("betaald")); },
+            &app::notYetAvailable};
+}
+
+QList<InvoiceColumn> invoiceColumns(InvoiceListMode mode, bool french)
+{
+    const bool general = mode == InvoiceListMode::General;
+    QList<InvoiceColumn> columns;
+    for (const ColumnSpec &c : Columns) {
+        if (general && c.vehicleOnly)
+            continue;
+        QString caption = text(french && (!general || c.generalFrench) ? c.french : c.dutch);
+        // The general list keeps the lower-case payment caption in both languages.
+        if (general && c.kind == ColumnKind::Payment)
+            caption = QStringLiteral("betaling");
+        columns.append({text(c.field), c.kind, caption});
+    }
+    return columns;
+}
+
+QList<SearchChoice> searchChoices(InvoiceListMode mode, bool french)
+{
+    QList<SearchChoice> choices;
+    for (const ChoiceSpec &c : Choices) {
+        if (mode == InvoiceListMode::General && c.vehicleOnly)
+            continue;
+        choices.append({text(french ? c.french : c.dutch), text(c.key), text(c.field)});
+    }
+    return choices;
+}
+
+InvoiceListCaptions invoiceListCaptions(bool french)
+{
+    if (french)
+        return {QStringLiteral("Chercher"),
+                QStringLiteral("champs"),
+                QStringLiteral("Chercher"),
+                QStringLiteral("Clear"),
+                QStringLiteral("Nouvelle facture"),
+                QStringLiteral("Gestion Payements"),
+                QStringLiteral("Message général facture")};
+    return {QStringLiteral("Zoeken op "),
+            QStringLiteral("In Veld"),
+            QStringLiteral("Zoek"),
+            QStringLiteral("Clear"),
+            QStringLiteral("Nieuwe Factuur"),
+            QStringLiteral("Betalingsoverzicht"),
+            QStringLiteral("Alg. Boodschap op factuur")};
+}
+
+InvoiceList::InvoiceList(app::RunContext &ctx, InvoiceListMode mode, InvoiceListActions actions)
+    : m_ctx(ctx)
+    , m_mode(mode)
+    , m_actions(std::move(actions))
+{
+    const config::FcVar fc = config::readFcVar(ctx.workAreas().area(app::slot::fcvar));
+    m_french = fc.frans;
+    m_paymentsButton = fc.betwijze;
+    m_choices = searchChoices(mode, m_french);
+    m_captions = invoiceListCaptions(m_french);
+    m_columns = invoiceColumns(mode, m_french);
+    orderByNumber();
+    firstRow();
+}
+
+QString InvoiceList::title() const
+{
+    return m_mode == InvoiceListMode::Vehicle ? QStringLiteral("factlijst1")
+                                              : QStringLiteral("factlijst2");
+}
+
+store::WorkArea *InvoiceList::book() const
+{
+    store::WorkArea &area = m_ctx.workAreas().area(app::slot::header);
+    return area.isOpen() ? &area : nullptr;
+}
+
+store::Value InvoiceList::value(int row, const QString &field) const
+{
+    const store::WorkArea *area = book();
+    if (!area || row < 0 || row >= m_rows.size())
+        return {};
+    const store::Table *table = area->table();
+    const int index = table->fieldIndex(field);
+    if (index < 0 || m_rows[row] > table->recordCount())
+        return {};
+    return table->value(m_rows[row], index);
+}
+
+QString InvoiceList::cell(int row, int column) const
+{
+    if (column < 0 || column >= m_columns.size())
+        return {};
+    const InvoiceColumn &c = m_columns[column];
+    const store::Value v = value(row, c.field);
+    switch (c.kind) {
+    case ColumnKind::Text:
+        return v.toText();
+    case ColumnKind::Number:
+        return QString::number(v.toDecimal().toInt());
+    case ColumnKind::Amount:
+        return v.toDecimal().toString(2);
+    case ColumnKind::Date:
+        return m_ctx.formatDate(v.toDate());
+    case ColumnKind::Check:
+        return {};
+    case ColumnKind::Payment:
+        return documents::payment::listText(v.toText());
+    }
+    return {};
+}
+
+bool InvoiceList::isChecked(int row, int column) const
+{
+    return column >= 0 && column < m_columns.size() && m_columns[column].kind == ColumnKind::Check
+           && value(row, m_columns[column].field).toBool();
+}
+
+bool InvoiceList::isOpenInvoice(int row) const
+{
+    return documents::payment::code(value(row, QStringLiteral("betaling")).toText())
+           == documents::payment::NotFinished;
+}
+
+void InvoiceList::setCurrentRow(int row)
+{
+    if (row >= 0 && row < m_rows.size())
+        m_current = row;
+}
+
+void InvoiceList::setChoice(int row)
+{
+    if (row >= 0 && row < m_choices.size())
+        m_choice = row;
+}
+
+bool InvoiceList::positionOn(int row)
+{
+    store::WorkArea *area = book();
+    if (!area || row < 0 || row >= m_rows.size())
+        return false;
+    m_current = row;
+    m_ctx.workAreas().select(app::slot::header);
+    area->go(m_rows[row]);
+    return !area->eof();
+}
+
+void InvoiceList::dropFilter()
+{
+    if (store::WorkArea *area = book())
+        area->clearFilter();
+    m_filtered = false;
+}
+
+void InvoiceList::orderByNumber()
+{
+    if (store::WorkArea *area = book())
+        area->setOrder(NumberOrder);
+}
+
+void InvoiceList::refresh()
+{
+    const quint32 was = m_current >= 0 && m_current < m_rows.size() ? m_rows[m_current] : 0;
+    m_rows.clear();
+    m_current = -1;
+    store::WorkArea *area = book();
+    if (!area)
+        return;
+    // Newest first: the number order walked backwards.
+    for (area->goBottom(); !area->eof() && !area->bof(); area->skip(-1))
+        m_rows.append(area->recno());
+    if (m_rows.isEmpty()) {
+        area->goBottom();
+        area->skip(); // past the end: the list is on no record
+        return;
+    }
+    const qsizetype at = m_rows.indexOf(was);
+    m_current = at >= 0 ? int(at) : 0;
+    area->go(m_rows[m_current]);
+}
+
+void InvoiceList::firstRow()
+{
+    m_current = -1;
+    refresh();
+    if (!m_rows.isEmpty())
+        positionOn(0);
+}
+
+void InvoiceList::search()
+{
+    if (m_choice < 0 || m_choice >= m_choices.size())
+        return;
+    const SearchChoice choice = m_choices[m_choice];
+    const QString wanted = m_searchText.trimmed();
+    const bool unpaid = choice.key == UnpaidKey;
+    if (wanted.isEmpty() && !unpaid)
+        return;
+    store::WorkArea *area = book();
+    if (!area)
+        return;
+    dropFilter();
+    // The search text is only ever compared as a value.
+    store::WorkArea::Condition condition;
+    if (unpaid)
+        condition = [](const store::WorkArea &a) { return !a.logical(u"betaald"); };
+    else
+        condition = [field = choice.field, wanted](const store::WorkArea &a) {
+            return customers::matchesSearch(a.text(field), wanted);
+        };
+    if (area->locate(condition)) {
+        area->setFilter(std::move(condition));
+        m_filtered = true;
+    } else {
+        m_ctx.ui().message(NothingFoundMessage);
+    }
+    firstRow();
+}
+
+void InvoiceList::clear()
+{
+    dropFilter();
+    m_searchText.clear();
+    firstRow();
+}
+
+void InvoiceList::newInvoice()
+{
+    dropFilter();
+    m_ctx.workAreas().select(app::slot::header);
+    m_actions.fcadd(m_ctx);
+    orderByNumber();
+    const config::FcVar fc = config::readFcVar(m_ctx.workAreas().area(app::slot::fcvar));
+    if (m_mode == InvoiceListMode::Vehicle && fc.closeInvoiceListAfterNew()) {
+        close();
+        return;
+    }
+    firstRow();
+}
+
+void InvoiceList::paymentsOverview()
+{
+    m_actions.betaald(m_ctx);
+}
+
+void InvoiceList::generalRemark()
+{
+    m_actions.fcboodschap(m_ctx);
+}
+
+void InvoiceList::editInvoice(int row)
+{
+    if (!positionOn(row))
+        return;
+    m_actions.fcedit(m_ctx, value(row, QStringLiteral("factnr")).toDecimal().toInt());
+    m_ctx.workAreas().select(app::slot::header);
+}
+
+void InvoiceList::click(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    editInvoice(row);
+    ++m_scrollLeft;
+    refresh();
+}
+
+void InvoiceList::enter(int row)
+{
+    if (row >= 0 && row < m_rows.size())
+        editInvoice(row);
+}
+
+QList<InvoiceMenuItem> InvoiceList::menu(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return {};
+    const config::FcVar fc = config::readFcVar(m_ctx.workAreas().area(app::slot::fcvar));
+    return invoiceListMenu(m_mode,
+                           fc,
+                           value(row, QStringLiteral("type")).toText(),
+                           value(row, QStringLiteral("fccarpass")).toBool());
+}
+
+void InvoiceList::trigger(int row, const QString &operation)
+{
+    bool enabled = false;
+    for (const InvoiceMenuItem &item : menu(row))
+        enabled = enabled || (item.operation == operation && item.enabled);
+    if (!enabled || !positionOn(row))
+        return;
+    if (operation == invoiceop::Wijzigfactuur) {
+        click(row);
+    } else if (operation == invoiceop::Wijzigklant) {
+        dropFilter(); // the search text stays in its box
+        m_actions.wijzigklant(m_ctx);
+        m_ctx.workAreas().select(app::slot::header);
+        orderByNumber();
+        refresh();
+    } else {
+        m_actions.notYet(m_ctx, operation);
+    }
+}
+
+} // namespace lists

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "lists/invoicelistmenu.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace app {
+class RunContext;
+}
+namespace store {
+class Value;
+class WorkArea;
+} // namespace store
+
+namespace lists {
+
+// What the list starts; the tests put stand-ins in place of the real flows.
+struct InvoiceListActions
+{
+    std::function<void(app::RunContext &)> fcadd;
+    std::function<void(app::RunContext &, qint64)> fcedit;
+    std::function<void(app::RunContext &)> wijzigklant;
+    std::function<void(app::RunContext &)> fcboodschap;
+    std::function<void(app::RunContext &)> betaald; // the payments overview
+    // An operation of the menu that is not built yet.
+    std::function<void(app::RunContext &, const QString &)> notYet;
+
+    static InvoiceListActions standard();
+};
+
+enum class ColumnKind { Text, Number, Amount, Date, Check, Payment };
+
+struct InvoiceColumn
+{
+    QString field; // of `factuur`
+    ColumnKind kind;
+    QString caption;
+};
+
+// One choice of the search box: what it shows, its key and the header field it searches. The
+// unpaid choice has no field: it keeps the headers whose `betaald` is off.
+struct SearchChoice
+{
+    QString text;
+    QString key;
+    QString field;
+};
+
+inline const QString UnpaidKey = QStringLiteral("betaald");
+
+QList<InvoiceColumn> invoiceColumns(InvoiceListMode mode, bool french);
+QList<SearchChoice> searchChoices(InvoiceListMode mode, bool french);
+
+struct InvoiceListCaptions
+{
+    QString searchLabel; // before the search text
+    QString fieldLabel;  // before the choice box
+    QString search;
+    QString clear;
+    QString newInvoice;
+    QString payments;
+    QString generalRemark;
+};
+InvoiceListCaptions invoiceListCaptions(bool french);
+
+inline const QString NothingFoundMessage = QStringLiteral(
+        "Er werden geen facturen gevonden met deze zoekcriteria");
+
+// The invoice book in slot 1 as a list, newest number first: its rows, the search, the buttons
+// and the right-click menu. The caller has `factuur` open in slot 1 and the configuration in
+// slot 10; the list works on the current order and filter of slot 1 and leaves them so.
+class InvoiceList
+{
+public:
+    InvoiceList(app::RunContext &ctx,
+                InvoiceListMode mode,
+                InvoiceListActions actions = InvoiceListActions::standard());
+
+    InvoiceListMode mode() const { return m_mode; }
+    QString title() const;
+    bool french() const { return m_french; }
+    const InvoiceListCaptions &captions() const { return m_captions; }
+    bool showsPaymentsButton() const { return m_paymentsButton; }
+    const QList<InvoiceColumn> &columns() const { return m_columns; }
+    const QList<SearchChoice> &choices() const { return m_choices; }
+
+    int rowCount() const { return int(m_rows.size()); }
+    // The field of the row's header; a blank value past the rows.
+    store::Value value(int row, const QString &field) const;
+    QString cell(int row, int column) const;
+    bool isChecked(int row, int column) const;   // check-box columns
+    bool isOpenInvoice(int row) const;           // `betaling` "W": shown yellow
+    int currentRow() const { return m_current; } // -1 in an empty list
+    void setCurrentRow(int row);
+
+    int choice() const { return m_choice; }
+    void setChoice(int row);
+    const QString &searchText() const { return m_searchText; }
+    void setSearchText(const QString &text) { m_searchText = text; }
+    bool isFiltered() const { return m_filtered; }
+
+    // The buttons.
+    void search();
+    void clear();
+    void newInvoice();
+    void paymentsOverview();
+    void generalRemark();
+
+    // A click or Enter on a row opens its invoice; the click then asks the grid to scroll back
+    // to the left and refreshes. Nothing happens off the rows.
+    void click(int row);
+    void enter(int row);
+    int scrollLeftRequests() const { return m_scrollLeft; }
+
+    // The right-click menu of the row; empty off the rows.
+    QList<InvoiceMenuItem> menu(int row) const;
+    void trigger(int row, const QString &operation);
+
+    // Reads the rows again, staying on the current record while it is still shown.
+    void refresh();
+
+    bool isClosed() const { return m_closed; }
+    void close() { m_closed = true; }
+
+private:
+    store::WorkArea *book() const; // slot 1 when it is open
+    // Slot 1 on the row's record; false off the rows.
+    bool positionOn(int row);
+    void dropFilter();
+    void orderByNumber();
+    void firstRow();
+    void editInvoice(int row);
+
+    app::RunContext &m_ctx;
+    InvoiceListMode m_mode;
+    InvoiceListActions m_actions;
+    bool m_french = false;
+    bool m_paymentsButton = false;
+    InvoiceListCaptions m_captions;
+    QList<InvoiceColumn> m_columns;
+    QList<SearchChoice> m_choices;
+    QList<quint32> m_rows; // record numbers, in the order shown
+    int m_current = -1;
+    int m_choice = 0;
+    QString m_searchText;
+    bool m_filtered = false;
+    int m_scrollLeft = 0;
+    bool m_closed = false;
+};
+
+} // namespace lists

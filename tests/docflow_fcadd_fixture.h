@@ -1,0 +1,122 @@
+#pragma once
+
+// A run for the new-invoice flow and the start dialogs: the customers' run (klanten in slot 2,
+// the configuration in slot 10, a scripted form host) with the invoice book in slots 1 and 4,
+// the articles on the search path and an identity card in a fake reader.
+
+#include "codes/codestable.h"
+#include "customers/eid.h"
+#include "customers_fixture.h"
+#include "documents/doctables.h"
+#include "store/decimal.h"
+
+namespace docflowtest {
+
+using customerstest::s;
+
+// The 19 lines `eidenv -p` prints, with the surname and first names given.
+inline QString cardDump(const QString &surname, const QString &firstNames)
+{
+    const char *const keys[] = {"CARDNUMBER",
+                                "CHIPNUMBER",
+                                "VALIDFROM",
+                                "VALIDTILL",
+                                "DELIVERINGMUNICIPALITY",
+                                "NATIONALNUMBER",
+                                "NAME",
+                                "FIRSTNAMES",
+                                "INITIAL",
+                                "NATIONALITY",
+                                "BIRTHLOCATION",
+                                "BIRTHDATE",
+                                "SEX",
+                                "NOBLECONDITION",
+                                "DOCUMENTTYPE",
+                                "SPECIALSTATUS",
+                                "STREETANDNUMBER",
+                                "ZIPCODE",
+                                "MUNICIPALITY"};
+    QString dump;
+    for (const char *key : keys) {
+        const QString k = QString::fromLatin1(key);
+        const QString value = k == u"NAME"              ? surname
+                              : k == u"FIRSTNAMES"      ? firstNames
+                              : k == u"STREETANDNUMBER" ? QStringLiteral("Rue Haute 5")
+                              : k == u"ZIPCODE"         ? QStringLiteral("1000")
+                              : k == u"MUNICIPALITY"    ? QStringLiteral("Bruxelles")
+                                                        : QStringLiteral("x");
+        dump += QStringLiteral("BELPIC_") + k + QStringLiteral(": ") + value + u'\n';
+    }
+    return dump;
+}
+
+class DocflowFixture : public customerstest::CustomersFixture
+{
+protected:
+    void SetUp() override
+    {
+        CustomersFixture::SetUp();
+        store::WorkAreas &areas = ctx->workAreas();
+        areas.setSearchPath({dir.path()});
+        for (const store::TableDef &def :
+             {documents::factuurTable(), documents::verkoopTable(), codes::codesTable()}) {
+            store::Error error;
+            ASSERT_TRUE(store::Table::create(
+                    dir.filePath(def.name + QStringLiteral(".dbf")), def.fields, &error))
+                    << s(error.reason);
+            areas.define(def);
+        }
+        ASSERT_TRUE(areas.use(app::slot::header, QStringLiteral("factuur")).ok());
+        areas.select(app::slot::header);
+    }
+
+    store::WorkArea &headers() const { return ctx->workAreas().area(app::slot::header); }
+
+    // Appends an invoice header with the number; deleted when asked. Returns its record.
+    quint32 addInvoice(qint64 number, bool deleted = false)
+    {
+        store::WorkArea &h = headers();
+        EXPECT_TRUE(h.appendBlank().ok());
+        EXPECT_TRUE(h.replace(u"factnr", store::Decimal::fromInt(number)).ok());
+        if (deleted) {
+            EXPECT_TRUE(h.deleteRecord().ok());
+        }
+        return h.recno();
+    }
+
+    void expectOnScript() const
+    {
+        EXPECT_TRUE(host.problems.isEmpty()) << s(host.problems.join(u", "));
+        EXPECT_EQ(host.pending(), 0);
+    }
+
+    customers::FakeIdCardReader card;
+};
+
+inline QStringList buttonNames(const QList<customers::FormButton> &buttons, bool visibleOnly)
+{
+    QStringList out;
+    for (const customers::FormButton &b : buttons) {
+        if (b.visible || !visibleOnly)
+            out << b.name;
+    }
+    return out;
+}
+
+inline QStringList boxNames(const customers::FormModel &form, bool visibleOnly = true)
+{
+    QStringList out;
+    for (const customers::Box &b : form.boxes()) {
+        if (b.visible || !visibleOnly)
+            out << b.name;
+    }
+    return out;
+}
+
+inline QString label(const customers::FormModel &form, const QString &box)
+{
+    const std::optional<customers::Box> b = form.box(box);
+    return b ? b->label : QStringLiteral("<no box>");
+}
+
+} // namespace docflowtest
