@@ -28,14 +28,18 @@ public:
     OutputDevice current() const override { return m_device; }
 
 private:
-    static bool pending(app::RunContext &ctx, const char16_t *name)
+    // Says so once for a document, not for every copy and the archive copy of it.
+    bool pending(app::RunContext &ctx, const char16_t *name)
     {
         documents::fcincbtw(ctx);
-        app::notYetAvailable(ctx, QString::fromUtf16(name));
+        if (m_saidFor != ctx.vars.zoekfc)
+            app::notYetAvailable(ctx, QString::fromUtf16(name));
+        m_saidFor = ctx.vars.zoekfc;
         return false;
     }
 
     OutputDevice m_device;
+    qint64 m_saidFor = -1;
 };
 
 DocumentOutput *g_scoped = nullptr;

@@ -240,6 +240,16 @@ bool addDemoData(const QString &dir, const QDate &day, QString *error)
         e = addArticles(areas.area(2), day);
     if (!e)
         e = addInvoice(areas.area(3), areas.area(4), day);
+    if (!e)
+        e = areas.use(
+                5, QDir(data).filePath(QStringLiteral("fcvar.dbf")), store::OpenMode::Exclusive);
+    if (!e) {
+        // The demo articles are kept in stock, and its invoices show how they were paid.
+        config::FcVar fc = config::readFcVar(areas.area(5));
+        fc.stockbeh = true;
+        fc.betwijze = true;
+        e = config::writeFcVar(areas.area(5), fc);
+    }
     return !e || fail(error, e.reason);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "app/forms/maximise.h"
 #include "app/runcontext.h"
 #include "config/carpasspassword.h"
 #include "config/fcvarrecord.h"
@@ -247,13 +248,8 @@ bool startup(app::RunContext &ctx, const QString &ownId)
 int runProgram(QMainWindow &window, app::RunContext &ctx)
 {
     window.setWindowTitle(QStringLiteral("Tarvelin v4"));
-    window.showMaximized();
-    // Without a window manager to act on the maximised state the window would keep its first
-    // size: it is given the screen, and marked maximised again since a resize clears the mark.
-    if (const QScreen *screen = window.screen()) {
-        window.setGeometry(screen->availableGeometry());
-        window.setWindowState(window.windowState() | Qt::WindowMaximized);
-    }
+    forms::maximise(window);
+    window.show();
     if (!startup(ctx, platform::workstationId()))
         return 0;
 

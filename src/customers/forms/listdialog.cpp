@@ -1,5 +1,6 @@
 #include "customers/forms/listdialog.h"
 
+#include "app/forms/tablesize.h"
 #include "customers/formmodel.h"
 
 #include <QComboBox>
@@ -107,6 +108,7 @@ ListDialog::ListDialog(ListModel &list, QWidget *parent)
         buttons->addWidget(button);
     }
     afterModel();
+    ::forms::fitToColumns(*this, *m_table, 640, 520);
     m_table->setFocus();
 }
 

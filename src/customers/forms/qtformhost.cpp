@@ -1,5 +1,6 @@
 #include "customers/forms/qtformhost.h"
 
+#include "app/forms/maximise.h"
 #include "customers/formmodel.h"
 #include "customers/forms/boundformdialog.h"
 #include "customers/forms/listdialog.h"
@@ -12,7 +13,7 @@ void QtFormHost::run(FormModel &form)
 {
     BoundFormDialog dialog(form, QApplication::activeWindow());
     if (form.maximised())
-        dialog.setWindowState(Qt::WindowMaximized);
+        ::forms::maximise(dialog);
     dialog.exec();
     if (!form.isClosed())
         form.escape();

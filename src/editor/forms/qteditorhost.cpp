@@ -1,5 +1,6 @@
 #include "editor/forms/qteditorhost.h"
 
+#include "app/forms/maximise.h"
 #include "editor/forms/editorwindow.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@ namespace editor::forms {
 void QtEditorHost::run(DocumentEditor &editor)
 {
     EditorWindow window(editor, QApplication::activeWindow());
-    window.setWindowState(Qt::WindowMaximized);
+    ::forms::maximise(window);
     window.show();
     window.begin();
     window.exec();

@@ -1,5 +1,6 @@
 #include "lists/forms/invoicelistdialog.h"
 
+#include "app/forms/tablesize.h"
 #include "lists/forms/invoicetablemodel.h"
 #include "lists/invoicelist.h"
 
@@ -90,7 +91,8 @@ InvoiceListDialog::InvoiceListDialog(InvoiceList &list, QWidget *parent)
     layout->addLayout(searchLine);
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
-    resize(1000, 600);
+    // Wide enough for every column, since the grid has no horizontal scroll bar.
+    ::forms::fitToColumns(*this, *m_table, 1000, 600);
 
     connect(m_text, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_list.setSearchText(text);

@@ -1,5 +1,6 @@
 #include "maintenance/forms/viewdbwindow.h"
 
+#include "app/forms/maximise.h"
 #include "app/forms/qtui.h"
 #include "maintenance/viewdb.h"
 
@@ -68,7 +69,7 @@ ViewDbWindow::ViewDbWindow(TableGridModel &model, QWidget *parent)
 {
     setWindowTitle(model.tableName());
     setModal(true);
-    setWindowState(Qt::WindowMaximized);
+    ::forms::maximise(*this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_view->setModel(&model);
