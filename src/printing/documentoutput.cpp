@@ -24,11 +24,15 @@ public:
         m_device = device;
         return true;
     }
-    void reset(app::RunContext &) override { m_device = {}; }
+    void reset(app::RunContext &) override
+    {
+        m_device = {};
+        m_saidFor = -1;
+    }
     OutputDevice current() const override { return m_device; }
 
 private:
-    // Says so once for a document, not for every copy and the archive copy of it.
+    // Says so once for the copies of a document printed on one device.
     bool pending(app::RunContext &ctx, const char16_t *name)
     {
         documents::fcincbtw(ctx);

@@ -95,6 +95,8 @@ QLineEdit *LineGridWidget::makeBox(int r, int c)
         edit->setFont(m_codeFont);
     } else if (c == cell::description) {
         edit->setMaxLength(descriptionCellLength);
+        // Room for most of a description; the number boxes need only a few digits.
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 40);
     } else {
         edit->setValidator(numberValidator(integerPlaces[c - 1], edit));
         edit->setAlignment(Qt::AlignRight);
@@ -134,8 +136,12 @@ void LineGridWidget::start(CellRef first)
 
 void LineGridWidget::showRow(int r)
 {
-    for (int c = 1; c <= cellCount; ++c)
-        box(r, c)->setText(m_grid.cellText(r, c));
+    for (int c = 1; c <= cellCount; ++c) {
+        QLineEdit *edit = box(r, c);
+        edit->setText(m_grid.cellText(r, c));
+        if (!edit->hasFocus())
+            edit->setCursorPosition(0); // a filled text shows from its start
+    }
     box(r, cell::code)->setFont(m_grid.row(r).narrow ? m_narrowFont : m_codeFont);
 }
 
