@@ -130,7 +130,7 @@ TEST_F(DriverMail, FrenchQuoteTakesTheNewFileNotTheOldOne)
     factform(ctx, QStringLiteral("off,edit"));
     EXPECT_EQ(recordedArguments(),
               expected(QStringLiteral("jan@example.be"),
-                       QStringLiteral("Offre Garage Léon #bis"),
+                       QStringLiteral("Offre Garage Léon"),
                        QStringLiteral("En annexe Offre 20260042 de €242.00"),
                        pdf));
     EXPECT_EQ(contents(pdf), QByteArray("%PDF-1.4 fresh\n"));

@@ -307,6 +307,9 @@ TEST(DriverMailTexts, DutchAndFrenchByType)
     }
     EXPECT_EQ(drivermail::mailTexts({}, false, QStringLiteral("G"), 7, dec("-10.5")).body,
               QStringLiteral("In bijlage Factuur 7 van €-10.50"));
+    EXPECT_EQ(drivermail::mailTexts({}, false, QStringLiteral("Garage Demo #BVBA"), 7, dec("1"))
+                      .subject,
+              QStringLiteral("Factuur Garage Demo"));
 }
 
 } // namespace

@@ -123,6 +123,22 @@ TEST_F(EditorWindowTest, ASaveButtonTakesWhatWasTypedLast)
     EXPECT_EQ(ctx.vars.printnum, 0);
 }
 
+TEST_F(EditorWindowTest, AClickIntoTheHeaderLeavesTheLineFirst)
+{
+    addDocument({});
+    addArticle("OLIE", "5", false, "12.50");
+    const auto editor = open();
+    const auto window = show(*editor);
+    QLineEdit *code = window->gridWidget()->box(1, editor::cell::code);
+    ASSERT_EQ(QApplication::focusWidget(), code);
+    QTest::keyClicks(code, QStringLiteral("OLIE"));
+    QTest::mouseClick(window->headerBox(QStringLiteral("klantnaam")), Qt::LeftButton);
+    // The code's leave filled the line from the article before the header box took the focus.
+    EXPECT_EQ(s(editor->grid().row(1).description.trimmed()), "line OLIE");
+    EXPECT_EQ(s(window->gridWidget()->box(1, editor::cell::price)->text()), "12.50");
+    EXPECT_TRUE(window->headerBox(QStringLiteral("klantnaam"))->hasFocus());
+}
+
 TEST_F(EditorWindowTest, HeaderBoxesStoreWhenLeftAndTheChassisBoxTakesAScan)
 {
     addDocument({});

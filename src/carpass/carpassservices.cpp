@@ -24,25 +24,13 @@ private:
     }
 };
 
-CarPassServices *g_scoped = nullptr;
-
 } // namespace
 
 CarPassServices &carPassServices()
 {
     static PendingServices pending;
-    return g_scoped ? *g_scoped : pending;
-}
-
-ScopedCarPassServices::ScopedCarPassServices(CarPassServices &services)
-    : m_previous(g_scoped)
-{
-    g_scoped = &services;
-}
-
-ScopedCarPassServices::~ScopedCarPassServices()
-{
-    g_scoped = m_previous;
+    CarPassServices *scoped = ScopedCarPassServices::current();
+    return scoped ? *scoped : pending;
 }
 
 } // namespace carpass

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/scopedoverride.h"
+
 namespace app {
 class RunContext;
 }
@@ -29,16 +31,6 @@ public:
 // own, which say they are not available yet and change nothing.
 CarPassServices &carPassServices();
 
-class ScopedCarPassServices
-{
-public:
-    explicit ScopedCarPassServices(CarPassServices &services);
-    ~ScopedCarPassServices();
-    ScopedCarPassServices(const ScopedCarPassServices &) = delete;
-    ScopedCarPassServices &operator=(const ScopedCarPassServices &) = delete;
-
-private:
-    CarPassServices *m_previous;
-};
+using ScopedCarPassServices = app::ScopedOverride<CarPassServices>;
 
 } // namespace carpass

@@ -2,6 +2,7 @@
 
 #include "app/runcontext.h"
 #include "customers/btwstr.h"
+#include "customers/formboxes.h"
 #include "customers/formconfig.h"
 #include "customers/formhost.h"
 #include "customers/placeholder.h"
@@ -9,14 +10,6 @@
 #include "customers/vincheck.h"
 
 namespace customers {
-
-QStringList fuelChoices(bool french)
-{
-    QStringList options;
-    for (Fuel f : {Fuel::Diesel, Fuel::Benzine, Fuel::Hybride, Fuel::Lpg, Fuel::Elektr, Fuel::Cng})
-        options << fuelCaption(f, french, FuelCaptions::Documents);
-    return options;
-}
 
 // ---------------------------------------------------------------------------- handedit
 
@@ -47,8 +40,7 @@ QList<Box> HandEditForm::boxes() const
             {u"email", 30, u"Email", u"Email"},
     };
     QList<Box> boxes;
-    for (const TextBoxSpec &spec : specs)
-        boxes << textBox(spec, m_french);
+    appendTextBoxes(boxes, specs, m_french);
     boxes << checkBox(QStringLiteral("frans"), QStringLiteral("Franstalig"));
     return boxes;
 }
@@ -91,14 +83,6 @@ QList<Box> AutoEditForm::boxes() const
     static const TextBoxSpec plate{u"nummerpl", plateLength, u"Nummerplaat", u"Nr de plaque"};
     static const TextBoxSpec make{u"merk", 32, u"Auto ", u"Voiture"};
     static const TextBoxSpec chassis{u"chassisnr", vinLength, u"Chassisnr", u"N° Chassis"};
-    static const TextBoxSpec technical[] = {
-            {u"cilinder", 4, u"Cilinderinh", u"Cylindrée"},
-            {u"kw", 3, u"Vermogen (kW)", u"Puissance"},
-            {u"bandenmaat", 16, u"Bandenmaat", u"Taille pneus"},
-            {u"kleur", 20, u"Kleur(code)", u"Couleur"},
-            {u"motornr", 12, u"Motorcode", u"Code moteur"},
-            {u"sleutelnr", 8, u"sleutelnr", u"n° de clé"},
-    };
     QList<Box> boxes;
     boxes << textBox(plate, m_french);
     boxes.last().enabled = m_plateEnabled;
@@ -106,13 +90,8 @@ QList<Box> AutoEditForm::boxes() const
     boxes.last().scan = ScanRule::KeepPrefix;
     boxes << dateBox(QStringLiteral("ingebruik"),
                      m_french ? QStringLiteral("1° Inscrit") : QStringLiteral("1ste gebruik"));
-    for (const TextBoxSpec &spec : technical)
-        boxes << textBox(spec, m_french);
-    Box fuel;
-    fuel.name = QStringLiteral("brandstof");
-    fuel.kind = BoxKind::Choice;
-    fuel.options = fuelChoices(m_french);
-    boxes << fuel;
+    appendTechnicalBoxes(boxes, m_french, u"sleutelnr");
+    boxes << fuelBox(m_french, FuelCaptions::Documents);
     return boxes;
 }
 
@@ -171,7 +150,7 @@ int AutoEditForm::choice(const QString &) const
 
 void AutoEditForm::choose(const QString &, int option)
 {
-    m_fuel = option >= 0 && option < 6 ? Fuel(option + 1) : Fuel::None;
+    m_fuel = fuelOfChoice(option);
 }
 
 void AutoEditForm::save(FormExit exit)
@@ -205,15 +184,13 @@ void AutoEditForm::ctrlW()
 FormExit handedit(app::RunContext &ctx, FormHost &host)
 {
     HandEditForm form(ctx);
-    host.run(form);
-    return form.isClosed() ? form.exit() : FormExit::Escape;
+    return runModal(host, form);
 }
 
 FormExit autoedit(app::RunContext &ctx, FormHost &host)
 {
     AutoEditForm form(ctx);
-    host.run(form);
-    return form.isClosed() ? form.exit() : FormExit::Escape;
+    return runModal(host, form);
 }
 
 } // namespace customers

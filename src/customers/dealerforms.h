@@ -7,9 +7,6 @@ namespace customers {
 
 class FormHost;
 
-// The captions of the six fuel options of the document flows' forms, in their order.
-QStringList fuelChoices(bool french);
-
 // `handedit`: the dealer's name, address, numbers and language on the current record.
 class HandEditForm : public RecordForm
 {

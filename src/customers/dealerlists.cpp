@@ -1,6 +1,7 @@
 #include "customers/dealerlists.h"
 
 #include "app/runcontext.h"
+#include "customers/blanks.h"
 #include "customers/dealerforms.h"
 #include "customers/formconfig.h"
 #include "customers/formhost.h"
@@ -17,13 +18,14 @@ const QString newButton = QStringLiteral("nieuw");
 const QString cancelButton = QStringLiteral("cancel");
 const QString deleteAction = QStringLiteral("verwijder");
 
-QString withoutLeadingBlanks(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    return text.mid(i);
-}
+const RowColumn dealerColumns[] = {
+        {u"klantnaam", u"Handelaar", u"Nom", false},
+        {u"straat", u"Straat", u"Adresse", false},
+        {u"postcode", u"postcode", u"Postal", false},
+        {u"plaats", u"Plaats", u"Place", false},
+        {u"klantbtw", u"BTW nummer", u"N° TVA", false},
+        {u"telefoon", u"Telefoon", u"Telephone", false},
+};
 
 } // namespace
 
@@ -117,6 +119,14 @@ void KlantenRows::refresh()
         m_current = 0;
 }
 
+void KlantenRows::refreshShowing(quint32 recno)
+{
+    refresh();
+    const int shown = int(m_rows.indexOf(recno));
+    if (shown >= 0)
+        m_current = shown;
+}
+
 QString KlantenRows::field(int row, const char16_t *name) const
 {
     const store::Table *table = klanten().table();
@@ -137,6 +147,69 @@ void KlantenRows::choose(quint32 recno, FormExit exit)
     close(exit);
 }
 
+void KlantenRows::pick(int row, FormExit exit)
+{
+    if (!validRow(row))
+        return;
+    select(row);
+    choose(m_rows[row], exit);
+}
+
+void KlantenRows::cancel()
+{
+    m_ctx.vars.stopfactuur = true;
+    close(FormExit::Cancel);
+}
+
+bool KlantenRows::appendRecord()
+{
+    if (store::Error e = klanten().appendBlank()) {
+        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        return false;
+    }
+    return true;
+}
+
+bool KlantenRows::fill(std::initializer_list<std::pair<const char16_t *, store::Value>> fields)
+{
+    for (const auto &[name, value] : fields) {
+        if (store::Error e = klanten().replace(name, value)) {
+            m_ctx.ui().message(e.reason, app::Icon::Stop);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool KlantenRows::deleteRecord(int row)
+{
+    if (store::Error e = klanten().deleteRecord()) {
+        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        return false;
+    }
+    m_rows.removeAt(row);
+    m_current = row < m_rows.size() ? row : int(m_rows.size()) - 1;
+    if (m_current >= 0)
+        klanten().go(m_rows[m_current]);
+    else
+        klanten().goTop(); // none left: no record is current
+    return true;
+}
+
+QList<ListColumn> KlantenRows::headings(std::span<const RowColumn> columns) const
+{
+    QList<ListColumn> out;
+    for (const RowColumn &c : columns)
+        out.append({QString::fromUtf16(m_french && c.french ? c.french : c.dutch), c.hidden});
+    return out;
+}
+
+QString KlantenRows::columnCell(std::span<const RowColumn> columns, int row, int column) const
+{
+    return column >= 0 && column < int(columns.size()) ? field(row, columns[column].field)
+                                                       : QString();
+}
+
 // -------------------------------------------------------------------- handelzoek
 
 HandelzoekList::HandelzoekList(app::RunContext &ctx)
@@ -145,16 +218,12 @@ HandelzoekList::HandelzoekList(app::RunContext &ctx)
 
 QList<ListColumn> HandelzoekList::columns() const
 {
-    if (m_french)
-        return {{"Nom"}, {"Adresse"}, {"Postal"}, {"Place"}, {"N° TVA"}, {"Telephone"}};
-    return {{"Handelaar"}, {"Straat"}, {"postcode"}, {"Plaats"}, {"BTW nummer"}, {"Telefoon"}};
+    return headings(dealerColumns);
 }
 
 QString HandelzoekList::cell(int row, int column) const
 {
-    static const char16_t *const fields[] = {
-            u"klantnaam", u"straat", u"postcode", u"plaats", u"klantbtw", u"telefoon"};
-    return column >= 0 && column < 6 ? field(row, fields[column]) : QString();
+    return columnCell(dealerColumns, row, column);
 }
 
 QList<FormButton> HandelzoekList::buttons() const
@@ -167,8 +236,7 @@ QList<FormButton> HandelzoekList::buttons() const
 void HandelzoekList::press(const QString &button)
 {
     if (button == cancelButton) {
-        m_ctx.vars.stopfactuur = true;
-        close(FormExit::Cancel);
+        cancel();
         return;
     }
     if (button != newButton)
@@ -177,40 +245,26 @@ void HandelzoekList::press(const QString &button)
     // record, so the master gets a placeholder and never holds the car's plate.
     store::WorkArea &k = klanten();
     const QString plate = newPlaceholderPlate(*k.table());
-    if (store::Error e = k.appendBlank()) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+    if (!appendRecord())
         return;
-    }
-    const std::pair<const char16_t *, store::Value> fields[] = {
+    fill({
             {u"nummerpl", plate},
             {u"klantnaam", withoutLeadingBlanks(m_ctx.vars.zklant)},
             {u"handelaar", true},
             {u"merk", dealerMark},
             {u"chassisnr", dealerMark},
-    };
-    for (const auto &[name, value] : fields) {
-        if (store::Error e = k.replace(name, value)) {
-            m_ctx.ui().message(e.reason, app::Icon::Stop);
-            break;
-        }
-    }
+    });
     choose(k.recno(), FormExit::New);
 }
 
 void HandelzoekList::click(int row)
 {
-    if (!validRow(row))
-        return;
-    select(row);
-    choose(m_rows[row], FormExit::Picked);
+    pick(row, FormExit::Picked);
 }
 
 void HandelzoekList::enter(int row)
 {
-    if (!validRow(row))
-        return;
-    select(row);
-    choose(m_rows[row], FormExit::Enter);
+    pick(row, FormExit::Enter);
 }
 
 // ---------------------------------------------------------------------- VehicleRows
@@ -272,17 +326,8 @@ void VehicleRows::trigger(int row, const QString &action)
     select(row);
     if (!m_ctx.ui().askYesNo(question))
         return;
-    if (store::Error e = klanten().deleteRecord()) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
-        return;
-    }
-    m_rows.removeAt(row);
-    m_current = row < m_rows.size() ? row : int(m_rows.size()) - 1;
-    if (m_current >= 0)
-        klanten().go(m_rows[m_current]);
-    else
-        klanten().goTop(); // none left: no record is current
-    refresh();
+    if (deleteRecord(row))
+        refresh();
 }
 
 // ---------------------------------------------------------------------- wagenzoek
@@ -295,8 +340,7 @@ WagenzoekList::WagenzoekList(app::RunContext &ctx, NewVehicleSeed seed)
 void WagenzoekList::press(const QString &button)
 {
     if (button == cancelButton) {
-        m_ctx.vars.stopfactuur = true;
-        close(FormExit::Cancel);
+        cancel();
         return;
     }
     if (button != newButton)
@@ -307,10 +351,8 @@ void WagenzoekList::press(const QString &button)
     QString plate = m_seed.plate.trimmed().toUpper().left(plateLength);
     if (plate.isEmpty() || plateTaken(table, plate))
         plate = newPlaceholderPlate(table, 8);
-    if (store::Error e = k.appendBlank()) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+    if (!appendRecord())
         return;
-    }
     if (k.replace(u"nummerpl", plate).ok()
         && k.replace(u"chassisnr", m_seed.vin.trimmed().toUpper().left(vinLength)).ok())
         writeDealerCopy(m_ctx, DealerCopy::NewVehicle);
@@ -328,10 +370,7 @@ void WagenzoekList::click(int row)
 
 void WagenzoekList::enter(int row)
 {
-    if (!validRow(row))
-        return;
-    select(row);
-    choose(m_rows[row], FormExit::Enter);
+    pick(row, FormExit::Enter);
 }
 
 // --------------------------------------------------------------------- wagenzoek2
@@ -346,27 +385,21 @@ void Wagenzoek2List::editVehicle()
     const quint32 vehicle = klanten().recno();
     autoedit(m_ctx, m_host);
     klanten().go(vehicle);
-    refresh();
-    const int row = int(m_rows.indexOf(vehicle));
-    if (row >= 0)
-        m_current = row;
+    refreshShowing(vehicle);
 }
 
 void Wagenzoek2List::press(const QString &button)
 {
     if (button == cancelButton) {
-        m_ctx.vars.stopfactuur = true;
-        close(FormExit::Cancel);
+        cancel();
         return;
     }
     if (button != newButton)
         return;
     store::WorkArea &k = klanten();
     const QString plate = newPlaceholderPlate(*k.table());
-    if (store::Error e = k.appendBlank()) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+    if (!appendRecord())
         return;
-    }
     if (k.replace(u"nummerpl", plate).ok() && writeDealerCopy(m_ctx, DealerCopy::Managed))
         editVehicle();
 }

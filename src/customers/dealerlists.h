@@ -4,6 +4,10 @@
 
 #include <QList>
 
+#include <initializer_list>
+#include <span>
+#include <utility>
+
 namespace customers {
 
 class FormHost;
@@ -21,6 +25,15 @@ void copyDealerData(app::RunContext &ctx);
 // Writes the copy into the current record.
 bool writeDealerCopy(app::RunContext &ctx, DealerCopy which);
 
+// A column of a list over `klanten`: its field, heading and whether it is hidden.
+struct RowColumn
+{
+    const char16_t *field;
+    const char16_t *dutch;
+    const char16_t *french; // nullptr: the Dutch heading stays
+    bool hidden;
+};
+
 // The rows of a list over `klanten` (slot 2) as its filter shows them, by record number.
 class KlantenRows : public ListModel
 {
@@ -35,11 +48,27 @@ public:
 protected:
     // Reads the rows again; the current record stays current.
     void refresh();
+    // Reads the rows again and shows the record's row current when it is among them.
+    void refreshShowing(quint32 recno);
     QString field(int row, const char16_t *name) const;
     bool validRow(int row) const { return row >= 0 && row < m_rows.size(); }
     // Makes the row's record current.
     void select(int row);
     void choose(quint32 recno, FormExit exit);
+    // Makes the row's record current and closes the list with it chosen; none on a bad row.
+    void pick(int row, FormExit exit);
+    // Cancel: stops the document flow (`stopfactuur`) and closes.
+    void cancel();
+    // Deletes the record of the row, which is current; afterwards the next row, or the last,
+    // is current. A refusal of the store is shown and gives false.
+    bool deleteRecord(int row);
+    // Appends a blank record, current afterwards, and stores the fields into it. A refusal of
+    // the store is shown and gives false; the fields after a refused one stay blank.
+    bool appendRecord();
+    bool fill(std::initializer_list<std::pair<const char16_t *, store::Value>> fields);
+    // The headings and cells of a list whose columns are fields.
+    QList<ListColumn> headings(std::span<const RowColumn> columns) const;
+    QString columnCell(std::span<const RowColumn> columns, int row, int column) const;
     store::WorkArea &klanten() const;
 
     app::RunContext &m_ctx;

@@ -1,20 +1,13 @@
 #include "customers/dealers.h"
 
 #include "app/runcontext.h"
+#include "customers/blanks.h"
 #include "customers/formhost.h"
 #include "customers/recordkinds.h"
 
 namespace customers {
 
 namespace {
-
-QString withoutTrailingBlanks(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == u' ')
-        --end;
-    return text.left(end);
-}
 
 store::WorkArea &klanten(app::RunContext &ctx)
 {
@@ -25,7 +18,7 @@ store::WorkArea &klanten(app::RunContext &ctx)
 template<typename List>
 FormExit runFiltered(app::RunContext &ctx, FormHost &host, List &list, quint32 back)
 {
-    host.run(list);
+    const FormExit exit = runModal(host, list);
     store::WorkArea &k = klanten(ctx);
     k.clearFilter();
     const quint32 chosen = list.chosen();
@@ -33,7 +26,7 @@ FormExit runFiltered(app::RunContext &ctx, FormHost &host, List &list, quint32 b
         k.go(chosen);
     else if (back != 0)
         k.go(back);
-    return list.isClosed() ? list.exit() : FormExit::Escape;
+    return exit;
 }
 
 quint32 currentRecord(const store::WorkArea &k)
@@ -73,8 +66,7 @@ FormExit fczoekkw(app::RunContext &ctx, FormHost &host, const NewVehicleSeed &se
 FormExit wagenzoek2(app::RunContext &ctx, FormHost &host)
 {
     Wagenzoek2List list(ctx, host);
-    host.run(list);
-    return list.isClosed() ? list.exit() : FormExit::Escape;
+    return runModal(host, list);
 }
 
 bool dealerFlow(app::RunContext &ctx, FormHost &host, DealerStart start)

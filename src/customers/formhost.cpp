@@ -9,8 +9,6 @@ namespace customers {
 
 namespace {
 
-FormHost *scoped = nullptr;
-
 class ClosingHost : public FormHost
 {
 public:
@@ -20,9 +18,21 @@ public:
 
 } // namespace
 
+FormExit runModal(FormHost &host, FormModel &form)
+{
+    host.run(form);
+    return form.isClosed() ? form.exit() : FormExit::Escape;
+}
+
+FormExit runModal(FormHost &host, ListModel &list)
+{
+    host.run(list);
+    return list.isClosed() ? list.exit() : FormExit::Escape;
+}
+
 FormHost &formHost(const app::RunContext &ctx)
 {
-    if (scoped)
+    if (FormHost *scoped = ScopedFormHost::current())
         return *scoped;
     if (dynamic_cast<::forms::QtUi *>(&ctx.ui())) {
         static forms::QtFormHost qt;
@@ -30,17 +40,6 @@ FormHost &formHost(const app::RunContext &ctx)
     }
     static ClosingHost closing;
     return closing;
-}
-
-ScopedFormHost::ScopedFormHost(FormHost &host)
-    : m_previous(scoped)
-{
-    scoped = &host;
-}
-
-ScopedFormHost::~ScopedFormHost()
-{
-    scoped = m_previous;
 }
 
 } // namespace customers

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/scopedoverride.h"
+
 namespace app {
 class RunContext;
 }
@@ -8,6 +10,7 @@ namespace customers {
 
 class FormModel;
 class ListModel;
+enum class FormExit;
 
 // Shows a form or list modally and returns when the user has closed it. A form still open
 // when its window goes counts as closed with Escape.
@@ -19,22 +22,17 @@ public:
     virtual void run(ListModel &list) = 0;
 };
 
+// Runs the form or list on the host and gives how it was closed; one the host left open
+// counts as closed with Escape.
+FormExit runModal(FormHost &host, FormModel &form);
+FormExit runModal(FormHost &host, ListModel &list);
+
 // The host the customer screens use: the one a ScopedFormHost put in place, else the program's
 // dialogs under the program's own Ui, else one that closes every form at once with Escape (so
 // a flow run under a test's Ui never waits for a window).
 FormHost &formHost(const app::RunContext &ctx);
 
 // Puts a host in place for as long as it lives; the tests script their forms through one.
-class ScopedFormHost
-{
-public:
-    explicit ScopedFormHost(FormHost &host);
-    ~ScopedFormHost();
-    ScopedFormHost(const ScopedFormHost &) = delete;
-    ScopedFormHost &operator=(const ScopedFormHost &) = delete;
-
-private:
-    FormHost *m_previous;
-};
+using ScopedFormHost = app::ScopedOverride<FormHost>;
 
 } // namespace customers

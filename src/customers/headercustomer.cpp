@@ -1,5 +1,6 @@
 #include "customers/headercustomer.h"
 
+#include "customers/blanks.h"
 #include "customers/taxflags.h"
 #include "documents/betveld.h"
 #include "store/workareas.h"
@@ -9,14 +10,6 @@
 namespace customers {
 
 namespace {
-
-QString withoutLeadingBlanks(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    return text.mid(i);
-}
 
 // A text cut to the width of the header's field, which refuses a longer one.
 store::Value fitted(const store::WorkArea &header, const char16_t *field, const QString &text)

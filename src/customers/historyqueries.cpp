@@ -1,6 +1,7 @@
 #include "customers/historyqueries.h"
 
 #include "app/runcontext.h"
+#include "customers/blanks.h"
 #include "documents/doctables.h"
 #include "store/table.h"
 #include "store/tableops.h"
@@ -76,14 +77,6 @@ template<size_t N>
 QList<ColumnSpec> specs(const ColumnSpec (&columns)[N])
 {
     return QList<ColumnSpec>(std::begin(columns), std::end(columns));
-}
-
-QString withoutTrailingBlanks(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == u' ')
-        --end;
-    return text.left(end);
 }
 
 // The header record and the field test of a selection.

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "customers/formconfig.h"
-#include "customers/formmodel.h"
-#include "customers/fuel.h"
+#include "customers/customervehicleform.h"
 
 namespace customers {
 
@@ -12,7 +10,7 @@ class FormHost;
 // boxes are bound to the record; "Volgende" and Ctrl+W add the derived values (upper case,
 // fuel letter, VAT-exempt flag, dealer marks), and "Volgende" with the dealer box ticked goes
 // on to the dealer's vehicle. "Terug" sets `stopfactuur`.
-class KlantEdit2Form : public RecordForm
+class KlantEdit2Form : public CustomerVehicleForm
 {
 public:
     // The mode: "nieuweklant" (a customer the lookup has just made), "nieuw", "edit" or blank;
@@ -23,30 +21,18 @@ public:
     bool maximised() const override { return true; }
     QList<Box> boxes() const override;
     QList<FormButton> buttons() const override;
-    QString text(const QString &box) const override;
-    bool leave(const QString &box, const QString &text) override;
-    bool isChecked(const QString &box) const override;
-    void setChecked(const QString &box, bool on) override;
-    int choice(const QString &box) const override;
-    void choose(const QString &box, int option) override;
     // "volgende", "terug", "idcard".
     void press(const QString &button) override;
-    void ctrlW() override;
 
-    bool plateEditable() const { return m_plateEditable; }
-    Fuel fuel() const { return m_fuel; }
+protected:
+    bool leavePlate(const QString &text) override;
+    // Only a customer whose plate can be typed in can be made a dealer here.
+    bool dealerTickable() const override { return m_plateEditable; }
 
 private:
-    bool leavePlate(const QString &text);
-    bool save();
     FormExit dealerPath();
 
     FormHost &m_host;
-    FormConfig m_config;
-    bool m_plateEditable;
-    QString m_plateCopy; // the plate box's working copy
-    bool m_vatExempt;
-    Fuel m_fuel;
 };
 
 // `klantedit3`: the customer alone; the plate is shown, never editable, in vehicle mode only.

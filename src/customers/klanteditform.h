@@ -1,8 +1,6 @@
 #pragma once
 
-#include "customers/formconfig.h"
-#include "customers/formmodel.h"
-#include "customers/fuel.h"
+#include "customers/customervehicleform.h"
 
 namespace customers {
 
@@ -14,7 +12,7 @@ class ListFilter;
 // accepts it (an empty plate too: the record gets a placeholder when the form closes). "OK"
 // and Ctrl+W add the derived values; "OK" on a dealer master goes on to the dealer's cars.
 // "Terug", and Escape as well, delete the new record the form made while it is untouched.
-class KlantEditForm : public RecordForm
+class KlantEditForm : public CustomerVehicleForm
 {
 public:
     // `made`: the form's caller appended the current record for it. `listFilter`: the filter
@@ -24,35 +22,25 @@ public:
     QString title() const override { return QStringLiteral("klantedit"); }
     QList<Box> boxes() const override;
     QList<FormButton> buttons() const override;
-    QString text(const QString &box) const override;
-    bool leave(const QString &box, const QString &text) override;
-    bool isChecked(const QString &box) const override;
-    void setChecked(const QString &box, bool on) override;
-    int choice(const QString &box) const override;
-    void choose(const QString &box, int option) override;
     // "ok", "terug", "idcard".
     void press(const QString &button) override;
-    void ctrlW() override;
     void escape() override;
 
-    bool plateEditable() const { return m_plateEditable; }
     // The record was deleted on the way out.
     bool removed() const { return m_removed; }
 
+protected:
+    bool leavePlate(const QString &text) override;
+    // The dealer box is shown, never changed here.
+    bool dealerTickable() const override { return false; }
+
 private:
-    bool leavePlate(const QString &text);
-    bool save();
     // Deletes the record the form made when nothing was given to it yet.
     void dropUntouched();
 
     FormHost &m_host;
     ListFilter *m_listFilter;
-    FormConfig m_config;
     bool m_made;
-    bool m_plateEditable;
-    QString m_plateCopy;
-    bool m_vatExempt;
-    Fuel m_fuel;
     bool m_removed = false;
 };
 

@@ -19,15 +19,7 @@ namespace {
 const QString searchBox = QStringLiteral("zoektekst");
 const QString fieldBox = QStringLiteral("veld");
 
-struct Column
-{
-    const char16_t *field;
-    const char16_t *dutch;
-    const char16_t *french; // nullptr: the Dutch heading stays
-    bool hidden;
-};
-
-const Column listColumns[] = {
+const RowColumn listColumns[] = {
         {u"nummerpl", u"NrPlaat", u"Plaque", false},
         {u"klantnaam", u"Naam Klant", u"Nom Client", false},
         {u"straat", u"Straat", u"Adresse", false},
@@ -114,17 +106,12 @@ KlantenLijst::KlantenLijst(app::RunContext &ctx, FormHost &host)
 
 QList<ListColumn> KlantenLijst::columns() const
 {
-    QList<ListColumn> out;
-    for (const Column &c : listColumns)
-        out.append({caption(m_french, c.dutch, c.french), c.hidden});
-    return out;
+    return headings(listColumns);
 }
 
 QString KlantenLijst::cell(int row, int column) const
 {
-    return column >= 0 && column < int(std::size(listColumns))
-                   ? field(row, listColumns[column].field)
-                   : QString();
+    return columnCell(listColumns, row, column);
 }
 
 QList<FormButton> KlantenLijst::buttons() const
@@ -218,11 +205,8 @@ void KlantenLijst::clearSearch()
 
 void KlantenLijst::reload()
 {
-    refresh();
-    store::WorkArea &k = klanten();
-    const int shown = k.eof() ? -1 : int(m_rows.indexOf(k.recno()));
-    if (shown >= 0)
-        m_current = shown;
+    const store::WorkArea &k = klanten();
+    refreshShowing(k.eof() ? 0 : k.recno());
 }
 
 void KlantenLijst::edit(int row)
@@ -279,17 +263,8 @@ void KlantenLijst::deleteRow(int row)
                              + name + u'?';
     if (!m_ctx.ui().askYesNo(question, true, app::Icon::Question))
         return;
-    if (store::Error e = klanten().deleteRecord()) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
-        return;
-    }
-    m_rows.removeAt(row);
-    m_current = row < m_rows.size() ? row : int(m_rows.size()) - 1;
-    if (m_current >= 0)
-        klanten().go(m_rows[m_current]);
-    else
-        klanten().goTop();
-    reload();
+    if (deleteRecord(row))
+        reload();
 }
 
 void KlantenLijst::history(int row)

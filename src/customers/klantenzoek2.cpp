@@ -71,8 +71,7 @@ void Klantenzoek2List::escape()
 FormExit klantenzoek2(app::RunContext &ctx, FormHost &host)
 {
     Klantenzoek2List list(ctx);
-    host.run(list);
-    return list.isClosed() ? list.exit() : FormExit::Escape;
+    return runModal(host, list);
 }
 
 FormExit klantenzoek2(app::RunContext &ctx)

@@ -12,11 +12,6 @@
 
 namespace customers {
 
-namespace {
-
-constexpr int nameLength = 32;
-const QString nameOrder = QStringLiteral("klantnaam");
-
 QString withoutOuterBlanks(const QString &text)
 {
     qsizetype from = 0;
@@ -27,6 +22,11 @@ QString withoutOuterBlanks(const QString &text)
         --to;
     return text.mid(from, to - from);
 }
+
+namespace {
+
+constexpr int nameLength = 32;
+const QString nameOrder = QStringLiteral("klantnaam");
 
 store::WorkArea &klanten(app::RunContext &ctx)
 {
@@ -60,11 +60,11 @@ FormExit runList(app::RunContext &ctx,
         list = std::make_unique<KlantenzoekList>(ctx, host, reader);
     else
         list = std::make_unique<Klantenzoek3List>(ctx, host, reader);
-    host.run(*list);
+    const FormExit exit = runModal(host, *list);
     k.clearFilter();
     if (list->chosen() != 0)
         k.go(list->chosen());
-    return list->isClosed() ? list->exit() : FormExit::Escape;
+    return exit;
 }
 
 // A name as `klantnaam` holds it: cut or blank-padded to the field's width.

@@ -12,6 +12,8 @@ class IdCardReader;
 // Whether a field holds a search text: the text without its outer blanks occurs anywhere in
 // the field, in any case. A text of blanks only matches every field.
 bool matchesSearch(const QString &field, const QString &search);
+// A typed text without its leading and trailing blanks (other white space stays).
+QString withoutOuterBlanks(const QString &text);
 
 // The customer lookup of the document flows, run once after their start dialog. `klanten` is
 // open and selected in slot 2 without a filter, the configuration in slot 10, and the caller

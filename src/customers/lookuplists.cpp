@@ -1,6 +1,7 @@
 #include "customers/lookuplists.h"
 
 #include "app/runcontext.h"
+#include "customers/blanks.h"
 #include "customers/eid.h"
 #include "customers/formconfig.h"
 #include "customers/formhost.h"
@@ -24,33 +25,7 @@ const QString copyAction = QStringLiteral("copieer");
 
 constexpr int nameLength = 32;
 
-QString withoutLeadingBlanks(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    return text.mid(i);
-}
-
-struct Column
-{
-    const char16_t *field;
-    const char16_t *dutch;
-    const char16_t *french; // nullptr: the Dutch header stays
-    bool hidden;
-};
-
-QList<ListColumn> headers(const Column *columns, int count, bool french)
-{
-    QList<ListColumn> out;
-    for (int i = 0; i < count; ++i) {
-        const Column &c = columns[i];
-        out.append({QString::fromUtf16(french && c.french ? c.french : c.dutch), c.hidden});
-    }
-    return out;
-}
-
-const Column vehicleColumns[] = {
+const RowColumn vehicleColumns[] = {
         {u"nummerpl", u"NrPlaat", u"Plaque", false},
         {u"klantnaam", u"Naam Klant", u"Nom Client", false},
         {u"straat", u"Straat", u"Adresse", false},
@@ -62,7 +37,7 @@ const Column vehicleColumns[] = {
         {u"chassisnr", u"Chassisnr", nullptr, false},
 };
 
-const Column customerColumns[] = {
+const RowColumn customerColumns[] = {
         {u"klantnaam", u"Naam Klant", u"Nom Client", false},
         {u"straat", u"Straat", u"Adresse", false},
         {u"postcode", u"postcode", nullptr, false},
@@ -191,17 +166,8 @@ void KlantenzoekBase::press(const QString &button)
     } else if (button == idCardButton && m_idCardShown) {
         newCustomerFromCard();
     } else if (button == cancelButton) {
-        m_ctx.vars.stopfactuur = true;
-        close(FormExit::Cancel);
+        cancel();
     }
-}
-
-void KlantenzoekBase::pick(int row, FormExit exit)
-{
-    if (!validRow(row))
-        return;
-    select(row);
-    choose(m_rows[row], exit);
 }
 
 void KlantenzoekBase::click(int row)
@@ -231,22 +197,12 @@ bool KlantenzoekBase::appendNew()
             plate = v.nnplt;
         }
     }
-    if (store::Error e = k.appendBlank()) {
-        showError(m_ctx, e);
-        return false;
-    }
-    const std::pair<const char16_t *, store::Value> fields[] = {
-            {u"nummerpl", plate},
-            {u"frans", m_french},
-            {u"chassisnr", withoutLeadingBlanks(v.zchass).left(vinLength)},
-    };
-    for (const auto &[name, value] : fields) {
-        if (store::Error e = k.replace(name, value)) {
-            showError(m_ctx, e);
-            return false;
-        }
-    }
-    return true;
+    return appendRecord()
+           && fill({
+                   {u"nummerpl", plate},
+                   {u"frans", m_french},
+                   {u"chassisnr", withoutLeadingBlanks(v.zchass).left(vinLength)},
+           });
 }
 
 void KlantenzoekBase::finishNew()
@@ -313,17 +269,8 @@ void KlantenzoekBase::deleteRow(int row)
     if (!m_ctx.ui().askYesNo(
                 question, true, app::Icon::Question, QStringLiteral("Verwijder klant")))
         return;
-    if (store::Error e = klanten().deleteRecord()) {
-        showError(m_ctx, e);
-        return;
-    }
-    m_rows.removeAt(row);
-    m_current = row < m_rows.size() ? row : int(m_rows.size()) - 1;
-    if (m_current >= 0)
-        klanten().go(m_rows[m_current]);
-    else
-        klanten().goTop(); // none left: no record is current
-    refresh();
+    if (deleteRecord(row))
+        refresh();
 }
 
 void KlantenzoekBase::copyRow(int row)
@@ -335,34 +282,27 @@ void KlantenzoekBase::copyRow(int row)
     copyToNewPlate(m_ctx, m_host);
     m_ctx.vars.stopfactuur = stop;
     m_ctx.vars.nnplt = placeholder;
-    refresh();
-    const int shown = int(m_rows.indexOf(klanten().recno()));
-    if (shown >= 0)
-        m_current = shown;
+    refreshShowing(klanten().recno());
 }
 
 QList<ListColumn> KlantenzoekList::columns() const
 {
-    return headers(vehicleColumns, int(std::size(vehicleColumns)), m_french);
+    return headings(vehicleColumns);
 }
 
 QString KlantenzoekList::cell(int row, int column) const
 {
-    return column >= 0 && column < int(std::size(vehicleColumns))
-                   ? field(row, vehicleColumns[column].field)
-                   : QString();
+    return columnCell(vehicleColumns, row, column);
 }
 
 QList<ListColumn> Klantenzoek3List::columns() const
 {
-    return headers(customerColumns, int(std::size(customerColumns)), m_french);
+    return headings(customerColumns);
 }
 
 QString Klantenzoek3List::cell(int row, int column) const
 {
-    return column >= 0 && column < int(std::size(customerColumns))
-                   ? field(row, customerColumns[column].field)
-                   : QString();
+    return columnCell(customerColumns, row, column);
 }
 
 } // namespace customers

@@ -63,7 +63,6 @@ protected:
     bool m_vehicleMode;
 
 private:
-    void pick(int row, FormExit exit);
     void newCustomer();
     void newCustomerFromCard();
     // Appends the record of a new customer: the typed plate (or the placeholder), language

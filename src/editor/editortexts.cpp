@@ -6,74 +6,60 @@ namespace editor {
 
 namespace {
 
-EditorTexts dutch()
+// Each caption in both languages; null: the Dutch text stays in French.
+struct Caption
+{
+    QString EditorTexts::*member;
+    const char16_t *dutch;
+    const char16_t *french;
+};
+
+const Caption captions[] = {
+        {&EditorTexts::date, u"Datum ", u"Date"},
+        {&EditorTexts::plate, u"Nummerplaat", u"N°plaque"},
+        {&EditorTexts::name, u"Naam klant", u"Nom"},
+        {&EditorTexts::address, u"Adres klant", u"Addresse"},
+        {&EditorTexts::vatNumber, u"BTW.nr. klant", u"TVA n°"},
+        {&EditorTexts::make, u"Merk", u"Voiture"},
+        {&EditorTexts::chassis, u"Chassisnr", u"N° Chassis"},
+        {&EditorTexts::odometer, u"KMstand", u"Kilomètrage"},
+        {&EditorTexts::excl, u"Excl.", u"Hors TVA"},
+        {&EditorTexts::vat, u"BTW", u"TVA"},
+        {&EditorTexts::total, u"Totaal", u"Total"},
+        {&EditorTexts::remark, u"Opmerkingen onderaan factuur ", u"Remarques"},
+        {&EditorTexts::remarkLimit, u"Maximum 3 lijnen", u"3 lignes maximum"},
+        {&EditorTexts::payment, u"Betaling", u"Comment Payer"},
+        {&EditorTexts::paymentStatus, u"Status factuur ", u"Etat Facture"},
+        {&EditorTexts::copies, u"Aantal Prints", u"n° imprim"},
+        {&EditorTexts::carPassCheck,
+         u"Stuur kmstand naar car-pass",
+         u"Envoyer kilometrage a car-pass?"},
+        {&EditorTexts::legend, u"? $ !", nullptr},
+        {&EditorTexts::savePrint, u"Opslaan + Printen", u"Sauver+Print"},
+        {&EditorTexts::save, u"Opslaan", u"Sauver"},
+        {&EditorTexts::saveMail, u"Opslaan + Email", u"Sauver+Email"},
+        {&EditorTexts::cancel, u"Cancel", nullptr},
+        {&EditorTexts::customer, u"wijzig klantdatabase", u"Modif client"},
+        {&EditorTexts::carPassSend, u"Carpass Send", nullptr},
+        {&EditorTexts::carPassWork, u"Carpass werk", u"Carpass trav."},
+        {&EditorTexts::carPassSent, u"Car-pass is reeds verstuurd", u"Car-pass a été envoyée"},
+};
+
+const char16_t *const paymentOptions[][2] = {
+        {u"Geen vermelding", u"Non mention."},
+        {u"Contant", u"Cash"},
+        {u"Overschrijving", u"Virement"},
+        {u"Bancontact", u"Bancontact"},
+        {u"Nog niet afgewerkt", u"Facture ouverte"},
+};
+
+EditorTexts texts(bool french)
 {
     EditorTexts t;
-    t.date = QStringLiteral("Datum ");
-    t.plate = QStringLiteral("Nummerplaat");
-    t.name = QStringLiteral("Naam klant");
-    t.address = QStringLiteral("Adres klant");
-    t.vatNumber = QStringLiteral("BTW.nr. klant");
-    t.make = QStringLiteral("Merk");
-    t.chassis = QStringLiteral("Chassisnr");
-    t.odometer = QStringLiteral("KMstand");
-    t.excl = QStringLiteral("Excl.");
-    t.vat = QStringLiteral("BTW");
-    t.total = QStringLiteral("Totaal");
-    t.remark = QStringLiteral("Opmerkingen onderaan factuur ");
-    t.remarkLimit = QStringLiteral("Maximum 3 lijnen");
-    t.payment = QStringLiteral("Betaling");
-    t.paymentStatus = QStringLiteral("Status factuur ");
-    t.paymentOptions = {QStringLiteral("Geen vermelding"),
-                        QStringLiteral("Contant"),
-                        QStringLiteral("Overschrijving"),
-                        QStringLiteral("Bancontact"),
-                        QStringLiteral("Nog niet afgewerkt")};
-    t.copies = QStringLiteral("Aantal Prints");
-    t.carPassCheck = QStringLiteral("Stuur kmstand naar car-pass");
-    t.legend = QStringLiteral("? $ !");
-    t.savePrint = QStringLiteral("Opslaan + Printen");
-    t.save = QStringLiteral("Opslaan");
-    t.saveMail = QStringLiteral("Opslaan + Email");
-    t.cancel = QStringLiteral("Cancel");
-    t.customer = QStringLiteral("wijzig klantdatabase");
-    t.carPassSend = QStringLiteral("Carpass Send");
-    t.carPassWork = QStringLiteral("Carpass werk");
-    t.carPassSent = QStringLiteral("Car-pass is reeds verstuurd");
-    return t;
-}
-
-EditorTexts french()
-{
-    EditorTexts t = dutch();
-    t.date = QStringLiteral("Date");
-    t.plate = QStringLiteral("N°plaque");
-    t.name = QStringLiteral("Nom");
-    t.address = QStringLiteral("Addresse");
-    t.vatNumber = QStringLiteral("TVA n°");
-    t.make = QStringLiteral("Voiture");
-    t.chassis = QStringLiteral("N° Chassis");
-    t.odometer = QStringLiteral("Kilomètrage");
-    t.excl = QStringLiteral("Hors TVA");
-    t.vat = QStringLiteral("TVA");
-    t.total = QStringLiteral("Total");
-    t.remark = QStringLiteral("Remarques");
-    t.remarkLimit = QStringLiteral("3 lignes maximum");
-    t.payment = QStringLiteral("Comment Payer");
-    t.paymentStatus = QStringLiteral("Etat Facture");
-    t.paymentOptions = {QStringLiteral("Non mention."),
-                        QStringLiteral("Cash"),
-                        QStringLiteral("Virement"),
-                        QStringLiteral("Bancontact"),
-                        QStringLiteral("Facture ouverte")};
-    t.copies = QStringLiteral("n° imprim");
-    t.carPassCheck = QStringLiteral("Envoyer kilometrage a car-pass?");
-    t.savePrint = QStringLiteral("Sauver+Print");
-    t.save = QStringLiteral("Sauver");
-    t.saveMail = QStringLiteral("Sauver+Email");
-    t.customer = QStringLiteral("Modif client");
-    t.carPassWork = QStringLiteral("Carpass trav.");
-    t.carPassSent = QStringLiteral("Car-pass a été envoyée");
+    for (const Caption &c : captions)
+        t.*c.member = QString::fromUtf16(french && c.french ? c.french : c.dutch);
+    for (const auto &option : paymentOptions)
+        t.paymentOptions << QString::fromUtf16(option[french ? 1 : 0]);
     return t;
 }
 
@@ -81,8 +67,8 @@ EditorTexts french()
 
 const EditorTexts &editorTexts(bool inFrench)
 {
-    static const EditorTexts nl = dutch();
-    static const EditorTexts fr = french();
+    static const EditorTexts nl = texts(false);
+    static const EditorTexts fr = texts(true);
     return inFrench ? fr : nl;
 }
 

@@ -9,9 +9,6 @@ namespace editor {
 
 namespace {
 
-EditorHost *scoped = nullptr;
-EditorOverride *overridden = nullptr;
-
 // Leaves the editor at once as "Opslaan" does.
 class SavingHost : public EditorHost
 {
@@ -21,20 +18,9 @@ public:
 
 } // namespace
 
-ScopedEditorOverride::ScopedEditorOverride(EditorOverride &editor)
-    : m_previous(overridden)
-{
-    overridden = &editor;
-}
-
-ScopedEditorOverride::~ScopedEditorOverride()
-{
-    overridden = m_previous;
-}
-
 EditorHost &editorHost(const app::RunContext &ctx)
 {
-    if (scoped)
+    if (EditorHost *scoped = ScopedEditorHost::current())
         return *scoped;
     if (dynamic_cast<::forms::QtUi *>(&ctx.ui())) {
         static forms::QtEditorHost qt;
@@ -44,20 +30,9 @@ EditorHost &editorHost(const app::RunContext &ctx)
     return saving;
 }
 
-ScopedEditorHost::ScopedEditorHost(EditorHost &host)
-    : m_previous(scoped)
-{
-    scoped = &host;
-}
-
-ScopedEditorHost::~ScopedEditorHost()
-{
-    scoped = m_previous;
-}
-
 void fconscr(app::RunContext &ctx, qint64 number)
 {
-    if (overridden) {
+    if (EditorOverride *overridden = ScopedEditorOverride::current()) {
         overridden->edit(ctx, number);
         return;
     }

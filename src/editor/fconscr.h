@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/scopedoverride.h"
+
 #include <QtGlobal>
 
 namespace app {
@@ -23,17 +25,7 @@ public:
 // flow run under a test's Ui never waits for a window, and a new document is still saved).
 EditorHost &editorHost(const app::RunContext &ctx);
 
-class ScopedEditorHost
-{
-public:
-    explicit ScopedEditorHost(EditorHost &host);
-    ~ScopedEditorHost();
-    ScopedEditorHost(const ScopedEditorHost &) = delete;
-    ScopedEditorHost &operator=(const ScopedEditorHost &) = delete;
-
-private:
-    EditorHost *m_previous;
-};
+using ScopedEditorHost = app::ScopedOverride<EditorHost>;
 
 // Takes the place of the whole editor for as long as it lives: the flows around the editor are
 // tested with it, the user's edits and save simulated on the tables.
@@ -44,17 +36,7 @@ public:
     virtual void edit(app::RunContext &ctx, qint64 number) = 0;
 };
 
-class ScopedEditorOverride
-{
-public:
-    explicit ScopedEditorOverride(EditorOverride &editor);
-    ~ScopedEditorOverride();
-    ScopedEditorOverride(const ScopedEditorOverride &) = delete;
-    ScopedEditorOverride &operator=(const ScopedEditorOverride &) = delete;
-
-private:
-    EditorOverride *m_previous;
-};
+using ScopedEditorOverride = app::ScopedOverride<EditorOverride>;
 
 // `fconscr`: the document editor on the document with the number, in the header table of slot 1
 // (lines in slot 4, articles in slot 3, customers in slot 2, `fcvar` in slot 10). Leaves

@@ -9,8 +9,6 @@ namespace lists {
 
 namespace {
 
-InvoiceListHost *scoped = nullptr;
-
 class ClosingHost : public InvoiceListHost
 {
 public:
@@ -21,7 +19,7 @@ public:
 
 InvoiceListHost &invoiceListHost(const app::RunContext &ctx)
 {
-    if (scoped)
+    if (InvoiceListHost *scoped = ScopedInvoiceListHost::current())
         return *scoped;
     if (dynamic_cast<::forms::QtUi *>(&ctx.ui())) {
         static forms::QtInvoiceListHost qt;
@@ -29,17 +27,6 @@ InvoiceListHost &invoiceListHost(const app::RunContext &ctx)
     }
     static ClosingHost closing;
     return closing;
-}
-
-ScopedInvoiceListHost::ScopedInvoiceListHost(InvoiceListHost &host)
-    : m_previous(scoped)
-{
-    scoped = &host;
-}
-
-ScopedInvoiceListHost::~ScopedInvoiceListHost()
-{
-    scoped = m_previous;
 }
 
 } // namespace lists

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/scopedoverride.h"
+
 namespace app {
 class RunContext;
 }
@@ -21,16 +23,6 @@ public:
 InvoiceListHost &invoiceListHost(const app::RunContext &ctx);
 
 // Puts a host in place for as long as it lives; the tests drive the list through one.
-class ScopedInvoiceListHost
-{
-public:
-    explicit ScopedInvoiceListHost(InvoiceListHost &host);
-    ~ScopedInvoiceListHost();
-    ScopedInvoiceListHost(const ScopedInvoiceListHost &) = delete;
-    ScopedInvoiceListHost &operator=(const ScopedInvoiceListHost &) = delete;
-
-private:
-    InvoiceListHost *m_previous;
-};
+using ScopedInvoiceListHost = app::ScopedOverride<InvoiceListHost>;
 
 } // namespace lists

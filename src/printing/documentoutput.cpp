@@ -46,25 +46,13 @@ private:
     qint64 m_saidFor = -1;
 };
 
-DocumentOutput *g_scoped = nullptr;
-
 } // namespace
 
 DocumentOutput &documentOutput()
 {
     static PendingOutput pending;
-    return g_scoped ? *g_scoped : pending;
-}
-
-ScopedDocumentOutput::ScopedDocumentOutput(DocumentOutput &output)
-    : m_previous(g_scoped)
-{
-    g_scoped = &output;
-}
-
-ScopedDocumentOutput::~ScopedDocumentOutput()
-{
-    g_scoped = m_previous;
+    DocumentOutput *scoped = ScopedDocumentOutput::current();
+    return scoped ? *scoped : pending;
 }
 
 } // namespace printing

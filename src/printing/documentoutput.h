@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/scopedoverride.h"
+
 #include <QString>
 
 namespace app {
@@ -22,8 +24,8 @@ struct OutputDevice
         Pdf,     // the PDF printer, into a file
     };
     Kind kind = Kind::Default;
-    QString printer; // Paper: the printer's name
-    QString pdfFile; // Pdf: the full path of the file to write
+    QString printer;      // Paper: the printer's name
+    QString pdfFile;      // Pdf: the full path of the file to write
     bool showPdf = false; // Pdf: the file is shown once written
 };
 
@@ -51,16 +53,6 @@ public:
 // that printing is not available yet, and produces nothing.
 DocumentOutput &documentOutput();
 
-class ScopedDocumentOutput
-{
-public:
-    explicit ScopedDocumentOutput(DocumentOutput &output);
-    ~ScopedDocumentOutput();
-    ScopedDocumentOutput(const ScopedDocumentOutput &) = delete;
-    ScopedDocumentOutput &operator=(const ScopedDocumentOutput &) = delete;
-
-private:
-    DocumentOutput *m_previous;
-};
+using ScopedDocumentOutput = app::ScopedOverride<DocumentOutput>;
 
 } // namespace printing

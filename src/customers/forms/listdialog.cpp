@@ -1,12 +1,12 @@
 #include "customers/forms/listdialog.h"
 
+#include "app/forms/enterkey.h"
 #include "app/forms/tablesize.h"
 #include "customers/formmodel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -186,13 +186,10 @@ void ListDialog::reject()
 
 bool ListDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_table && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            m_list.enter(currentRow());
-            afterModel();
-            return true;
-        }
+    if (watched == m_table && ::forms::isEnterPress(event)) {
+        m_list.enter(currentRow());
+        afterModel();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
+#include "config/garagename.h"
 #include "platform/mailcompose.h"
 
 namespace documents::drivermail {
@@ -37,7 +38,8 @@ Texts mailTexts(const QString &type,
     const QString amount = fcinc.rounded(2).toString(2);
     const QString nr = QString::number(number);
     Texts t;
-    t.subject = word + fcnaam.trimmed();
+    // The name as printed: the letterhead code after a "#" is the program's, not the garage's.
+    t.subject = word + config::printedGarageName(fcnaam).trimmed();
     t.body = french ? QStringLiteral("En annexe ") + word + nr + QStringLiteral(" de €") + amount
                     : QStringLiteral("In bijlage ") + word + nr + QStringLiteral(" van €") + amount;
     return t;

@@ -13,21 +13,11 @@
 namespace documents {
 
 using customers::flowStops;
+using customers::withoutOuterBlanks;
 
 namespace {
 
 constexpr int nameLength = 32;
-
-QString withoutOuterBlanks(const QString &text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text[from] == u' ')
-        ++from;
-    while (to > from && text[to - 1] == u' ')
-        --to;
-    return text.mid(from, to - from);
-}
 
 QString withoutLeadingBlanks(const QString &text)
 {

@@ -11,26 +11,15 @@ namespace documents {
 
 using customers::Box;
 using customers::FormButton;
-using customers::FormExit;
 
 namespace {
 
-const QString okButton = QStringLiteral("OK");
-const QString cancelButton = QStringLiteral("Cancel");
 const QString cardButton = QStringLiteral("ID Card");
 
 constexpr int plateLength = 10;
 constexpr int nameLength = 32;
 constexpr int kmLength = 6; // `fckm`
 constexpr int orderNumberLength = 12;
-
-QString withoutTrailingBlanks(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == u' ')
-        --end;
-    return text.left(end);
-}
 
 config::FcVar configuration(const app::RunContext &ctx)
 {
@@ -81,8 +70,7 @@ QStringList letterheadOptions(const QString &fcnaam)
 }
 
 FcaddForm::FcaddForm(app::RunContext &ctx, customers::IdCardReader &reader)
-    : m_ctx(ctx)
-    , m_reader(reader)
+    : StartFormModel(ctx, reader, cardButton)
 {
     const config::FcVar fc = configuration(ctx);
     m_french = fc.frans;
@@ -90,7 +78,6 @@ FcaddForm::FcaddForm(app::RunContext &ctx, customers::IdCardReader &reader)
     m_cardShown = fc.showsIdCardReader();
     m_orderNumber = fc.isVariant(config::GarageVariant::Bremvolt);
     m_letterheads = letterheadOptions(fc.fcnaam);
-    m_number = ctx.vars.zoekfc;
 }
 
 QString FcaddForm::heading() const
@@ -158,8 +145,8 @@ QList<Box> FcaddForm::boxes() const
 
 QList<FormButton> FcaddForm::buttons() const
 {
-    return {{okButton, m_french ? QStringLiteral("Suivant") : okButton},
-            {cancelButton, m_french ? QStringLiteral("Retour") : cancelButton},
+    return {{startOkButton, m_french ? QStringLiteral("Suivant") : startOkButton},
+            {startCancelButton, m_french ? QStringLiteral("Retour") : startCancelButton},
             {cardButton, cardButton, m_cardShown}};
 }
 
@@ -175,7 +162,7 @@ QString FcaddForm::text(const QString &box) const
     if (box == u"zkkm")
         return QString::number(v.zkkm);
     if (box == u"zoekfc")
-        return QString::number(m_number);
+        return numberText();
     if (box == u"zveld1")
         return withoutTrailingBlanks(v.zveld1);
     return {};
@@ -199,9 +186,7 @@ bool FcaddForm::leave(const QString &box, const QString &text)
     } else if (box == u"zkkm") {
         v.zkkm = text.trimmed().left(kmLength).toInt();
     } else if (box == u"zoekfc") {
-        const NumberVerdict verdict = leaveNumberBox(m_ctx, text);
-        m_number = v.zoekfc;
-        return verdict != NumberVerdict::Taken;
+        return leaveNumber(text) != NumberVerdict::Taken;
     } else if (box == u"zveld1") {
         v.zveld1 = text.left(orderNumberLength);
     }
@@ -251,25 +236,6 @@ void FcaddForm::choose(const QString &box, int option)
         v.header2 = option == 1 ? 1 : 0;
         v.header3 = option == 2 ? 1 : 0;
     }
-}
-
-void FcaddForm::press(const QString &button)
-{
-    if (button == okButton) {
-        close(FormExit::Ok);
-    } else if (button == cancelButton) {
-        m_ctx.vars.stopfactuur = true;
-        close(FormExit::Cancel);
-    } else if (button == cardButton && m_cardShown) {
-        if (readCardName(m_ctx, m_reader))
-            close(FormExit::Ok);
-    }
-}
-
-void FcaddForm::escape()
-{
-    m_ctx.vars.stopfactuur = true;
-    close(FormExit::Escape);
 }
 
 } // namespace documents

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customers/formmodel.h"
+#include "documents/flow/startdialogfields.h"
 
 #include <QStringList>
 
@@ -27,7 +27,7 @@ inline const QString letterI = QStringLiteral(
 // "zfact" (options invoice and credit note), "fcdat", "zkkm", "zoekfc" (through a working
 // copy, under the number test), "zveld1" and "header" (the letterheads). Buttons "OK",
 // "Cancel" (sets `stopfactuur`) and "ID Card"; Escape cancels, Ctrl+W is OK.
-class FcaddForm : public customers::FormModel
+class FcaddForm : public StartFormModel
 {
 public:
     FcaddForm(app::RunContext &ctx, customers::IdCardReader &reader);
@@ -44,19 +44,12 @@ public:
     void leaveDate(const QString &box, const QDate &date) override;
     int choice(const QString &box) const override;
     void choose(const QString &box, int option) override;
-    void press(const QString &button) override;
-    void ctrlW() override { close(customers::FormExit::CtrlW); }
-    void escape() override;
 
 private:
-    app::RunContext &m_ctx;
-    customers::IdCardReader &m_reader;
     bool m_french;
     bool m_vehicleMode;
-    bool m_cardShown;
     bool m_orderNumber;
     QStringList m_letterheads;
-    qint64 m_number; // the number box's working copy
 };
 
 } // namespace documents

@@ -26,25 +26,13 @@ public:
     }
 };
 
-PdfPause *g_scoped = nullptr;
-
 } // namespace
 
 PdfPause &pdfPause()
 {
     static EventLoopPause pause;
-    return g_scoped ? *g_scoped : pause;
-}
-
-ScopedPdfPause::ScopedPdfPause(PdfPause &pause)
-    : m_previous(g_scoped)
-{
-    g_scoped = &pause;
-}
-
-ScopedPdfPause::~ScopedPdfPause()
-{
-    g_scoped = m_previous;
+    PdfPause *scoped = ScopedPdfPause::current();
+    return scoped ? *scoped : pause;
 }
 
 FreshPdf::FreshPdf(QString path)

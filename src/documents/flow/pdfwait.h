@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/scopedoverride.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -17,17 +19,7 @@ public:
 
 PdfPause &pdfPause(); // the one of a ScopedPdfPause, else a wait that keeps the screen alive
 
-class ScopedPdfPause
-{
-public:
-    explicit ScopedPdfPause(PdfPause &pause);
-    ~ScopedPdfPause();
-    ScopedPdfPause(const ScopedPdfPause &) = delete;
-    ScopedPdfPause &operator=(const ScopedPdfPause &) = delete;
-
-private:
-    PdfPause *m_previous;
-};
+using ScopedPdfPause = app::ScopedOverride<PdfPause>;
 
 // A PDF about to be printed: an older file of the name is removed first, or, when it cannot
 // be removed, remembered, so that only a file written by this print counts.

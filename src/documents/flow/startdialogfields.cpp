@@ -4,7 +4,17 @@
 #include "customers/eid.h"
 #include "store/workareas.h"
 
+#include <utility>
+
 namespace documents {
+
+QString withoutTrailingBlanks(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    return text.left(end);
+}
 
 bool invoiceNumberTaken(const store::WorkArea &headers, qint64 number)
 {
@@ -47,6 +57,42 @@ bool readCardName(app::RunContext &ctx, customers::IdCardReader &reader)
             *surname, dump.value(customers::eid::FirstNames).value_or(QString()));
     ctx.vars.zklanteid = true;
     return true;
+}
+
+StartFormModel::StartFormModel(app::RunContext &ctx,
+                               customers::IdCardReader &reader,
+                               QString cardButton)
+    : m_ctx(ctx)
+    , m_reader(reader)
+    , m_cardButton(std::move(cardButton))
+    , m_number(ctx.vars.zoekfc)
+{}
+
+NumberVerdict StartFormModel::leaveNumber(const QString &typed)
+{
+    const NumberVerdict verdict = leaveNumberBox(m_ctx, typed);
+    m_number = m_ctx.vars.zoekfc;
+    return verdict;
+}
+
+void StartFormModel::press(const QString &button)
+{
+    using customers::FormExit;
+    if (button == startOkButton) {
+        close(FormExit::Ok);
+    } else if (button == startCancelButton) {
+        m_ctx.vars.stopfactuur = true;
+        close(FormExit::Cancel);
+    } else if (button == m_cardButton && m_cardShown) {
+        if (readCardName(m_ctx, m_reader))
+            close(FormExit::Ok);
+    }
+}
+
+void StartFormModel::escape()
+{
+    m_ctx.vars.stopfactuur = true;
+    close(customers::FormExit::Escape);
 }
 
 } // namespace documents

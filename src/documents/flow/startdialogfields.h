@@ -1,5 +1,7 @@
 #pragma once
 
+#include "customers/formmodel.h"
+
 #include <QString>
 
 namespace app {
@@ -13,8 +15,11 @@ class WorkArea;
 }
 
 // What the new-invoice dialog and the start dialogs share: the number box with its test
-// against the invoice headers, and the identity-card button.
+// against the invoice headers, the identity-card button and the handling of their buttons.
 namespace documents {
+
+// The shared variables' text without the blanks that pad it to its field's width.
+QString withoutTrailingBlanks(const QString &text);
 
 inline const QString invoiceExistsMessage = QStringLiteral("De factuur bestaat reeds!");
 
@@ -36,5 +41,34 @@ NumberVerdict leaveNumberBox(app::RunContext &ctx, const QString &typed);
 // `zklanteid`; true when the dialog closes. A failed read or a blank surname shows the
 // message and changes nothing.
 bool readCardName(app::RunContext &ctx, customers::IdCardReader &reader);
+
+inline const QString startOkButton = QStringLiteral("OK");
+inline const QString startCancelButton = QStringLiteral("Cancel");
+
+// A start dialog's buttons and number box. OK and Ctrl+W keep what was entered; "Cancel" and
+// Escape set `stopfactuur`; the card button, when shown, closes as OK once it has read a name.
+class StartFormModel : public customers::FormModel
+{
+public:
+    void press(const QString &button) override;
+    void ctrlW() override { close(customers::FormExit::CtrlW); }
+    void escape() override;
+
+protected:
+    // `cardButton` is the name of the dialog's identity-card button.
+    StartFormModel(app::RunContext &ctx, customers::IdCardReader &reader, QString cardButton);
+
+    // Leaving the number box through its working copy, which then shows `zoekfc` again.
+    NumberVerdict leaveNumber(const QString &typed);
+    QString numberText() const { return QString::number(m_number); }
+
+    app::RunContext &m_ctx;
+    customers::IdCardReader &m_reader;
+    const QString m_cardButton;
+    bool m_cardShown = false;
+
+private:
+    qint64 m_number; // the number box's working copy
+};
 
 } // namespace documents

@@ -71,21 +71,11 @@ const FieldSpec fieldSpecs[] = {
         {Number, u"zoekfc", 8, u"Welk factuurnummer gebruiken?", u"Quelle nr de facture utiliser"},
 };
 
-const QString okButton = QStringLiteral("OK");
-const QString cancelButton = QStringLiteral("Cancel");
 const QString cardButton = QStringLiteral("EID Card");
 
 QString fromUtf16(const char16_t *text)
 {
     return text ? QString::fromUtf16(text) : QString();
-}
-
-QString withoutTrailingBlanks(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == u' ')
-        --end;
-    return text.left(end);
 }
 
 store::WorkArea *rentalContract(app::RunContext &ctx)
@@ -108,14 +98,12 @@ const StartDialogVariant &startDialogVariant(StartDialog dialog)
 StartDialogForm::StartDialogForm(app::RunContext &ctx,
                                  StartDialog dialog,
                                  customers::IdCardReader &reader)
-    : m_ctx(ctx)
+    : StartFormModel(ctx, reader, cardButton)
     , m_variant(startDialogVariant(dialog))
-    , m_reader(reader)
 {
     const customers::FormConfig config = customers::formConfig(ctx);
     m_french = config.french && m_variant.french;
     m_cardShown = m_variant.cardButton && config.idCardShown;
-    m_number = ctx.vars.zoekfc;
 }
 
 QString StartDialogForm::title() const
@@ -162,7 +150,7 @@ QList<Box> StartDialogForm::boxes() const
 
 QList<FormButton> StartDialogForm::buttons() const
 {
-    QList<FormButton> out{{okButton, okButton}, {cancelButton, cancelButton}};
+    QList<FormButton> out{{startOkButton, startOkButton}, {startCancelButton, startCancelButton}};
     if (m_variant.cardButton)
         out.append({cardButton, cardButton, m_cardShown});
     return out;
@@ -176,7 +164,7 @@ QString StartDialogForm::text(const QString &box) const
     if (box == u"zklant" && has(Name))
         return withoutTrailingBlanks(v.zklant);
     if (box == u"zoekfc" && has(Number))
-        return QString::number(m_number);
+        return numberText();
     if ((box == u"autokm" && has(RentalKm)) || (box == u"autokmback" && has(RentalKmBack))) {
         const store::WorkArea *contract = rentalContract(m_ctx);
         return contract && contract->isOpen() ? QString::number(contract->number(box).toInt())
@@ -207,8 +195,7 @@ bool StartDialogForm::leave(const QString &box, const QString &text)
         v.zklant = text.left(32);
         v.zklanteid = false; // typed, whatever a card left before
     } else if (box == u"zoekfc" && has(Number)) {
-        const NumberVerdict verdict = leaveNumberBox(m_ctx, text);
-        m_number = v.zoekfc;
+        const NumberVerdict verdict = leaveNumber(text);
         if (verdict == NumberVerdict::Taken)
             return false;
         if (verdict == NumberVerdict::Unchanged && m_variant.noteSameNumber)
@@ -248,25 +235,6 @@ void StartDialogForm::leaveDate(const QString &box, const QDate &date)
         m_ctx.vars.fcdat = date;
     else if (box == u"zdatum" && has(OrderDate))
         m_ctx.vars.zdatum = date;
-}
-
-void StartDialogForm::press(const QString &button)
-{
-    if (button == okButton) {
-        close(FormExit::Ok);
-    } else if (button == cancelButton) {
-        m_ctx.vars.stopfactuur = true;
-        close(FormExit::Cancel);
-    } else if (button == cardButton && m_cardShown) {
-        if (readCardName(m_ctx, m_reader))
-            close(FormExit::Ok);
-    }
-}
-
-void StartDialogForm::escape()
-{
-    m_ctx.vars.stopfactuur = true;
-    close(FormExit::Escape);
 }
 
 FormExit startDialog(app::RunContext &ctx,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customers/formmodel.h"
+#include "documents/flow/startdialogfields.h"
 
 namespace app {
 class RunContext;
@@ -65,7 +65,7 @@ inline const QString sameNumberMessage = QStringLiteral("factuurnummer blijft ge
 // The dialogs as one form. OK and Ctrl+W keep what was entered; "Cancel" and Escape set
 // `stopfactuur` (Escape stops every flow, also those that test only the flag); a card read
 // with a surname closes as OK.
-class StartDialogForm : public customers::FormModel
+class StartDialogForm : public StartFormModel
 {
 public:
     StartDialogForm(app::RunContext &ctx, StartDialog dialog, customers::IdCardReader &reader);
@@ -80,20 +80,13 @@ public:
     void setChecked(const QString &box, bool on) override;
     QDate date(const QString &box) const override;
     void leaveDate(const QString &box, const QDate &date) override;
-    void press(const QString &button) override;
-    void ctrlW() override { close(customers::FormExit::CtrlW); }
-    void escape() override;
 
 private:
     bool has(StartField field) const { return (m_variant.fields & field) != 0; }
     bool leaveKm(const QString &field, const QString &text);
 
-    app::RunContext &m_ctx;
     const StartDialogVariant &m_variant;
-    customers::IdCardReader &m_reader;
     bool m_french;
-    bool m_cardShown;
-    qint64 m_number; // the number box's working copy
 };
 
 // Shows the dialog through the host; gives how it was closed (Escape when the host left it

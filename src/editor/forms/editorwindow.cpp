@@ -246,7 +246,14 @@ void EditorWindow::leaveFocusedBox()
 
 bool EditorWindow::leaveGridCell()
 {
-    return m_grid->leaveCurrentCell();
+    // A cell already left for the header or the footer is not left twice.
+    if (!m_inGrid)
+        return true;
+    m_inGrid = false;
+    if (m_grid->leaveCurrentCell())
+        return true;
+    m_inGrid = true; // refused: the cell keeps the focus
+    return false;
 }
 
 void EditorWindow::press(Button which)
@@ -354,6 +361,8 @@ bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
         return QDialog::eventFilter(watched, event);
     const bool gridBox = widget->parentWidget() && m_grid->isAncestorOf(widget);
     if (gridBox) {
+        if (event->type() == QEvent::FocusIn)
+            m_inGrid = true;
         // Back to the cell the grid still holds as current, never left: only the focus returns.
         if (event->type() == QEvent::MouseButtonPress && !widget->hasFocus()) {
             const CellRef at = m_grid->current();
@@ -361,6 +370,17 @@ bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
                 widget->setFocus(Qt::MouseFocusReason);
         }
         return false;
+    }
+    if (event->type() == QEvent::FocusIn && m_inGrid && !m_inAction) {
+        // The focus went from a line into the header or the footer: the line's cell is left
+        // first, as a move inside the grid leaves it; a refused leave takes the focus back.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            m_inAction = true;
+            leaveGridCell();
+            m_inAction = false;
+            refresh();
+        }
     }
     switch (event->type()) {
     case QEvent::FocusOut: {

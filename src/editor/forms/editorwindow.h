@@ -74,6 +74,7 @@ private:
     QLineEdit *m_totals[3] = {};
     QLabel *m_stockLine = nullptr;
     bool m_inAction = false;
+    bool m_inGrid = false; // a line's cell has the focus and has not been left yet
 };
 
 } // namespace editor::forms

@@ -1,5 +1,6 @@
 #include "lists/forms/invoicelistdialog.h"
 
+#include "app/forms/enterkey.h"
 #include "app/forms/tablesize.h"
 #include "lists/forms/invoicetablemodel.h"
 #include "lists/invoicelist.h"
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -176,13 +176,10 @@ void InvoiceListDialog::reject()
 
 bool InvoiceListDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_table && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            m_list.enter(currentRow());
-            afterModel();
-            return true;
-        }
+    if (watched == m_table && ::forms::isEnterPress(event)) {
+        m_list.enter(currentRow());
+        afterModel();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
