@@ -171,6 +171,10 @@ void ListDialog::afterModel()
         return;
     }
     refreshBoxes();
+    for (const FormButton &fb : m_list.buttons()) {
+        if (auto *button = findChild<QPushButton *>(fb.name))
+            button->setVisible(fb.visible);
+    }
     m_rows->reload();
     const int row = m_list.currentRow();
     if (row >= 0)
