@@ -123,6 +123,23 @@ TEST_F(EditorWindowTest, ASaveButtonTakesWhatWasTypedLast)
     EXPECT_EQ(ctx.vars.printnum, 0);
 }
 
+TEST_F(EditorWindowTest, TheFlowsStatusTextShowsUnderTheWindow)
+{
+    addDocument({});
+    {
+        const auto editor = open();
+        const auto window = show(*editor);
+        EXPECT_FALSE(window->findChild<QLabel *>(QStringLiteral("status")));
+    }
+    ctx.vars.status = QStringLiteral("codeveld/WERK/XXX/") + QChar(24) + QStringLiteral("/CTRL-W");
+    const auto editor = open();
+    const auto window = show(*editor);
+    const auto *status = window->findChild<QLabel *>(QStringLiteral("status"));
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->text(), QStringLiteral("codeveld/WERK/XXX/\u2191/CTRL-W"));
+}
+
 TEST_F(EditorWindowTest, AClickIntoTheHeaderLeavesTheLineFirst)
 {
     addDocument({});

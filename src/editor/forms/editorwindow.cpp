@@ -84,6 +84,15 @@ EditorWindow::EditorWindow(DocumentEditor &editor, QWidget *parent)
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
+    // The flow's status-bar text; the window covers the main window's own status bar.
+    if (const QString status = editor.context().vars.status; !status.isEmpty()) {
+        QString shown = status;
+        shown.replace(QChar(24), QChar(0x2191)); // the character 24 was shown as an up arrow
+        auto *line = new QLabel(shown);
+        line->setObjectName(QStringLiteral("status"));
+        line->setContentsMargins(6, 2, 6, 2);
+        outer->addWidget(line);
+    }
 
     auto *ctrlW = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
     ctrlW->setContext(Qt::WindowShortcut);
