@@ -1,6 +1,7 @@
 #include "app/forms/charwindow.h"
 #include "app/forms/inputdialog.h"
 #include "app/forms/qtui.h"
+#include "qtapp.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,7 @@ namespace {
 class QtUiTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "app_qtui_test";
-        static char *argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { testutil::ensureQtApplication(); }
 
     // Runs `what` once the next nested event loop has started.
     static void soon(std::function<void()> what, int ms = 0)

@@ -4,6 +4,7 @@
 #include "codes/forms/codezoekdialog.h"
 #include "codes/forms/nieuwecodedialog.h"
 #include "codes/newarticle.h"
+#include "qtapp.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,14 +21,7 @@ namespace {
 class Forms : public SearchFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "codes_searchforms_test";
-        static char *argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { testutil::ensureQtApplication(); }
 
     void SetUp() override
     {

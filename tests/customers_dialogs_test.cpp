@@ -6,6 +6,7 @@
 #include "customers/platecheck.h"
 #include "customers/recordkinds.h"
 #include "customers_fixture.h"
+#include "qtapp.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,14 +22,7 @@ namespace {
 class Dialogs : public customerstest::CustomersFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "customers_dialogs_test";
-        static char *argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { testutil::ensureQtApplication(); }
 
     void SetUp() override
     {

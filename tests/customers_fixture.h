@@ -28,6 +28,42 @@ inline std::string s(const QString &text)
     return text.toStdString();
 }
 
+// The 19 lines `eidenv -p` prints, with the surname and first names given.
+inline QString cardDump(const QString &surname, const QString &firstNames)
+{
+    const char *const keys[] = {"CARDNUMBER",
+                                "CHIPNUMBER",
+                                "VALIDFROM",
+                                "VALIDTILL",
+                                "DELIVERINGMUNICIPALITY",
+                                "NATIONALNUMBER",
+                                "NAME",
+                                "FIRSTNAMES",
+                                "INITIAL",
+                                "NATIONALITY",
+                                "BIRTHLOCATION",
+                                "BIRTHDATE",
+                                "SEX",
+                                "NOBLECONDITION",
+                                "DOCUMENTTYPE",
+                                "SPECIALSTATUS",
+                                "STREETANDNUMBER",
+                                "ZIPCODE",
+                                "MUNICIPALITY"};
+    QString dump;
+    for (const char *key : keys) {
+        const QString k = QString::fromLatin1(key);
+        const QString value = k == u"NAME"              ? surname
+                              : k == u"FIRSTNAMES"      ? firstNames
+                              : k == u"STREETANDNUMBER" ? QStringLiteral("Rue Haute 5")
+                              : k == u"ZIPCODE"         ? QStringLiteral("1000")
+                              : k == u"MUNICIPALITY"    ? QStringLiteral("Bruxelles")
+                                                        : QStringLiteral("x");
+        dump += QStringLiteral("BELPIC_") + k + QStringLiteral(": ") + value + u'\n';
+    }
+    return dump;
+}
+
 // Each form or list that opens takes the next step of the script; a form the step left open
 // is closed with Escape and noted, as is one that finds no step of its kind.
 class ScriptedHost : public customers::FormHost

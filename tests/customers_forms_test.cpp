@@ -400,35 +400,8 @@ TEST_F(KlantEdit, IdCardButtonReadsTheCardIntoTheRecord)
     const QString dump = dir.filePath(QStringLiteral("card.txt"));
     QFile out(dump);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    const char *const keys[] = {"CARDNUMBER",
-                                "CHIPNUMBER",
-                                "VALIDFROM",
-                                "VALIDTILL",
-                                "DELIVERINGMUNICIPALITY",
-                                "NATIONALNUMBER",
-                                "NAME",
-                                "FIRSTNAMES",
-                                "INITIAL",
-                                "NATIONALITY",
-                                "BIRTHLOCATION",
-                                "BIRTHDATE",
-                                "SEX",
-                                "NOBLECONDITION",
-                                "DOCUMENTTYPE",
-                                "SPECIALSTATUS",
-                                "STREETANDNUMBER",
-                                "ZIPCODE",
-                                "MUNICIPALITY"};
-    for (const char *key : keys) {
-        const QByteArray k(key);
-        const QByteArray value = k == "NAME"              ? "Dubois"
-                                 : k == "FIRSTNAMES"      ? "Hélène Marie"
-                                 : k == "STREETANDNUMBER" ? "Rue Haute 5"
-                                 : k == "ZIPCODE"         ? "1000"
-                                 : k == "MUNICIPALITY"    ? "Bruxelles"
-                                                          : "x";
-        out.write("BELPIC_" + k + ": " + value + "\n");
-    }
+    out.write(customerstest::cardDump(QStringLiteral("Dubois"), QStringLiteral("Hélène Marie"))
+                      .toUtf8());
     out.close();
     const QString tool = dir.filePath(QStringLiteral("eidenv"));
     QFile script(tool);

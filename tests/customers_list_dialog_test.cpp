@@ -3,6 +3,7 @@
 #include "customers/forms/listdialog.h"
 #include "customers/klantenlijst.h"
 #include "customers_fixture.h"
+#include "qtapp.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,14 +19,7 @@ namespace {
 class ListWindow : public customerstest::CustomersFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "customers_list_dialog_test";
-        static char *argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { testutil::ensureQtApplication(); }
 
     void SetUp() override
     {

@@ -2,6 +2,7 @@
 #include "docflow_fcadd_fixture.h"
 #include "documents/flow/fcaddform.h"
 #include "documents/flow/startdialogs.h"
+#include "qtapp.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -17,14 +18,7 @@ namespace {
 class StartDialogWidgets : public docflowtest::DocflowFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "docflow_startdialogs_widget_test";
-        static char *argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { testutil::ensureQtApplication(); }
 
     void SetUp() override
     {

@@ -1,6 +1,7 @@
 #include "editor/forms/linegridwidget.h"
 
 #include "editor_linegrid_fixture.h"
+#include "qtapp.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,14 +27,7 @@ std::string focusName()
 class GridWidget : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "editor_linegridwidget_test";
-        static char *argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { testutil::ensureQtApplication(); }
 
     void SetUp() override
     {

@@ -7,6 +7,7 @@
 #include "editor/forms/editorwindow.h"
 #include "editor/forms/linegridwidget.h"
 #include "editor/forms/qteditorhost.h"
+#include "qtapp.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,11 +32,7 @@ protected:
     {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "editor_window_qt_test";
-        static char *argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
+        testutil::ensureQtApplication();
     }
 
     std::unique_ptr<EditorWindow> show(editor::DocumentEditor &editor)

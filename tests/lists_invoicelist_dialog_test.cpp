@@ -1,5 +1,6 @@
 #include "lists/forms/invoicelistdialog.h"
 #include "lists_invoicelist_fixture.h"
+#include "qtapp.h"
 
 #include <QApplication>
 #include <QColor>
@@ -20,14 +21,7 @@ namespace {
 class InvoiceListDialogTest : public liststest::InvoiceBookFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "lists_invoicelist_dialog_test";
-        static char *argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { testutil::ensureQtApplication(); }
 
     void SetUp() override
     {

@@ -1,5 +1,6 @@
 #include "app/forms/qtui.h"
 #include "maintenance/forms/backuplist.h"
+#include "qtapp.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,7 @@ namespace {
 class BackupListTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "maintenance_backuplist_test";
-        static char *argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { testutil::ensureQtApplication(); }
 
     static QPushButton *button(QDialog &dialog, const QString &text)
     {

@@ -2,6 +2,7 @@
 #include "maintenance/forms/viewdbwindow.h"
 #include "maintenance/viewdb.h"
 #include "maintenance_install.h"
+#include "qtapp.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -16,14 +17,7 @@ namespace {
 class ViewDbWindow : public Install
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "maintenance_viewdbwindow_test";
-        static char *argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { testutil::ensureQtApplication(); }
 
     void SetUp() override
     {

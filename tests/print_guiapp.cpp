@@ -1,5 +1,7 @@
 // A Qt application for the whole test program, offscreen unless the environment names a
 // platform: fonts, painting and the preview need one.
+#include "qtapp.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,11 +15,7 @@ public:
     {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "print_tests";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QApplication(argc, argv);
+        testutil::ensureQtApplication();
     }
 };
 

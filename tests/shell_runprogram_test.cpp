@@ -1,6 +1,7 @@
 #include "startup_fixture.h"
 
 #include "platform/workstation.h"
+#include "qtapp.h"
 #include "shell/lock.h"
 #include "shell/mainwindow.h"
 #include "shell/shutdown.h"
@@ -21,14 +22,7 @@ namespace {
 // Constructed first in the fixture: the window needs the application.
 struct Application
 {
-    Application()
-    {
-        static int argc = 1;
-        static char name[] = "shell_runprogram_tests";
-        static char *argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    Application() { testutil::ensureQtApplication(); }
 };
 
 // What the window looked like while the event loop ran.

@@ -2,6 +2,7 @@
 
 #include "config/fcvarrecord.h"
 #include "config/fcvartable.h"
+#include "qtapp.h"
 #include "store/table.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,7 @@ namespace shelltest {
 
 void ensureApplication()
 {
-    static int argc = 1;
-    static char name[] = "shell_test";
-    static char *argv[] = {name, nullptr};
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
+    testutil::ensureQtApplication();
 }
 
 Install::Install()
