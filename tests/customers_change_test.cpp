@@ -14,16 +14,8 @@ namespace {
 using namespace customers;
 using customerstest::s;
 
-store::Decimal dec(const char *text)
-{
-    return store::Decimal::parse(QString::fromLatin1(text)).value();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using customerstest::dec;
+using customerstest::readAll;
 
 class Change : public customerstest::CustomersFixture
 {

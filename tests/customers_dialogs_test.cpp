@@ -19,6 +19,9 @@ using namespace customers;
 
 namespace {
 
+using testutil::child;
+using testutil::showAndFocus;
+
 class Dialogs : public customerstest::CustomersFixture
 {
 protected:
@@ -29,22 +32,6 @@ protected:
         CustomersFixture::SetUp();
         add("1ABC123", {{"klantnaam", "Iemand Anders"}});
         customer = add("@@123456", {{"klantnaam", "Jan Peeters"}, {"brandstof", "D"}});
-    }
-
-    static void showAndFocus(QDialog &dialog, QWidget *box)
-    {
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        box->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-    }
-
-    template<typename T>
-    static T *child(QDialog &dialog, const char *name)
-    {
-        T *w = dialog.findChild<T *>(QString::fromLatin1(name));
-        EXPECT_TRUE(w) << name;
-        return w;
     }
 
     quint32 customer = 0;

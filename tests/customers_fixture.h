@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -22,6 +23,17 @@
 #include <variant>
 
 namespace customerstest {
+
+inline store::Decimal dec(const char *text)
+{
+    return store::Decimal::parse(QString::fromLatin1(text)).value();
+}
+
+inline QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 inline std::string s(const QString &text)
 {

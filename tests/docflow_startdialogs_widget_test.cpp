@@ -14,6 +14,9 @@ using namespace customers;
 
 namespace {
 
+using testutil::child;
+using testutil::showAndFocus;
+
 // The dialogs as the program shows them: the generic form dialog over the models.
 class StartDialogWidgets : public docflowtest::DocflowFixture
 {
@@ -27,22 +30,6 @@ protected:
         ctx->vars.zoekfc = 20240002;
         ctx->vars.zchass = QString(20, u' ');
         ctx->vars.zklant = QString(33, u' ');
-    }
-
-    static void showAndFocus(QDialog &dialog, QWidget *box)
-    {
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        box->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-    }
-
-    template<typename T>
-    static T *child(QDialog &dialog, const char *name)
-    {
-        T *w = dialog.findChild<T *>(QString::fromLatin1(name));
-        EXPECT_TRUE(w) << name;
-        return w;
     }
 };
 
