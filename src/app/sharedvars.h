@@ -13,6 +13,10 @@ struct SharedVars
     QString tarvdir;    // install directory: the current directory at start, no closing separator
     int flijn = 0;      // print line of the direct printers; input row of the text-mode editor
     store::Decimal btw; // VAT rate of a print
+    // VAT buckets a print leaves: net amounts at the standard rate, at 6 % and at 0 %.
+    store::Decimal excbtw;
+    store::Decimal zesbtw;
+    store::Decimal nulbtw;
     // Name of the table being opened by the start-up reorganisation, "error" after a failure,
     // empty when it ended well.
     QString tablestatus;
@@ -46,8 +50,8 @@ struct SharedVars
     // Parameters of the customer history queries.
     QString code1;
     QString code2;
-    QString x;                // current editor row, as text
-    int n = 0;                // current editor row, as a number
+    QString x; // current editor row, as text
+    int n = 0; // current editor row, as a number
 
     // Article search and creation while a document is edited.
     QString zoekbes;               // search text
@@ -64,8 +68,8 @@ struct SharedVars
     QString zklant;
     QString znplt;
     QString zchass;
-    bool zklanteid = false; // `zklant` holds the name read from an identity card, not typed
-    QString nnplt;          // the placeholder plate a customer lookup drew
+    bool zklanteid = false;   // `zklant` holds the name read from an identity card, not typed
+    QString nnplt;            // the placeholder plate a customer lookup drew
     bool nieuweklant = false; // a lookup's pick list has just made the current customer
     // The dealer's data, copied from its master record and written into its vehicles.
     QString xklant;

@@ -9,11 +9,6 @@ void autorap(app::RunContext &ctx)
     app::notYetAvailable(ctx, QStringLiteral("autorap"));
 }
 
-void okkscherm(app::RunContext &ctx)
-{
-    app::notYetAvailable(ctx, QStringLiteral("okkscherm"));
-}
-
 void fcokk(app::RunContext &ctx, const QString & /*mode*/)
 {
     app::notYetAvailable(ctx, QStringLiteral("fcokk"));

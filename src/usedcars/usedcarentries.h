@@ -12,8 +12,6 @@ namespace usedcars {
 
 // The yearly used-car balance.
 void autorap(app::RunContext &ctx);
-// The used-car launcher, modeless.
-void okkscherm(app::RunContext &ctx);
 // The used-car sale: " " a new sale, "edit" the sale of the invoice in slot 1.
 void fcokk(app::RunContext &ctx, const QString &mode);
 

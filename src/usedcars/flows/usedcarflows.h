@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+class RunContext;
+}
+
+// The used-car trade's screens and flows in vehicle mode.
+namespace usedcars {
+
+// `okkscherm`: the launcher, modeless; the menu bar is off while it is open.
+void okkscherm(app::RunContext &ctx);
+// `okklijst1`: opens `fcvar` in slot 10 and `okkazie` in slot 9, shows the stock list until it
+// is closed, then closes all tables and opens `fcvar` in slot 10 again.
+void okklijst1(app::RunContext &ctx);
+// `fcokkcon`: the commission sale of the current car of `okkazie`. The parameter is not read.
+void fcokkcon(app::RunContext &ctx, const QString &parameter);
+
+// Entries of the stock list that are not built yet: each says so.
+void rptbestocc(app::RunContext &ctx);
+void leveringsbon(app::RunContext &ctx);
+void okkazieblad(app::RunContext &ctx, int rn);
+void okkaank(app::RunContext &ctx);
+
+} // namespace usedcars
