@@ -48,17 +48,22 @@ std::optional<Box> FormModel::box(const QString &name) const
 }
 
 RecordForm::RecordForm(app::RunContext &ctx)
-    : m_ctx(ctx)
+    : RecordForm(ctx, app::slot::klanten)
 {}
 
-store::WorkArea &RecordForm::klanten() const
+RecordForm::RecordForm(app::RunContext &ctx, int slot)
+    : m_ctx(ctx)
+    , m_slot(slot)
+{}
+
+store::WorkArea &RecordForm::record() const
 {
-    return m_ctx.workAreas().area(app::slot::klanten);
+    return m_ctx.workAreas().area(m_slot);
 }
 
 bool RecordForm::store(const QString &field, const store::Value &value)
 {
-    if (store::Error e = klanten().replace(field, value)) {
+    if (store::Error e = record().replace(field, value)) {
         m_ctx.ui().message(e.reason, app::Icon::Stop);
         return false;
     }
@@ -67,7 +72,7 @@ bool RecordForm::store(const QString &field, const store::Value &value)
 
 QString RecordForm::text(const QString &box) const
 {
-    return klanten().text(box);
+    return record().text(box);
 }
 
 bool RecordForm::leave(const QString &box, const QString &text)
@@ -79,7 +84,7 @@ bool RecordForm::leave(const QString &box, const QString &text)
 
 bool RecordForm::isChecked(const QString &box) const
 {
-    return klanten().logical(box);
+    return record().logical(box);
 }
 
 void RecordForm::setChecked(const QString &box, bool on)
@@ -89,7 +94,7 @@ void RecordForm::setChecked(const QString &box, bool on)
 
 QDate RecordForm::date(const QString &box) const
 {
-    return klanten().date(box);
+    return record().date(box);
 }
 
 void RecordForm::leaveDate(const QString &box, const QDate &date)

@@ -121,12 +121,13 @@ public:
     std::optional<Box> box(const QString &name) const;
 };
 
-// A form whose boxes are bound to fields of the current record of `klanten` (slot 2): what a
-// box holds when it is left is stored at once.
+// A form whose boxes are bound to fields of the current record of a slot, `klanten` (slot 2)
+// unless told otherwise: what a box holds when it is left is stored at once.
 class RecordForm : public FormModel
 {
 public:
     explicit RecordForm(app::RunContext &ctx);
+    RecordForm(app::RunContext &ctx, int slot);
 
     QString text(const QString &box) const override;
     bool leave(const QString &box, const QString &text) override;
@@ -136,11 +137,15 @@ public:
     void leaveDate(const QString &box, const QDate &date) override;
 
 protected:
-    store::WorkArea &klanten() const;
+    store::WorkArea &klanten() const { return record(); }
+    store::WorkArea &record() const; // the area of the bound slot
     // Stores the value; a refusal of the store is shown and gives false.
     bool store(const QString &field, const store::Value &value);
 
     app::RunContext &m_ctx;
+
+private:
+    int m_slot;
 };
 
 struct ListColumn
