@@ -1,9 +1,10 @@
-#include "app/forms/qtui.h"
 #include "app/eventlog.h"
+#include "app/forms/qtui.h"
 #include "app/runcontext.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 #include "store/storelog.h"
+#include "usedcars/flows/selling/fcokk.h"
 
 #include <QApplication>
 
@@ -17,6 +18,9 @@ int main(int argc, char *argv[])
     // What the store repairs on its own (a unit of work undone, a cut-off record) is logged.
     store::setLogSink([&ctx](const QString &line) { app::tolog(ctx, line); });
     shell::defineAllTables(ctx.workAreas());
+    // The document flows reach the used-car sale driver, which is built above them, through this.
+    usedcars::TradeSaleDriver saleDriver;
+    usedcars::ScopedSaleDriver installedSaleDriver(saleDriver);
     const int result = shell::runProgram(window, ctx);
     store::setLogSink({});
     return result;

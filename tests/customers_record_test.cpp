@@ -504,7 +504,14 @@ TEST_F(Klanten, CopyToANewVehicleTakesThe35FieldsOnly)
     }
     EXPECT_EQ(vehicleCopyFields().size(), 35);
     EXPECT_EQ(notCopied,
-              (QStringList{"nummerpl", "land", "bc", "automerk", "okkverkdat", "segment", "type"}));
+              (QStringList{"nummerpl",
+                           "land",
+                           "bc",
+                           "automerk",
+                           "okkverkdat",
+                           "segment",
+                           "type",
+                           "landmaak"}));
 
     // Every field gets a value that is not blank, so a field left out shows.
     QList<std::pair<QString, store::Value>> values;

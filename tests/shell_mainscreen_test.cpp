@@ -202,7 +202,8 @@ TEST_F(MainScreen, OtherButtonsRunTheirEntryWithTheirTables)
     } cases[] = {
             {MainButton::Quotes, true, "offlijst1", AfterButton::Nothing, false},
             {MainButton::Quotes, false, "offlijst2", AfterButton::Nothing, false},
-            {MainButton::UsedCars, true, "okkscherm", AfterButton::Nothing, false},
+            // The launcher: under a test's Ui it closes at once and says nothing.
+            {MainButton::UsedCars, true, "", AfterButton::Nothing, false},
             // Vehicle mode switched off after the screen opened.
             {MainButton::UsedCars, false, "fcokk", AfterButton::Nothing, false},
             {MainButton::NewCars, true, "nieuwewagenbeheer", AfterButton::Nothing, false},
@@ -213,8 +214,13 @@ TEST_F(MainScreen, OtherButtonsRunTheirEntryWithTheirTables)
         install.ctx->setExclusive(false);
         install.ctx->workAreas().closeAll();
         install.writeConfig(shelltest::configWith(c.autobeh));
+        const qsizetype shown = install.ui.messages().size();
         EXPECT_EQ(press(c.button), c.after);
-        EXPECT_EQ(install.ui.messages().last(), c.entry + notYet);
+        if (c.entry.isEmpty()) {
+            EXPECT_EQ(install.ui.messages().size(), shown);
+        } else {
+            EXPECT_EQ(install.ui.messages().last(), c.entry + notYet);
+        }
         EXPECT_EQ(exclusive(), c.exclusiveAfter);
         EXPECT_EQ(tableIn(app::slot::fcvar), QStringLiteral("fcvar"));
         if (c.button == MainButton::Quotes) {

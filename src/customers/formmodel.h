@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -67,6 +68,9 @@ struct Box
     bool digitsOnly = false;
     bool visible = true;
     bool enabled = true;
+    QString above;         // a text on a row of its own above the box, such as a declaration
+    QString after;         // a text right of the box, such as a unit
+    bool dropDown = false; // a choice shown as a drop-down list instead of option buttons
 };
 
 Box textBox(const QString &name, int maxLength, const QString &label);
@@ -98,6 +102,8 @@ public:
     virtual QString title() const = 0;
     virtual QString heading() const { return {}; }
     virtual bool maximised() const { return false; }
+    // The boxes sit in an area that scrolls both ways when the window is too small for them.
+    virtual bool scrolls() const { return false; }
     virtual QList<Box> boxes() const = 0;
     virtual QList<FormButton> buttons() const = 0;
 
@@ -178,6 +184,8 @@ public:
     virtual void trigger(int, const QString &) {}
     // The row to show current, -1 for none.
     virtual int currentRow() const { return rowCount() > 0 ? 0 : -1; }
+    // The background of every cell of the row; an invalid colour leaves the default.
+    virtual QColor rowColour(int) const { return {}; }
 
     // Boxes above the rows (a search text, a field list); none by default. A text box hands
     // each change to editBox(), a choice its option to chooseOption().

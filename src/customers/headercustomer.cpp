@@ -9,19 +9,6 @@
 
 namespace customers {
 
-namespace {
-
-// A text cut to the width of the header's field, which refuses a longer one.
-store::Value fitted(const store::WorkArea &header, const char16_t *field, const QString &text)
-{
-    const store::Table *table = header.table();
-    const int index = table ? table->fieldIndex(field) : -1;
-    const int width = index >= 0 ? table->fields()[index].length : 0;
-    return width > 0 ? text.left(width) : text;
-}
-
-} // namespace
-
 store::Error writeCustomerIntoHeader(store::WorkArea &header,
                                      const store::WorkArea &klanten,
                                      const store::Decimal &standardRate,
@@ -43,32 +30,30 @@ store::Error writeCustomerIntoHeader(store::WorkArea &header,
 
     const std::pair<const char16_t *, store::Value> fields[] = {
             {u"nummerpl",
-             fitted(header,
-                    u"nummerpl",
-                    withoutLeadingBlanks(klanten.text(u"nummerpl")).toUpper())},
+             header.fitted(u"nummerpl", withoutLeadingBlanks(klanten.text(u"nummerpl")).toUpper())},
             {u"klantnaam",
-             fitted(header, u"klantnaam", withoutLeadingBlanks(klanten.text(u"klantnaam")))},
+             header.fitted(u"klantnaam", withoutLeadingBlanks(klanten.text(u"klantnaam")))},
             {u"klantext",
-             fitted(header, u"klantext", withoutLeadingBlanks(klanten.text(u"klantext")))},
-            {u"straat", fitted(header, u"straat", withoutLeadingBlanks(klanten.text(u"straat")))},
-            {u"plaats", fitted(header, u"plaats", plaats)},
-            {u"land", fitted(header, u"land", withoutLeadingBlanks(klanten.text(u"land")))},
-            {u"klantbtw", fitted(header, u"klantbtw", klanten.text(u"klantbtw"))},
+             header.fitted(u"klantext", withoutLeadingBlanks(klanten.text(u"klantext")))},
+            {u"straat", header.fitted(u"straat", withoutLeadingBlanks(klanten.text(u"straat")))},
+            {u"plaats", header.fitted(u"plaats", plaats)},
+            {u"land", header.fitted(u"land", withoutLeadingBlanks(klanten.text(u"land")))},
+            {u"klantbtw", header.fitted(u"klantbtw", klanten.text(u"klantbtw"))},
             {u"frans", klanten.logical(u"frans")},
-            {u"chassisnr", fitted(header, u"chassisnr", klanten.text(u"chassisnr"))},
-            {u"merk", fitted(header, u"merk", klanten.text(u"merk"))},
+            {u"chassisnr", header.fitted(u"chassisnr", klanten.text(u"chassisnr"))},
+            {u"merk", header.fitted(u"merk", klanten.text(u"merk"))},
             {u"btw6", btw6},
             {u"betveld", betveld},
             {u"ingebruik", klanten.date(u"ingebruik")},
             {u"btwvoet", tax.btwvoet},
-            {u"self", fitted(header, u"self", fuel)},
+            {u"self", header.fitted(u"self", fuel)},
     };
     for (const auto &[name, value] : fields) {
         if (store::Error e = header.replace(name, value))
             return e;
     }
     if (how.veld1)
-        return header.replace(u"veld1", fitted(header, u"veld1", *how.veld1));
+        return header.replace(u"veld1", header.fitted(u"veld1", *how.veld1));
     return {};
 }
 

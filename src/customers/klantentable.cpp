@@ -46,6 +46,7 @@ store::TableDef klantenTable()
                     {"okkverkdat", 'D', 8},
                     {"segment", 'C', 10},
                     {"type", 'C', 10},
+                    {"landmaak", 'C', 12}, // country of make, beside the statistics above
                     // Carried along by the copy to a new vehicle only; no screen shows them.
                     {"huurprijs", 'N', 9, 2},
                     {"huur", 'L', 1},

@@ -213,6 +213,14 @@ bool WorkArea::logical(QStringView field) const
     return value(field).toBool();
 }
 
+QString WorkArea::fitted(QStringView field, const QString &text) const
+{
+    const Table *t = table();
+    const int index = t ? t->fieldIndex(field) : -1;
+    const int width = index >= 0 ? t->fields()[index].length : 0;
+    return width > 0 ? text.left(width) : text;
+}
+
 Error WorkArea::replace(QStringView field, const Value &value)
 {
     if (!isOpen())

@@ -34,14 +34,16 @@ public:
     void setFilter(Condition condition);
     void clearFilter();
     bool locate(Condition condition); // from the top; false leaves eof()
-    bool continueLocate(); // the next match after the current record
+    bool continueLocate();            // the next match after the current record
 
-    Value value(QStringView field) const; // blank of the type at eof; unknown field: null
+    Value value(QStringView field) const;  // blank of the type at eof; unknown field: null
     QString text(QStringView field) const; // without trailing blanks
     Decimal number(QStringView field) const;
     QDate date(QStringView field) const;
     bool logical(QStringView field) const;
     Error replace(QStringView field, const Value &value);
+    // The text cut to the width of the character field, which refuses a longer one.
+    QString fitted(QStringView field, const QString &text) const;
     Error appendBlank(); // and makes it current
     Error deleteRecord();
     Error recall();
@@ -62,7 +64,7 @@ public:
     // Whole-table operations on the table of this slot; pack, zap and reindex need it open
     // exclusively. Afterwards the slot stands on the first record.
     Error pack(); // removes deleted records for good, compacts the memo file
-    Error zap(); // removes every record
+    Error zap();  // removes every record
     Error reindex();
 
 private:
@@ -110,7 +112,7 @@ public:
     void select(int slot);
     int selected() const;
     int slotOf(const QString &alias) const; // 0 when not open
-    WorkArea &area(int slot = 0); // 0 means the selected slot
+    WorkArea &area(int slot = 0);           // 0 means the selected slot
     WorkArea &operator[](int slot) { return area(slot); }
 
 private:

@@ -1,6 +1,7 @@
 #include "usedcars/usedcarentries.h"
 
 #include "app/notyet.h"
+#include "usedcars/saledriver.h"
 
 namespace usedcars {
 
@@ -9,9 +10,12 @@ void autorap(app::RunContext &ctx)
     app::notYetAvailable(ctx, QStringLiteral("autorap"));
 }
 
-void fcokk(app::RunContext &ctx, const QString & /*mode*/)
+void fcokk(app::RunContext &ctx, const QString &mode)
 {
-    app::notYetAvailable(ctx, QStringLiteral("fcokk"));
+    if (SaleDriver *driver = ScopedSaleDriver::current())
+        driver->fcokk(ctx, mode);
+    else
+        app::notYetAvailable(ctx, QStringLiteral("fcokk"));
 }
 
 } // namespace usedcars

@@ -12,7 +12,8 @@ namespace usedcars {
 
 // The yearly used-car balance.
 void autorap(app::RunContext &ctx);
-// The used-car sale: " " a new sale, "edit" the sale of the invoice in slot 1.
+// The used-car sale: "edit" the sale of the invoice in slot 1 shown again, "print" one more
+// copy of it, anything else a new sale. Goes to the driver the program put in place.
 void fcokk(app::RunContext &ctx, const QString &mode);
 
 } // namespace usedcars

@@ -7,7 +7,8 @@
 namespace forms {
 
 // The menu bar of the program's window is off while a modal screen or a tool runs, so that
-// the menus cannot start another tool over it. Without a QApplication (tests) it does nothing.
+// the menus cannot start another tool over it; nested, the outermost one turns it on again.
+// Without a QApplication (tests) it does nothing.
 class MenuBarOff
 {
 public:
@@ -17,6 +18,9 @@ public:
             return;
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (auto *window = qobject_cast<QMainWindow *>(w); window && window->menuWidget()) {
+                // A screen opened from another that has the bar off leaves it to that one.
+                if (!window->menuWidget()->isEnabled())
+                    return;
                 m_bar = window->menuWidget();
                 m_bar->setEnabled(false);
                 return;

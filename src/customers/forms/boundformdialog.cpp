@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -65,10 +67,24 @@ void BoundFormDialog::build()
     if (!m_model.heading().isEmpty())
         layout->addWidget(new QLabel(m_model.heading(), this));
     auto *grid = new QGridLayout;
-    layout->addLayout(grid);
+    if (m_model.scrolls()) {
+        auto *area = new QScrollArea(this);
+        area->setFocusPolicy(Qt::NoFocus);
+        area->setWidgetResizable(true);
+        auto *inner = new QWidget(area);
+        inner->setLayout(grid);
+        area->setWidget(inner);
+        layout->addWidget(area);
+    } else {
+        layout->addLayout(grid);
+    }
     int row = 0;
     for (const Box &b : m_model.boxes()) {
         Widgets w;
+        if (!b.above.isEmpty()) {
+            w.above = new QLabel(b.above, this);
+            grid->addWidget(w.above, row++, 0, 1, 3);
+        }
         switch (b.kind) {
         case BoxKind::Text:
         case BoxKind::Date: {
@@ -101,6 +117,17 @@ void BoundFormDialog::build()
             break;
         }
         case BoxKind::Choice: {
+            if (b.dropDown) {
+                w.list = new QComboBox(this);
+                w.list->addItems(b.options);
+                w.list->setFocusPolicy(Qt::TabFocus);
+                connect(w.list, &QComboBox::activated, this, [this, name = b.name](int index) {
+                    m_model.choose(name, index);
+                    afterModel();
+                });
+                w.box = w.list;
+                break;
+            }
             auto *panel = new QWidget(this);
             auto *row = new QHBoxLayout(panel);
             row->setContentsMargins(0, 0, 0, 0);
@@ -125,6 +152,10 @@ void BoundFormDialog::build()
             grid->addWidget(w.label, row, 0);
         }
         grid->addWidget(w.box, row, 1);
+        if (!b.after.isEmpty()) {
+            w.after = new QLabel(b.after, this);
+            grid->addWidget(w.after, row, 2);
+        }
         if (b.kind == BoxKind::Text || b.kind == BoxKind::Date || b.kind == BoxKind::Memo)
             w.box->installEventFilter(this);
         m_widgets.insert(b.name, w);
@@ -239,6 +270,10 @@ void BoundFormDialog::refresh()
         w.box->setEnabled(b.enabled);
         if (w.label)
             w.label->setVisible(b.visible);
+        for (QLabel *text : {w.above, w.after}) {
+            if (text)
+                text->setVisible(b.visible);
+        }
         if (w.box == m_refused)
             continue; // keeps what was typed
         switch (b.kind) {
@@ -263,6 +298,10 @@ void BoundFormDialog::refresh()
             break;
         case BoxKind::Choice: {
             const int chosen = m_model.choice(b.name);
+            if (w.list) {
+                w.list->setCurrentIndex(chosen);
+                break;
+            }
             w.options->setExclusive(false);
             for (QAbstractButton *option : w.options->buttons())
                 option->setChecked(w.options->id(option) == chosen);

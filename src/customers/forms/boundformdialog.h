@@ -4,6 +4,7 @@
 #include <QHash>
 
 class QButtonGroup;
+class QComboBox;
 class QLabel;
 
 namespace customers {
@@ -34,6 +35,9 @@ private:
         QLabel *label = nullptr;
         QWidget *box = nullptr;
         QButtonGroup *options = nullptr;
+        QComboBox *list = nullptr; // a choice shown as a drop-down list
+        QLabel *above = nullptr;
+        QLabel *after = nullptr;
     };
 
     void build();

@@ -33,7 +33,13 @@ int ListTableModel::columnCount(const QModelIndex &parent) const
 
 QVariant ListTableModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
+        return {};
+    if (role == Qt::BackgroundRole) {
+        const QColor colour = m_list.rowColour(index.row());
+        return colour.isValid() ? QVariant(colour) : QVariant();
+    }
+    if (role != Qt::DisplayRole)
         return {};
     return m_list.cell(index.row(), index.column());
 }

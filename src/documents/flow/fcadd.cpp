@@ -34,25 +34,6 @@ void setOrder(app::RunContext &ctx, store::WorkArea &area, const QString &tag)
         ctx.ui().message(e.reason, app::Icon::Stop);
 }
 
-// The start variables as a new invoice begins with them.
-void resetStartVariables(app::SharedVars &v)
-{
-    v.zklant = QString(33, u' ');
-    v.zklanteid = false;
-    v.znplt = QString(10, u' ');
-    v.zchass = QString(20, u' ');
-    v.zkkm = 0;
-    v.zveld1 = QString(12, u' ');
-    v.zhand = false;
-    v.zfact = 1;
-    v.zcred = 0;
-    v.zdoc = QStringLiteral("F");
-    v.header2 = 0;
-    v.header3 = 0;
-    v.fcdat = QDate::currentDate();
-    v.stopfactuur = false;
-}
-
 bool prepare(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader)
 {
     store::WorkAreas &areas = ctx.workAreas();
@@ -94,6 +75,24 @@ bool prepare(app::RunContext &ctx, customers::FormHost &host, customers::IdCardR
 }
 
 } // namespace
+
+void resetStartVariables(app::SharedVars &v)
+{
+    v.zklant = QString(33, u' ');
+    v.zklanteid = false;
+    v.znplt = QString(10, u' ');
+    v.zchass = QString(20, u' ');
+    v.zkkm = 0;
+    v.zveld1 = QString(12, u' ');
+    v.zhand = false;
+    v.zfact = 1;
+    v.zcred = 0;
+    v.zdoc = QStringLiteral("F");
+    v.header2 = 0;
+    v.header3 = 0;
+    v.fcdat = QDate::currentDate();
+    v.stopfactuur = false;
+}
 
 bool fcaddPrepare(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader)
 {

@@ -2,7 +2,8 @@
 
 namespace app {
 class RunContext;
-}
+struct SharedVars;
+} // namespace app
 namespace customers {
 class FormHost;
 class IdCardReader;
@@ -20,6 +21,10 @@ void fcadd(app::RunContext &ctx);
 // customer step, through the host and the card reader given. True when the driver is to run
 // (`zdoc` set, the customer current in slot 2); false when the user stopped the flow or a
 // table could not be opened. Slot 1 is selected afterwards either way.
+// The start variables as a new invoice begins with them: blank name, plate, VIN and order
+// number, no odometer, an invoice ("F") dated today, no letterhead override, not stopped.
+void resetStartVariables(app::SharedVars &vars);
+
 bool fcaddPrepare(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader);
 
 } // namespace documents

@@ -1,6 +1,8 @@
 #include "usedcars/flows/print/saleprinters.h"
 
 #include "app/notyet.h"
+#include "app/runcontext.h"
+#include "usedcars/flows/print/saleamounts.h"
 
 namespace usedcars {
 
@@ -30,20 +32,31 @@ QString saleVariantName(SaleVariant variant)
 
 namespace {
 
+// Stands in for the printers until they are built: what a print stores is stored all the same,
+// so a sale printed now has its totals, type code and VAT on the car.
 class PendingSalePrinters : public SalePrinters
 {
 public:
     bool print(app::RunContext &ctx, SaleVariant variant) override
     {
-        app::notYetAvailable(ctx, saleVariantName(variant));
+        if (store::Error e = storeSaleAmounts(ctx, variant))
+            ctx.ui().message(e.reason, app::Icon::Stop);
+        // Says so once for the copies of an invoice.
+        if (m_saidFor != ctx.vars.zoekfc)
+            app::notYetAvailable(ctx, saleVariantName(variant));
+        m_saidFor = ctx.vars.zoekfc;
         return false;
     }
     void eject(app::RunContext &) override {}
     bool okkarchive(app::RunContext &ctx) override
     {
+        ctx.vars.printnum = 1;
         app::notYetAvailable(ctx, QStringLiteral("okkarchive"));
         return false;
     }
+
+private:
+    qint64 m_saidFor = -1;
 };
 
 } // namespace

@@ -39,7 +39,8 @@ public:
     virtual void eject(app::RunContext &ctx) = 0;
     // `okkarchive`: the archive copy "factuur<number>.pdf" in the year folder of the header's
     // date under `facturen`, through the variant of the header, printed once, without showing
-    // it. True when the file was written.
+    // it. Sets `printnum` to 1 first; callers keep their own count. True when the file was
+    // written.
     virtual bool okkarchive(app::RunContext &ctx) = 0;
 };
 

@@ -1,0 +1,261 @@
+#include "usedcars/flows/selling/fcokkcon.h"
+
+#include "app/forms/menubaroff.h"
+#include "app/newmonth.h"
+#include "app/runcontext.h"
+#include "config/fcvar.h"
+#include "config/fcvarrecord.h"
+#include "customers/dealers.h"
+#include "customers/eid.h"
+#include "customers/formhost.h"
+#include "customers/klantedit.h"
+#include "customers/lookup.h"
+#include "documents/docbook.h"
+#include "documents/docstore.h"
+#include "documents/flow/factform.h"
+#include "documents/flow/fcadd.h"
+#include "documents/flow/fcaddcustomer.h"
+#include "documents/flow/startdialogfields.h"
+#include "documents/flow/startdialogs.h"
+#include "editor/textmode/fconscr.h"
+#include "usedcars/flows/sale/garantieform.h"
+#include "usedcars/flows/sale/okkverk.h"
+#include "usedcars/flows/selling/commissioninvoice.h"
+#include "usedcars/flows/selling/salesteps.h"
+#include "usedcars/flows/usedcarflows.h"
+
+namespace usedcars {
+
+namespace {
+
+using customers::flowStops;
+
+const QString flowName = QStringLiteral("fcokkcon");
+constexpr int noticeMs = 1500;
+
+class CommissionSale
+{
+public:
+    CommissionSale(app::RunContext &ctx,
+                   customers::FormHost &host,
+                   customers::IdCardReader &reader,
+                   app::Screen *window)
+        : m_ctx(ctx)
+        , m_host(host)
+        , m_reader(reader)
+        , m_window(window)
+        , m_areas(ctx.workAreas())
+    {}
+
+    void run()
+    {
+        if (!open())
+            return;
+        if (!sell())
+            return;
+        commission();
+    }
+
+private:
+    store::WorkArea &area(int slot) { return m_areas.area(slot); }
+
+    // Shows a refusal of the store; true when there was one.
+    bool failed(const store::Error &e)
+    {
+        if (!e)
+            return false;
+        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        return true;
+    }
+
+    bool use(int slot, const QString &table) { return !failed(m_areas.use(slot, table)); }
+
+    // A whole-table operation that needs the table alone. Another workstation holding it open
+    // only means it is skipped: the flow works on the table as it stands.
+    void alone(int slot, const QString &table, store::Error (store::WorkArea::*operation)())
+    {
+        if (!m_areas.use(slot, table, store::OpenMode::Exclusive))
+            (area(slot).*operation)();
+        m_areas.close(slot);
+    }
+
+    bool open()
+    {
+        const quint32 car = area(app::slot::okkazie).recno();
+        m_areas.closeAll();
+        if (!use(app::slot::fcvar, QStringLiteral("fcvar")))
+            return false;
+        m_fc = config::readFcVar(area(app::slot::fcvar));
+        alone(app::slot::header, QStringLiteral("factuur"), &store::WorkArea::pack);
+        if (!use(app::slot::header, QStringLiteral("factuur"))
+            || !use(app::slot::lines, QStringLiteral("verkoop"))
+            || !use(app::slot::okkazie, QStringLiteral("okkazie")))
+            return false;
+        documents::switchBook(m_ctx.vars, documents::Book::Invoices);
+        area(app::slot::okkazie).go(car);
+        if (area(app::slot::okkazie).eof())
+            return false;
+        m_areas.select(app::slot::header);
+        if (failed(area(app::slot::header).setOrder(QStringLiteral("factnr"))))
+            return false;
+        area(app::slot::header).goBottom();
+        app::newmonth(m_ctx);
+        return true;
+    }
+
+    // The sale invoice to the buyer, made as an ordinary used-car sale but not paid.
+    bool sell()
+    {
+        app::SharedVars &v = m_ctx.vars;
+        v.zklant = QString(24, u' ');
+        v.zklanteid = false;
+        v.znplt = QString(10, u' ');
+        v.zchass = QString(17, u' ');
+        v.fcdat = QDate::currentDate();
+        v.stopfactuur = false;
+        if (flowStops(m_ctx,
+                      documents::startDialog(
+                              m_ctx, m_host, documents::StartDialog::Fcadd2, m_reader)))
+            return false;
+        if (!use(app::slot::klanten, QStringLiteral("klanten")))
+            return false;
+        m_areas.select(app::slot::klanten);
+        if (flowStops(m_ctx, customers::fczoekk(m_ctx, m_host, m_reader))
+            || area(app::slot::klanten).eof())
+            return false;
+        if (flowStops(m_ctx, customers::klantedit3(m_ctx, m_host)))
+            return false;
+
+        store::WorkArea &klanten = area(app::slot::klanten);
+        store::WorkArea &car = area(app::slot::okkazie);
+        store::WorkArea &header = area(app::slot::header);
+        if (failed(stampBuyer(klanten, car, v.fcdat))
+            || failed(documents::takeUpHeader(header, v.zoekfc))
+            || failed(writeBuyerIntoSaleHeader(header, klanten, v.zoekfc, v.fcdat))
+            || failed(presetConsignedCar(car, v.fcdat)))
+            return false;
+
+        v.printnum = 1;
+        m_areas.select(app::slot::okkazie);
+        if (flowStops(m_ctx, okkverk(m_ctx, m_host)))
+            return false;
+        if (failed(markCarSold(car, klanten, v.zoekfc, v.fcdat)) || !warranty())
+            return false;
+        if (failed(completeSaleHeader(header, car, m_fc.btwvoet, false))
+            || failed(copyCarToBuyer(car, klanten)))
+            return false;
+
+        v.excbtw = {};
+        v.nulbtw = {};
+        v.her = false;
+        m_sale = summariseSale(klanten, car);
+        m_areas.select(app::slot::header);
+        printSale(m_ctx, m_fc, SalePrint::Commission);
+        if (m_window)
+            m_window->clear();
+        return !failed(
+                appendSaleLine(area(app::slot::lines), v.zoekfc, v.fcdat, v.excbtw + v.nulbtw));
+    }
+
+    // Every garage sees the warranty form here, whatever its name.
+    bool warranty()
+    {
+        store::WorkArea &car = area(app::slot::okkazie);
+        if (!warrantyDue(m_fc, car, area(app::slot::header)))
+            return true;
+        if (!use(app::slot::garantie, QStringLiteral("garantie")))
+            return false;
+        const qint64 km = car.number(u"kmstand").toInt();
+        if (failed(appendWarranty(
+                    area(app::slot::garantie), m_ctx.vars.zoekfc, km, QDate::currentDate())))
+            return false;
+        m_areas.select(app::slot::garantie);
+        garantie(m_ctx, m_host);
+        m_areas.select(app::slot::okkazie);
+        return true;
+    }
+
+    // The commission invoice to the owner, under the number after the sale's.
+    void commission()
+    {
+        app::SharedVars &v = m_ctx.vars;
+        documents::resetStartVariables(v);
+        if (flowStops(m_ctx,
+                      documents::startDialog(
+                              m_ctx, m_host, documents::StartDialog::Fcadd3c, m_reader)))
+            return;
+        alone(app::slot::codes, QStringLiteral("codes"), &store::WorkArea::reindex);
+        if (!use(app::slot::codes, QStringLiteral("codes"))
+            || failed(area(app::slot::codes).setOrder(QStringLiteral("artikel")))
+            || !use(app::slot::klanten, QStringLiteral("klanten")))
+            return;
+        v.nieuweklant = false;
+        m_areas.select(app::slot::klanten);
+        if (!documents::vehicleCustomerStep(m_ctx, m_host, m_reader))
+            return;
+
+        const qint64 number = v.zoekfc + 1;
+        v.zoekfc = number;
+        store::WorkArea &header = area(app::slot::header);
+        if (documents::invoiceNumberTaken(header, number)) {
+            m_ctx.ui().message(documents::invoiceExistsMessage);
+            return;
+        }
+        if (failed(appendCommissionHeader(
+                    header, area(app::slot::klanten), number, v.fcdat, m_fc.btwvoet))
+            || failed(appendCommissionLines(
+                    area(app::slot::lines), number, commissionLines(m_sale, m_fc.btwvoet))))
+            return;
+        m_areas.select(app::slot::header);
+        if (m_fc.fconscrfrm)
+            documents::factform(m_ctx, QStringLiteral("vdu,edit"));
+        else
+            editor::textmode::fconscr(m_ctx, QStringLiteral("vdu,edit"));
+    }
+
+    app::RunContext &m_ctx;
+    customers::FormHost &m_host;
+    customers::IdCardReader &m_reader;
+    app::Screen *m_window;
+    store::WorkAreas &m_areas;
+    config::FcVar m_fc;
+    SaleSummary m_sale;
+};
+
+} // namespace
+
+void runCommissionSale(app::RunContext &ctx,
+                       customers::FormHost &host,
+                       customers::IdCardReader &reader)
+{
+    ::forms::MenuBarOff menuBarOff;
+    std::unique_ptr<app::Screen> window = ctx.ui().openScreen(25, 80, flowName);
+    app::MessageBox notice;
+    notice.text = QStringLiteral("program fcokkcon");
+    notice.icon = app::Icon::Information;
+    notice.title = flowName;
+    notice.timeoutMs = noticeMs;
+    ctx.ui().showMessage(notice);
+
+    CommissionSale(ctx, host, reader, window.get()).run();
+
+    store::WorkAreas &areas = ctx.workAreas();
+    areas.closeAll();
+    if (store::Error e = areas.use(app::slot::fcvar, QStringLiteral("fcvar"))) {
+        ctx.ui().message(e.reason, app::Icon::Stop);
+        return;
+    }
+    const bool vehicleMode = config::readFcVar(areas.area(app::slot::fcvar)).autobeh;
+    if (store::Error e = areas.use(app::slot::okkazie, QStringLiteral("okkazie")))
+        ctx.ui().message(e.reason, app::Icon::Stop);
+    if (vehicleMode)
+        okklijst1(ctx);
+}
+
+void fcokkcon(app::RunContext &ctx, const QString & /*parameter*/)
+{
+    customers::EidenvReader reader(*ctx.probes.idCard);
+    runCommissionSale(ctx, customers::formHost(ctx), reader);
+}
+
+} // namespace usedcars

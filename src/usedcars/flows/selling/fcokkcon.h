@@ -1,0 +1,20 @@
+#pragma once
+
+namespace app {
+class RunContext;
+}
+namespace customers {
+class FormHost;
+class IdCardReader;
+} // namespace customers
+
+namespace usedcars {
+
+// The commission sale of the car current in slot 9 through the host and card reader given:
+// the unpaid sale invoice to the buyer, then the commission invoice to the owner in the
+// document editor; afterwards, in vehicle mode, a new stock list.
+void runCommissionSale(app::RunContext &ctx,
+                       customers::FormHost &host,
+                       customers::IdCardReader &reader);
+
+} // namespace usedcars

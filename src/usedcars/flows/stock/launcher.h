@@ -1,0 +1,26 @@
+#pragma once
+
+#include "customers/formmodel.h"
+
+#include <QList>
+
+namespace usedcars {
+
+// `okkscherm`'s buttons and what they do, without the window: the stock list, the purchase
+// from a private seller and the stock report previewed on screen.
+class Launcher : public customers::ModalModel
+{
+public:
+    explicit Launcher(app::RunContext &ctx);
+
+    QString title() const { return QStringLiteral("okkscherm"); }
+    QList<customers::FormButton> buttons() const;
+    // "beheer", "aankoop", "lijst".
+    void press(const QString &button);
+
+private:
+    app::RunContext &m_ctx;
+    bool m_french;
+};
+
+} // namespace usedcars

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "customers/formmodel.h"
+
+#include <QList>
+
+#include <functional>
+
+namespace customers {
+class FormHost;
+}
+namespace store {
+class WorkArea;
+}
+
+namespace usedcars {
+
+// The four entries of the stock list's field box, in their order.
+enum class StockSearch {
+    Merk,
+    Klantnaam,
+    Chassis,
+    Unsold, // the cars not sold, optionally by make
+};
+
+inline const QString noCarsFound = QStringLiteral(
+        "Er werden geen okkazies gevonden met deze zoekcriteria");
+inline const QString backInStock = QStringLiteral(
+        "De okkzaie is uit verkoop genomen en terug in stock gebracht");
+
+// `okklijst1`: the used cars of `okkazie` (slot 9) in record order under the filter of the
+// moment, which opens on the unsold cars. From it the user searches, takes a car into stock,
+// edits and deletes cars, puts a sold car back into stock and starts the used-car flows. The
+// flows that end on a stock list of their own (sale, order form, delivery note, commission
+// sale) close this one when they return, without it touching the table again.
+class StockList : public customers::ListModel
+{
+public:
+    StockList(app::RunContext &ctx, customers::FormHost &host);
+
+    QString title() const override { return QStringLiteral("okklijst1"); }
+    QList<customers::ListColumn> columns() const override;
+    int rowCount() const override { return int(m_rows.size()); }
+    QString cell(int row, int column) const override;
+    QColor rowColour(int row) const override;
+    int currentRow() const override { return m_current; }
+    QList<customers::FormButton> buttons() const override;
+    // "zoek", "clear", "nieuw".
+    void press(const QString &button) override;
+    void click(int row) override { edit(row); }
+    void enter(int row) override { edit(row); }
+    QList<customers::ListAction> menu(int row) const override;
+    // "verkoop", "wijzig", "verwijder", "bestelbon", "leveringsbon", "okkazieblad",
+    // "terugstock", "commissie"; a disabled item does nothing.
+    void trigger(int row, const QString &action) override;
+
+    // The search text "zoektekst" and the field box "veld".
+    QList<customers::Box> boxes() const override;
+    QString boxText(const QString &box) const override;
+    void editBox(const QString &box, const QString &text) override;
+    int boxChoice(const QString &box) const override;
+    void chooseOption(const QString &box, int option) override;
+
+    // The record number of a row; 0 for none.
+    quint32 recnoAt(int row) const { return validRow(row) ? m_rows[row] : 0; }
+
+private:
+    bool validRow(int row) const { return row >= 0 && row < m_rows.size(); }
+    store::WorkArea &cars() const;
+    store::Value field(int row, const char16_t *name) const;
+    bool sold(int row) const;
+    void select(int row);
+    void search();
+    void clearSearch();
+    void filterUnsold(const QString &make);
+    // Reads the rows again under the filter; the record shown current when among them, else the
+    // first row.
+    void reload(quint32 showing = 0);
+    void edit(int row);
+    void newCar();
+    void deleteRow(int row);
+    void putBackInStock(int row);
+    // Runs a flow on the row's car that ends on a stock list of its own, then closes this one.
+    void runFlowAndClose(int row, const std::function<void()> &flow);
+
+    app::RunContext &m_ctx;
+    customers::FormHost &m_host;
+    bool m_french;
+    QList<quint32> m_rows;
+    int m_current = -1;
+    QString m_searchText;
+    StockSearch m_field = StockSearch::Unsold;
+};
+
+// Shows the stock list on the tables as they are: `fcvar` in slot 10, `okkazie` in slot 9.
+customers::FormExit showStockList(app::RunContext &ctx, customers::FormHost &host);
+
+} // namespace usedcars

@@ -1,0 +1,314 @@
+// The used-car sale printers as they stand: what each variant stores and leaves, computed from
+// the car, the buyer, the header and the configuration, and what they say.
+
+#include "app/runcontext.h"
+#include "app/scriptedui.h"
+#include "config/fcvarrecord.h"
+#include "config/fcvartable.h"
+#include "customers/klantentable.h"
+#include "documents/doctables.h"
+#include "documents_testutil.h"
+#include "usedcars/flows/print/saleamounts.h"
+#include "usedcars/flows/print/saleprinters.h"
+#include "usedcars/okkazietable.h"
+
+#include <QDir>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using doctest::dec;
+using store::Decimal;
+using usedcars::SaleVariant;
+
+std::string s(const QString &text)
+{
+    return text.toStdString();
+}
+
+// The car, the buyer and the header of one sale. The header's 6 % flag and type default to
+// what the sale copies and writes before it prints.
+struct Sale
+{
+    bool btwwagen = true;
+    const char *catprijs = "121";
+    const char *aankoopeur = "0";
+    bool verkocht = false;
+    bool aankbtww = false;
+    bool buyerBtw6 = false;
+    const char *voorschot = "0";
+    std::optional<bool> headerBtw6 = std::nullopt;
+    const char *headerType = nullptr;
+    const char *standardRate = "21"; // fcvar.btwvoet
+    const char *invoiceRate = "21";  // factuur.btwvoet
+};
+
+class SalePrintFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ctx = std::make_unique<app::RunContext>(ui, dir.path());
+        store::WorkAreas &areas = ctx->workAreas();
+        doctest::openNew(dir, areas, app::slot::header, documents::factuurTable());
+        doctest::openNew(dir, areas, app::slot::klanten, customers::klantenTable());
+        doctest::openNew(dir, areas, app::slot::okkazie, usedcars::okkazieTable());
+        doctest::openNew(dir, areas, app::slot::fcvar, config::fcvarTable());
+        ASSERT_TRUE(areas[app::slot::fcvar].appendBlank().ok());
+    }
+
+    store::WorkArea &area(int slot) const { return ctx->workAreas()[slot]; }
+
+    // Writes the sale as invoice `number`, the records current, slot 1 selected.
+    void prepare(const Sale &sale, qint64 number)
+    {
+        config::FcVar fc = config::defaultFcVar();
+        fc.btwvoet = dec(sale.standardRate);
+        ASSERT_TRUE(config::writeFcVar(area(app::slot::fcvar), fc).ok());
+
+        store::WorkArea &buyer = area(app::slot::klanten);
+        ASSERT_TRUE(buyer.appendBlank().ok());
+        ASSERT_TRUE(buyer.replace(u"btw6", sale.buyerBtw6).ok());
+
+        store::WorkArea &car = area(app::slot::okkazie);
+        ASSERT_TRUE(car.appendBlank().ok());
+        ASSERT_TRUE(car.replace(u"factnr", Decimal::fromInt(number)).ok());
+        ASSERT_TRUE(car.replace(u"btwwagen", sale.btwwagen).ok());
+        ASSERT_TRUE(car.replace(u"btw", sale.btwwagen ? dec(sale.standardRate) : Decimal()).ok());
+        ASSERT_TRUE(car.replace(u"catprijs", dec(sale.catprijs)).ok());
+        ASSERT_TRUE(car.replace(u"aankoopeur", dec(sale.aankoopeur)).ok());
+        ASSERT_TRUE(car.replace(u"verkocht", sale.verkocht).ok());
+        ASSERT_TRUE(car.replace(u"aankbtww", sale.aankbtww).ok());
+        ASSERT_TRUE(car.replace(u"voorschot", dec(sale.voorschot)).ok());
+
+        store::WorkArea &header = area(app::slot::header);
+        const QString type = sale.headerType ? QString::fromLatin1(sale.headerType)
+                             : sale.btwwagen ? QStringLiteral("okkazbtw")
+                                             : QStringLiteral("okkaz  0");
+        doctest::addHeader(header, number, type);
+        ASSERT_TRUE(header.replace(u"btwvoet", dec(sale.invoiceRate)).ok());
+        ASSERT_TRUE(header.replace(u"btw6", sale.headerBtw6.value_or(sale.buyerBtw6)).ok());
+        ASSERT_TRUE(header.replace(u"fcinc", dec("999")).ok());
+        ctx->vars.zoekfc = number;
+        ctx->workAreas().select(app::slot::header);
+    }
+
+    QTemporaryDir dir;
+    app::ScriptedUi ui;
+    std::unique_ptr<app::RunContext> ctx;
+};
+
+// What a print leaves: the header's totals and type, the car's `btw` and `okkbtw`, and the
+// VAT buckets (the net at a rate shown to cents).
+struct Stored
+{
+    const char *fcexc;
+    const char *fcbtw;
+    const char *fcinc;
+    const char *type;
+    int btw;
+    const char *okkbtw;
+    const char *excbtw;
+    const char *nulbtw;
+};
+
+struct Row
+{
+    const char *name;
+    Sale sale;
+    std::vector<SaleVariant> variants;
+    Stored stored;
+};
+
+const std::vector<SaleVariant> all{
+        SaleVariant::Printocc, SaleVariant::Printocf, SaleVariant::Rptocc, SaleVariant::Rptocf};
+const std::vector<SaleVariant> marginVat{SaleVariant::Printocc, SaleVariant::Rptocf};
+const std::vector<SaleVariant> noMarginVat{SaleVariant::Printocf, SaleVariant::Rptocc};
+const std::vector<SaleVariant> exportTaxed{
+        SaleVariant::Printocc, SaleVariant::Printocf, SaleVariant::Rptocf};
+
+const Stored vat121{"100.00", "21.00", "121.00", "okkazbtw", 21, "21.00", "100.00", "0"};
+const Stored six121{"114.15", "6.85", "121.00", "okkaz  6", 6, "6.85", "114.15", "0"};
+const Stored zero121{"121.00", "0.00", "121.00", "okkaz  0", 0, "0.00", "0", "121"};
+const Stored margin150{"150.00", "0.00", "150.00", "okkaz  0", 0, "0.00", "0", "150"};
+
+const Row rows[] = {
+        {"vat_car_domestic", {}, all, vat121},
+        {"vat_car_rounded_net",
+         {.catprijs = "100"},
+         all,
+         {"82.64", "17.36", "100.00", "okkazbtw", 21, "17.36", "82.64", "0"}},
+        {"vat_car_deposit", {.voorschot = "50"}, all, vat121},
+        {"vat_car_buyer_6", {.buyerBtw6 = true}, all, six121},
+        {"vat_car_buyer_6_even",
+         {.catprijs = "106", .buyerBtw6 = true},
+         all,
+         {"100.00", "6.00", "106.00", "okkaz  6", 6, "6.00", "100.00", "0"}},
+        {"vat_car_eu", {.verkocht = true}, all, zero121},
+        {"vat_car_eu_buyer_6", {.verkocht = true, .buyerBtw6 = true}, all, zero121},
+        {"vat_car_outside_eu", {.aankbtww = true}, {SaleVariant::Rptocc}, zero121},
+        {"vat_car_outside_eu", {.aankbtww = true}, exportTaxed, vat121},
+        {"vat_car_invoice_rate", {.standardRate = "20"}, all, vat121},
+        {"margin_car_no_purchase", {.btwwagen = false, .catprijs = "150"}, all, margin150},
+        {"margin_car_bought_below",
+         {.btwwagen = false, .catprijs = "150", .aankoopeur = "100"},
+         marginVat,
+         {"139.50", "10.50", "150.00", "okkaz  0", 0, "10.50", "0", "150"}},
+        {"margin_car_bought_below",
+         {.btwwagen = false, .catprijs = "150", .aankoopeur = "100"},
+         noMarginVat,
+         margin150},
+        {"margin_car_bought_below_500",
+         {.btwwagen = false, .catprijs = "500", .aankoopeur = "400"},
+         {SaleVariant::Rptocf},
+         {"479.00", "21.00", "500.00", "okkaz  0", 0, "21.00", "0", "500"}},
+        {"margin_car_margin_vat_cents",
+         {.btwwagen = false, .catprijs = "133.33", .aankoopeur = "100"},
+         marginVat,
+         {"126.33", "7.00", "133.33", "okkaz  0", 0, "7.00", "0", "133.33"}},
+        {"margin_car_configured_rate",
+         {.btwwagen = false, .catprijs = "150", .aankoopeur = "100", .standardRate = "20"},
+         marginVat,
+         {"140.00", "10.00", "150.00", "okkaz  0", 0, "10.00", "0", "150"}},
+        {"margin_car_bought_at_price",
+         {.btwwagen = false, .catprijs = "150", .aankoopeur = "150"},
+         all,
+         margin150},
+        {"margin_car_bought_above",
+         {.btwwagen = false, .catprijs = "150", .aankoopeur = "200"},
+         all,
+         margin150},
+        {"margin_car_eu", {.btwwagen = false, .catprijs = "150", .verkocht = true}, all, margin150},
+        {"margin_car_deposit",
+         {.btwwagen = false, .catprijs = "150", .voorschot = "1000"},
+         all,
+         margin150},
+        {"margin_car_buyer_6",
+         {.btwwagen = false, .catprijs = "150", .buyerBtw6 = true},
+         all,
+         margin150},
+        // The buyer's flag alone decides the 6 % rate: the header's copy of it and a type left
+        // by an earlier print do not.
+        {"buyer_6_header_flag_clear", {.buyerBtw6 = true, .headerBtw6 = false}, all, six121},
+        {"header_flag_without_buyer_6", {.headerBtw6 = true}, all, vat121},
+        {"type_6_left_by_earlier_print", {.headerType = "okkaz  6"}, all, vat121},
+};
+
+struct Case
+{
+    const Row *row;
+    SaleVariant variant;
+};
+
+std::vector<Case> cases()
+{
+    std::vector<Case> out;
+    for (const Row &row : rows)
+        for (SaleVariant variant : row.variants)
+            out.push_back({&row, variant});
+    return out;
+}
+
+class StoredAmounts : public SalePrintFixture, public ::testing::WithParamInterface<Case>
+{};
+
+TEST_P(StoredAmounts, EachVariantStoresItsOwnRule)
+{
+    const Row &row = *GetParam().row;
+    const SaleVariant variant = GetParam().variant;
+    const Stored &want = row.stored;
+    // Each case its own invoice number: the printers say their message once per number.
+    prepare(row.sale, 20240000 + qint64(&row - rows) * 10 + int(variant));
+    area(app::slot::header).go(1);
+    ctx->workAreas().select(app::slot::okkazie);
+
+    EXPECT_FALSE(usedcars::salePrinters().print(*ctx, variant));
+
+    const store::WorkArea &header = area(app::slot::header);
+    const store::WorkArea &car = area(app::slot::okkazie);
+    EXPECT_EQ(header.number(u"fcexc"), dec(want.fcexc));
+    EXPECT_EQ(header.number(u"fcbtw"), dec(want.fcbtw));
+    EXPECT_EQ(header.number(u"fcinc"), dec(want.fcinc));
+    EXPECT_EQ(s(header.text(u"type")), want.type);
+    EXPECT_EQ(car.number(u"btw"), Decimal(want.btw));
+    EXPECT_EQ(car.number(u"okkbtw"), dec(want.okkbtw));
+    EXPECT_EQ(ctx->vars.excbtw.rounded(2), dec(want.excbtw));
+    EXPECT_EQ(ctx->vars.nulbtw, dec(want.nulbtw));
+    EXPECT_EQ(ctx->workAreas().selected(), app::slot::okkazie);
+    EXPECT_EQ(ui.messages(),
+              QStringList{usedcars::saleVariantName(variant)
+                          + QStringLiteral(": not yet available")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sales,
+                         StoredAmounts,
+                         ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case> &info) {
+                             return info.param.row->name + std::string("_")
+                                    + s(usedcars::saleVariantName(info.param.variant));
+                         });
+
+using SalePrinters = SalePrintFixture;
+
+TEST_F(SalePrinters, TheNetAtARateStaysUnroundedForTheSaleLine)
+{
+    prepare({.catprijs = "100"}, 20249001);
+    usedcars::SaleAmounts a;
+    ASSERT_TRUE(usedcars::storeSaleAmounts(*ctx, SaleVariant::Rptocc, &a).ok());
+    EXPECT_EQ(ctx->vars.excbtw.rounded(6), dec("82.644628"));
+    EXPECT_EQ(a.excbtw, ctx->vars.excbtw);
+    EXPECT_EQ(a.vat, dec("17.36"));
+    EXPECT_EQ(a.taxing, usedcars::SaleTaxing::Standard);
+}
+
+TEST_F(SalePrinters, CopiesStoreAlikeAndSayItOncePerInvoice)
+{
+    prepare({.btwwagen = false, .catprijs = "150", .aankoopeur = "100"}, 20249002);
+    usedcars::SalePrinters &printers = usedcars::salePrinters();
+    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Printocc));
+    printers.eject(*ctx);
+    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Printocc));
+    EXPECT_EQ(area(app::slot::header).number(u"fcbtw"), dec("10.50"));
+    EXPECT_EQ(area(app::slot::okkazie).number(u"okkbtw"), dec("10.50"));
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("printocc: not yet available")});
+
+    prepare({}, 20249003);
+    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Printocf));
+    EXPECT_EQ(ui.messages().size(), 2);
+    EXPECT_EQ(ui.messages().last(), QStringLiteral("printocf: not yet available"));
+    EXPECT_TRUE(ui.problems().isEmpty());
+}
+
+TEST_F(SalePrinters, ArchiveCopyWritesNothingAndSaysSo)
+{
+    prepare({}, 20249004);
+    ctx->vars.printnum = 3;
+    EXPECT_FALSE(usedcars::salePrinters().okkarchive(*ctx));
+    EXPECT_EQ(ctx->vars.printnum, 1);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("okkarchive: not yet available")});
+    EXPECT_EQ(area(app::slot::header).number(u"fcinc"), dec("999"));
+    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("facturen"))).exists());
+}
+
+TEST_F(SalePrinters, WithoutACarNothingIsStoredAndTheFailureIsShown)
+{
+    prepare({}, 20249005);
+    area(app::slot::okkazie).goBottom();
+    area(app::slot::okkazie).skip();
+    ASSERT_TRUE(area(app::slot::okkazie).eof());
+
+    EXPECT_FALSE(usedcars::salePrinters().print(*ctx, SaleVariant::Rptocc));
+
+    const store::WorkArea &header = area(app::slot::header);
+    EXPECT_EQ(header.number(u"fcinc"), dec("999"));
+    EXPECT_EQ(s(header.text(u"type")), "okkazbtw");
+    const QList<app::ScriptedUi::Shown> shown = ui.log(app::ScriptedUi::Shown::Kind::Message);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].icon, app::Icon::Stop);
+    EXPECT_EQ(shown[1].text, QStringLiteral("rptocc: not yet available"));
+}
+
+} // namespace
