@@ -91,6 +91,7 @@ TEST_F(CommissionSale, SellsTheCarUnpaidAndMakesTheCommissionInvoice)
     EXPECT_EQ(value("factuur", 3, "factnr").toDecimal(), Decimal::fromInt(sale + 1));
     EXPECT_EQ(text("factuur", 3, "klantnaam"), QStringLiteral("Claes Eigenaar"));
     EXPECT_EQ(text("factuur", 3, "type"), QString());
+    EXPECT_EQ(text("factuur", 3, "betaald"), QStringLiteral("F"));
     EXPECT_EQ(value("factuur", 3, "btwvoet").toDecimal(), dec("21"));
     EXPECT_EQ(editorFake.edited, QList<qint64>{sale + 1});
 

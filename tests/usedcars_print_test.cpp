@@ -282,14 +282,16 @@ TEST_F(SalePrinters, CopiesStoreAlikeAndSayItOncePerInvoice)
     EXPECT_TRUE(ui.problems().isEmpty());
 }
 
-TEST_F(SalePrinters, ArchiveCopyWritesNothingAndSaysSo)
+TEST_F(SalePrinters, ArchiveCopyWritesNoFileButStoresAsItsPrintWould)
 {
     prepare({}, 20249004);
     ctx->vars.printnum = 3;
     EXPECT_FALSE(usedcars::salePrinters().okkarchive(*ctx));
     EXPECT_EQ(ctx->vars.printnum, 1);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("okkarchive: not yet available")});
-    EXPECT_EQ(area(app::slot::header).number(u"fcinc"), dec("999"));
+    EXPECT_EQ(area(app::slot::header).number(u"fcinc"), dec("121"));
+    EXPECT_EQ(area(app::slot::header).number(u"fcbtw"), dec("21"));
+    EXPECT_EQ(ctx->vars.excbtw, dec("100"));
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("facturen"))).exists());
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/notyet.h"
 #include "app/runcontext.h"
+#include "config/fcvar.h"
+#include "config/fcvarrecord.h"
 #include "usedcars/flows/print/saleamounts.h"
 
 namespace usedcars {
@@ -48,9 +50,15 @@ public:
         return false;
     }
     void eject(app::RunContext &) override {}
+    // The archive copy prints the invoice once through its variant, which stores as it goes.
     bool okkarchive(app::RunContext &ctx) override
     {
         ctx.vars.printnum = 1;
+        store::WorkAreas &areas = ctx.workAreas();
+        const QString eserver = config::readFcVar(areas.area(app::slot::fcvar)).eserver;
+        const bool frans = areas.area(app::slot::header).logical(u"frans");
+        if (store::Error e = storeSaleAmounts(ctx, saleVariant(frans, eserver)))
+            ctx.ui().message(e.reason, app::Icon::Stop);
         app::notYetAvailable(ctx, QStringLiteral("okkarchive"));
         return false;
     }

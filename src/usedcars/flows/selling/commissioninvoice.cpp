@@ -81,6 +81,8 @@ store::Error appendCommissionHeader(store::WorkArea &header,
         return e;
     if (store::Error e = header.replace(u"factdatum", date))
         return e;
+    if (store::Error e = header.replace(u"betaald", false))
+        return e;
     // Plate, names, address, VAT number, language, vehicle and the rate of the tax flags.
     customers::HeaderCustomer how;
     how.newDocument = true;
