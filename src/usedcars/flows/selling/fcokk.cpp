@@ -1,24 +1,19 @@
 #include "usedcars/flows/selling/fcokk.h"
 
 #include "app/forms/menubaroff.h"
-#include "app/newmonth.h"
 #include "app/runcontext.h"
 #include "config/fcvar.h"
 #include "config/fcvarrecord.h"
 #include "customers/dealers.h"
 #include "customers/eid.h"
 #include "customers/formhost.h"
-#include "customers/klantedit.h"
-#include "customers/lookup.h"
-#include "documents/docbook.h"
 #include "documents/docstore.h"
-#include "documents/flow/startdialogs.h"
 #include "printing/documentoutput.h"
 #include "usedcars/flows/print/saleprinters.h"
 #include "usedcars/flows/sale/garantieform.h"
 #include "usedcars/flows/sale/okkverk.h"
+#include "usedcars/flows/selling/saleflow.h"
 #include "usedcars/flows/selling/salesteps.h"
-#include "usedcars/flows/usedcarflows.h"
 
 namespace usedcars {
 
@@ -29,19 +24,14 @@ using customers::flowStops;
 // The firm whose own sales skip the warranty form; the record is made all the same.
 const QString noWarrantyFormFirm = QStringLiteral("vinterholm");
 
-class Sale
+class Sale : public SaleFlow
 {
 public:
-    Sale(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader)
-        : m_ctx(ctx)
-        , m_host(host)
-        , m_reader(reader)
-        , m_areas(ctx.workAreas())
-    {}
+    using SaleFlow::SaleFlow;
 
     void newSale()
     {
-        if (open())
+        if (openSaleTables(config::readFcVar(area(app::slot::fcvar)).autobeh))
             sell();
     }
 
@@ -113,18 +103,6 @@ public:
     }
 
 private:
-    store::WorkArea &area(int slot) { return m_areas.area(slot); }
-
-    bool failed(const store::Error &e)
-    {
-        if (!e)
-            return false;
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
-        return true;
-    }
-
-    bool use(int slot, const QString &table) { return !failed(m_areas.use(slot, table)); }
-
     static QString saleType(const store::WorkArea &car)
     {
         return car.logical(u"btwwagen") ? QStringLiteral("okkazbtw") : QStringLiteral("okkaz  0");
@@ -180,54 +158,10 @@ private:
         return true;
     }
 
-    bool open()
-    {
-        const quint32 car = m_areas.area().recno();
-        m_areas.closeAll();
-        if (!use(app::slot::fcvar, QStringLiteral("fcvar")))
-            return false;
-        m_fc = config::readFcVar(area(app::slot::fcvar));
-        if (!m_areas.use(app::slot::header, QStringLiteral("factuur"), store::OpenMode::Exclusive))
-            area(app::slot::header).pack();
-        m_areas.close(app::slot::header);
-        if (!use(app::slot::header, QStringLiteral("factuur"))
-            || !use(app::slot::lines, QStringLiteral("verkoop"))
-            || !use(app::slot::okkazie, QStringLiteral("okkazie")))
-            return false;
-        documents::switchBook(m_ctx.vars, documents::Book::Invoices);
-        if (m_fc.autobeh) {
-            area(app::slot::okkazie).go(car);
-            if (area(app::slot::okkazie).eof())
-                return false;
-        }
-        m_areas.select(app::slot::header);
-        if (failed(area(app::slot::header).setOrder(QStringLiteral("factnr"))))
-            return false;
-        area(app::slot::header).goBottom();
-        app::newmonth(m_ctx);
-        return true;
-    }
-
     bool sell()
     {
         app::SharedVars &v = m_ctx.vars;
-        v.zklant = QString(24, u' ');
-        v.zklanteid = false;
-        v.znplt = QString(10, u' ');
-        v.zchass = QString(17, u' ');
-        v.fcdat = QDate::currentDate();
-        v.stopfactuur = false;
-        if (flowStops(m_ctx,
-                      documents::startDialog(
-                              m_ctx, m_host, documents::StartDialog::Fcadd2, m_reader)))
-            return false;
-        if (!use(app::slot::klanten, QStringLiteral("klanten")))
-            return false;
-        m_areas.select(app::slot::klanten);
-        if (flowStops(m_ctx, customers::fczoekk(m_ctx, m_host, m_reader))
-            || area(app::slot::klanten).eof())
-            return false;
-        if (flowStops(m_ctx, customers::klantedit3(m_ctx, m_host)))
+        if (!askBuyer())
             return false;
 
         store::WorkArea &klanten = area(app::slot::klanten);
@@ -269,12 +203,6 @@ private:
         return !failed(
                 appendSaleLine(area(app::slot::lines), v.zoekfc, v.fcdat, v.excbtw + v.nulbtw));
     }
-
-    app::RunContext &m_ctx;
-    customers::FormHost &m_host;
-    customers::IdCardReader &m_reader;
-    store::WorkAreas &m_areas;
-    config::FcVar m_fc;
 };
 
 } // namespace
@@ -296,17 +224,7 @@ void runSale(app::RunContext &ctx,
         return;
     }
     driver.newSale();
-    store::WorkAreas &areas = ctx.workAreas();
-    areas.closeAll();
-    if (store::Error e = areas.use(app::slot::fcvar, QStringLiteral("fcvar"))) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
-        return;
-    }
-    const bool vehicleMode = config::readFcVar(areas.area(app::slot::fcvar)).autobeh;
-    if (store::Error e = areas.use(app::slot::okkazie, QStringLiteral("okkazie")))
-        ctx.ui().message(e.reason, app::Icon::Stop);
-    if (vehicleMode)
-        okklijst1(ctx);
+    showStockListAgain(ctx);
 }
 
 void TradeSaleDriver::fcokk(app::RunContext &ctx, const QString &mode)

@@ -1,16 +1,11 @@
 #include "usedcars/flows/selling/fcokkcon.h"
 
 #include "app/forms/menubaroff.h"
-#include "app/newmonth.h"
 #include "app/runcontext.h"
 #include "config/fcvar.h"
-#include "config/fcvarrecord.h"
 #include "customers/dealers.h"
 #include "customers/eid.h"
 #include "customers/formhost.h"
-#include "customers/klantedit.h"
-#include "customers/lookup.h"
-#include "documents/docbook.h"
 #include "documents/docstore.h"
 #include "documents/flow/factform.h"
 #include "documents/flow/fcadd.h"
@@ -21,6 +16,7 @@
 #include "usedcars/flows/sale/garantieform.h"
 #include "usedcars/flows/sale/okkverk.h"
 #include "usedcars/flows/selling/commissioninvoice.h"
+#include "usedcars/flows/selling/saleflow.h"
 #include "usedcars/flows/selling/salesteps.h"
 #include "usedcars/flows/usedcarflows.h"
 
@@ -33,23 +29,20 @@ using customers::flowStops;
 const QString flowName = QStringLiteral("fcokkcon");
 constexpr int noticeMs = 1500;
 
-class CommissionSale
+class CommissionSale : public SaleFlow
 {
 public:
     CommissionSale(app::RunContext &ctx,
                    customers::FormHost &host,
                    customers::IdCardReader &reader,
                    app::Screen *window)
-        : m_ctx(ctx)
-        , m_host(host)
-        , m_reader(reader)
+        : SaleFlow(ctx, host, reader)
         , m_window(window)
-        , m_areas(ctx.workAreas())
     {}
 
     void run()
     {
-        if (!open())
+        if (!openSaleTables(true))
             return;
         if (!sell())
             return;
@@ -57,73 +50,11 @@ public:
     }
 
 private:
-    store::WorkArea &area(int slot) { return m_areas.area(slot); }
-
-    // Shows a refusal of the store; true when there was one.
-    bool failed(const store::Error &e)
-    {
-        if (!e)
-            return false;
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
-        return true;
-    }
-
-    bool use(int slot, const QString &table) { return !failed(m_areas.use(slot, table)); }
-
-    // A whole-table operation that needs the table alone. Another workstation holding it open
-    // only means it is skipped: the flow works on the table as it stands.
-    void alone(int slot, const QString &table, store::Error (store::WorkArea::*operation)())
-    {
-        if (!m_areas.use(slot, table, store::OpenMode::Exclusive))
-            (area(slot).*operation)();
-        m_areas.close(slot);
-    }
-
-    bool open()
-    {
-        const quint32 car = area(app::slot::okkazie).recno();
-        m_areas.closeAll();
-        if (!use(app::slot::fcvar, QStringLiteral("fcvar")))
-            return false;
-        m_fc = config::readFcVar(area(app::slot::fcvar));
-        alone(app::slot::header, QStringLiteral("factuur"), &store::WorkArea::pack);
-        if (!use(app::slot::header, QStringLiteral("factuur"))
-            || !use(app::slot::lines, QStringLiteral("verkoop"))
-            || !use(app::slot::okkazie, QStringLiteral("okkazie")))
-            return false;
-        documents::switchBook(m_ctx.vars, documents::Book::Invoices);
-        area(app::slot::okkazie).go(car);
-        if (area(app::slot::okkazie).eof())
-            return false;
-        m_areas.select(app::slot::header);
-        if (failed(area(app::slot::header).setOrder(QStringLiteral("factnr"))))
-            return false;
-        area(app::slot::header).goBottom();
-        app::newmonth(m_ctx);
-        return true;
-    }
-
     // The sale invoice to the buyer, made as an ordinary used-car sale but not paid.
     bool sell()
     {
         app::SharedVars &v = m_ctx.vars;
-        v.zklant = QString(24, u' ');
-        v.zklanteid = false;
-        v.znplt = QString(10, u' ');
-        v.zchass = QString(17, u' ');
-        v.fcdat = QDate::currentDate();
-        v.stopfactuur = false;
-        if (flowStops(m_ctx,
-                      documents::startDialog(
-                              m_ctx, m_host, documents::StartDialog::Fcadd2, m_reader)))
-            return false;
-        if (!use(app::slot::klanten, QStringLiteral("klanten")))
-            return false;
-        m_areas.select(app::slot::klanten);
-        if (flowStops(m_ctx, customers::fczoekk(m_ctx, m_host, m_reader))
-            || area(app::slot::klanten).eof())
-            return false;
-        if (flowStops(m_ctx, customers::klantedit3(m_ctx, m_host)))
+        if (!askBuyer())
             return false;
 
         store::WorkArea &klanten = area(app::slot::klanten);
@@ -213,12 +144,7 @@ private:
             editor::textmode::fconscr(m_ctx, QStringLiteral("vdu,edit"));
     }
 
-    app::RunContext &m_ctx;
-    customers::FormHost &m_host;
-    customers::IdCardReader &m_reader;
     app::Screen *m_window;
-    store::WorkAreas &m_areas;
-    config::FcVar m_fc;
     SaleSummary m_sale;
 };
 
@@ -239,17 +165,7 @@ void runCommissionSale(app::RunContext &ctx,
 
     CommissionSale(ctx, host, reader, window.get()).run();
 
-    store::WorkAreas &areas = ctx.workAreas();
-    areas.closeAll();
-    if (store::Error e = areas.use(app::slot::fcvar, QStringLiteral("fcvar"))) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
-        return;
-    }
-    const bool vehicleMode = config::readFcVar(areas.area(app::slot::fcvar)).autobeh;
-    if (store::Error e = areas.use(app::slot::okkazie, QStringLiteral("okkazie")))
-        ctx.ui().message(e.reason, app::Icon::Stop);
-    if (vehicleMode)
-        okklijst1(ctx);
+    showStockListAgain(ctx);
 }
 
 void fcokkcon(app::RunContext &ctx, const QString & /*parameter*/)
