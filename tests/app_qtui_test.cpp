@@ -94,6 +94,10 @@ TEST_F(QtUiTest, CharacterWindowShowsPrintedLinesAndReturnsATypedAnswer)
                            QStringLiteral("antwoord dan VERWIJDER in hoofdletters:"),
                            QStringLiteral("VERWIJDER")}));
 
+    // A row drawn as one text keeps its characters in their cells, where fields are drawn.
+    const qreal row = QFontMetricsF(window->gridFont()).horizontalAdvance(QString(90, u'M'));
+    EXPECT_NEAR(row, 90.0 * window->cellSize().width(), 1.0);
+
     // What the window paints is what it holds: a grab is not blank where the text is.
     const QImage shot = window->grab().toImage();
     const QRect firstCell(4, 4, window->cellSize().width() * 10, window->cellSize().height());

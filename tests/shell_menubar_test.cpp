@@ -202,7 +202,7 @@ TEST_P(MenuBarTest, EveryEntryNotBuiltYetSaysSoByName)
             "codesxls",      "klantenxls",  "klanteneti1", "dbdiag2",         "dbreorg2",
             "dbreorg",       "stockwaarde", "bestel1",     "codes",           "stockwaardef",
             "bestel1f",      "codesf",      "importdb",    "factlijst1",      "factlijst2",
-            "klantenlijst1"};
+            "klantenlijst1", "autorap"};
     const MenuBarDef def = GetParam().def();
     shell::PadMenuBar *bar = installBar(GetParam().install);
     ASSERT_NE(bar, nullptr);

@@ -5,11 +5,6 @@
 
 namespace usedcars {
 
-void autorap(app::RunContext &ctx)
-{
-    app::notYetAvailable(ctx, QStringLiteral("autorap"));
-}
-
 void fcokk(app::RunContext &ctx, const QString &mode)
 {
     if (SaleDriver *driver = ScopedSaleDriver::current())

@@ -10,8 +10,6 @@ class RunContext;
 // Those not built yet only say so: nothing else happens.
 namespace usedcars {
 
-// The yearly used-car balance.
-void autorap(app::RunContext &ctx);
 // The used-car sale: "edit" the sale of the invoice in slot 1 shown again, "print" one more
 // copy of it, anything else a new sale. Goes to the driver the program put in place.
 void fcokk(app::RunContext &ctx, const QString &mode);

@@ -46,6 +46,10 @@ CharWindow::CharWindow(int rows, int cols, const QString &title, QWidget *parent
         const QFontMetrics fm(m_font);
         m_cell = QSize(fm.horizontalAdvance(u'M'), fm.height());
         m_ascent = fm.ascent();
+        // Glyphs advance by a fraction of a pixel that the whole cell width leaves out: spaced to
+        // the cell, a row drawn as one text keeps every character in its column, under a field.
+        m_font.setLetterSpacing(QFont::AbsoluteSpacing,
+                                m_cell.width() - QFontMetricsF(m_font).horizontalAdvance(u'M'));
         if (room.isEmpty()
             || (sizeHint().width() <= room.width() && sizeHint().height() <= room.height()))
             break;

@@ -24,6 +24,7 @@ public:
 
     QSize sizeHint() const override;
     QSize cellSize() const { return m_cell; }
+    const QFont &gridFont() const { return m_font; }
     bool isWaiting() const { return m_loop != nullptr; }
     // The pop-up list while one is open.
     QListWidget *popupList() const { return m_popup; }

@@ -16,6 +16,8 @@ void okkscherm(app::RunContext &ctx);
 void okklijst1(app::RunContext &ctx);
 // `fcokkcon`: the commission sale of the current car of `okkazie`. The parameter is not read.
 void fcokkcon(app::RunContext &ctx, const QString &parameter);
+// `autorap`: the yearly used-car balance of a period into `print.txt`, shown in the text viewer.
+void autorap(app::RunContext &ctx);
 
 // Entries of the stock list that are not built yet: each says so.
 void rptbestocc(app::RunContext &ctx);
