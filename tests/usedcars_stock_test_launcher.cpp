@@ -68,8 +68,11 @@ TEST_F(LauncherTest, StockButtonRunsTheListProgramPurchaseButtonThePurchase)
     EXPECT_FALSE(cars().isOpen());
     EXPECT_EQ(ctx->workAreas().area(app::slot::fcvar).alias(), "fcvar");
 
+    // The purchase asks for the seller first; cancelled there, it ends without a car.
+    host.form([](customers::FormModel &form) { form.press("Cancel"); });
     launcher.press("aankoop");
-    EXPECT_EQ(ui.messages(), QStringList{"okkaank: not yet available"});
+    EXPECT_EQ(host.shown, QStringList({"okklijst1", "fcadd3"}));
+    EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_FALSE(launcher.isClosed());
     launcher.escape();
     EXPECT_EQ(launcher.exit(), customers::FormExit::Escape);

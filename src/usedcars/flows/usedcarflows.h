@@ -19,10 +19,12 @@ void fcokkcon(app::RunContext &ctx, const QString &parameter);
 // `autorap`: the yearly used-car balance of a period into `print.txt`, shown in the text viewer.
 void autorap(app::RunContext &ctx);
 
+// `okkaank`: the purchase of a used car from a private seller, with its deed and attestation.
+void okkaank(app::RunContext &ctx);
+
 // Entries of the stock list that are not built yet: each says so.
 void rptbestocc(app::RunContext &ctx);
 void leveringsbon(app::RunContext &ctx);
 void okkazieblad(app::RunContext &ctx, int rn);
-void okkaank(app::RunContext &ctx);
 
 } // namespace usedcars

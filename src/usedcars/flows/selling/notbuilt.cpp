@@ -19,9 +19,4 @@ void okkazieblad(app::RunContext &ctx, int /*rn*/)
     app::notYetAvailable(ctx, QStringLiteral("okkazieblad"));
 }
 
-void okkaank(app::RunContext &ctx)
-{
-    app::notYetAvailable(ctx, QStringLiteral("okkaank"));
-}
-
 } // namespace usedcars

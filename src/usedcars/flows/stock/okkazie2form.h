@@ -1,7 +1,6 @@
 #pragma once
 
-#include "customers/formmodel.h"
-#include "customers/fuel.h"
+#include "usedcars/flows/stock/carrecordform.h"
 
 namespace customers {
 class FormHost;
@@ -13,7 +12,7 @@ namespace usedcars {
 // typed at once; OK and Ctrl+W add the fuel letter of the chosen option, the chassis number in
 // upper case and the VAT percentage of a VAT car, and close. Cancel deletes the car the form
 // appended itself; Escape only closes.
-class Okkazie2Form : public customers::RecordForm
+class Okkazie2Form : public CarRecordForm
 {
 public:
     // `created`: the form appended the current car on opening.
@@ -22,25 +21,16 @@ public:
     QString title() const override { return QStringLiteral("okkazie2"); }
     bool maximised() const override { return true; }
     QList<customers::Box> boxes() const override;
-    QList<customers::FormButton> buttons() const override;
     // The chassis number is stored in upper case, cut to 17, and warned about.
     bool leave(const QString &box, const QString &text) override;
-    int choice(const QString &box) const override;
-    void choose(const QString &box, int option) override;
-    // "ok", "cancel".
-    void press(const QString &button) override;
-    void ctrlW() override { save(customers::FormExit::CtrlW); }
 
     bool created() const { return m_created; }
 
 private:
-    void save(customers::FormExit exit);
-    void cancel();
+    void save(customers::FormExit exit) override;
+    void cancel() override;
 
     bool m_created;
-    bool m_french;
-    bool m_stockNumber; // the garage calls the PVG number its stock number
-    customers::Fuel m_fuel;
 };
 
 // Opens the record form on a new car (recno 0: a blank record with today's intake date is

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/scopedoverride.h"
+
+namespace app {
+class RunContext;
+}
+
+// The documents of a used-car purchase. Each printer prints one document on the print job the
+// purchase has directed to its device, with the car current in `okkazie` (slot 9), the seller
+// current in `klanten` (slot 2) and `fcvar` open, and leaves `okkazie` selected. Each answers
+// whether it produced the print.
+namespace usedcars {
+
+class PurchasePrinters
+{
+public:
+    virtual ~PurchasePrinters() = default;
+
+    virtual bool printaank(app::RunContext &ctx) = 0; // the deed, Dutch
+    virtual bool printaanf(app::RunContext &ctx) = 0; // the deed, French
+    virtual bool printbtw(app::RunContext &ctx) = 0;  // the margin-scheme attestation, Dutch
+    virtual bool printbtwf(app::RunContext &ctx) = 0; // the margin-scheme attestation, French
+    // Ends the page between two documents.
+    virtual void eject(app::RunContext &ctx) = 0;
+};
+
+// The printers of the run: the ones a ScopedPurchasePrinters put in place, else the program's
+// own, which are not built yet: each says so once per purchase and produces nothing.
+PurchasePrinters &purchasePrinters();
+
+using ScopedPurchasePrinters = app::ScopedOverride<PurchasePrinters>;
+
+} // namespace usedcars

@@ -1,0 +1,95 @@
+#pragma once
+
+// A run for the used-car purchase: the sale's run (a seller Jan Peeters in `klanten`, two cars
+// in stock, a fake printer choice) with fake deed and attestation printers, and the scripts of
+// the purchase's dialogs.
+
+#include "usedcars/flows/purchase/okkaank.h"
+#include "usedcars/flows/purchase/purchaseprinters.h"
+#include "usedcars_selling_fixture.h"
+
+#include <optional>
+
+namespace purchasetest {
+
+using namespace sellingtest;
+
+// Notes each print and eject with the device it went to; answers `produces`.
+class FakePurchasePrinters : public usedcars::PurchasePrinters
+{
+public:
+    bool printaank(app::RunContext &) override { return note("printaank"); }
+    bool printaanf(app::RunContext &) override { return note("printaanf"); }
+    bool printbtw(app::RunContext &) override { return note("printbtw"); }
+    bool printbtwf(app::RunContext &) override { return note("printbtwf"); }
+    void eject(app::RunContext &) override { prints << QStringLiteral("eject"); }
+
+    QStringList prints;
+    QList<printing::OutputDevice::Kind> devices;
+    bool produces = true;
+
+private:
+    bool note(const char *name)
+    {
+        prints << QString::fromLatin1(name);
+        devices << printing::documentOutput().current().kind;
+        return produces;
+    }
+};
+
+class PurchaseFixture : public SellingFixture
+{
+protected:
+    void SetUp() override
+    {
+        SellingFixture::SetUp();
+        scopedPurchasePrinters.emplace(purchasePrinters);
+    }
+
+    void run() { usedcars::okkaank(*ctx, host, card); }
+
+    // The seller picked from the lookup and checked on the customer form.
+    void scriptSeller()
+    {
+        startDialog({{"zklant", "Peeters"}});
+        host.list([](ListModel &l) { l.click(0); });
+        press("verder");
+    }
+    // The purchase form: `step` types, then OK unless the step closed the form.
+    void scriptPurchase(const std::function<void(FormModel &)> &step)
+    {
+        host.form([step](FormModel &f) {
+            step(f);
+            if (!f.isClosed())
+                f.press("ok");
+        });
+    }
+    // A whole purchase of a car typed as given, left with OK.
+    void buy(const std::function<void(FormModel &)> &step)
+    {
+        scriptSeller();
+        scriptPurchase(step);
+        run();
+        expectOnScript();
+    }
+
+    // The car the purchase appended, after the two in stock.
+    const quint32 bought = 3;
+
+    void expectTablesAtTheEnd() const
+    {
+        store::WorkAreas &areas = ctx->workAreas();
+        EXPECT_TRUE(areas.area(app::slot::fcvar).isOpen());
+        for (int slot : {app::slot::header,
+                         app::slot::klanten,
+                         app::slot::lines,
+                         app::slot::okkazie,
+                         app::slot::garantie})
+            EXPECT_FALSE(areas.area(slot).isOpen()) << slot;
+    }
+
+    FakePurchasePrinters purchasePrinters;
+    std::optional<usedcars::ScopedPurchasePrinters> scopedPurchasePrinters;
+};
+
+} // namespace purchasetest
