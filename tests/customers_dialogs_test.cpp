@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -105,6 +106,30 @@ TEST_F(Dialogs, TheDealerBoxHidesTheVehicleBoxes)
     dealer->click();
     EXPECT_TRUE(klanten().logical(u"handelaar"));
     EXPECT_FALSE(make->isVisible());
+}
+
+TEST_F(Dialogs, TickingABoxKeepsWhatIsBeingTypedElsewhere)
+{
+    klanten().go(customer);
+    KlantEdit2Form form(*ctx, host);
+    forms::BoundFormDialog dialog(form);
+    auto *street = child<QLineEdit>(dialog, "straat");
+    auto *memo = child<QPlainTextEdit>(dialog, "klantopm");
+    auto *french = child<QCheckBox>(dialog, "frans");
+    ASSERT_TRUE(street && memo && french);
+    showAndFocus(dialog, street);
+    QTest::keyClicks(street, "Markt 2");
+    french->click(); // a box that takes no focus: the street is not left by the click itself
+    EXPECT_EQ(street->text(), QStringLiteral("Markt 2"));
+    EXPECT_EQ(text(customer, "straat"), QStringLiteral("Markt 2"));
+    EXPECT_TRUE(klanten().logical(u"frans"));
+
+    memo->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(memo, "Belt na 17u");
+    french->click();
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Belt na 17u"));
+    EXPECT_EQ(text(customer, "klantopm"), QStringLiteral("Belt na 17u"));
 }
 
 TEST_F(Dialogs, TheOdometerBoxClosesWhenLeftAndCancelGivesBackTheReading)

@@ -110,6 +110,7 @@ void BoundFormDialog::build()
             auto *check = new QCheckBox(b.label, this);
             check->setFocusPolicy(Qt::TabFocus);
             connect(check, &QCheckBox::clicked, this, [this, name = b.name](bool on) {
+                leaveFocused(); // the box being typed in keeps what was typed
                 m_model.setChecked(name, on);
                 afterModel();
             });
@@ -122,6 +123,7 @@ void BoundFormDialog::build()
                 w.list->addItems(b.options);
                 w.list->setFocusPolicy(Qt::TabFocus);
                 connect(w.list, &QComboBox::activated, this, [this, name = b.name](int index) {
+                    leaveFocused();
                     m_model.choose(name, index);
                     afterModel();
                 });
@@ -139,6 +141,7 @@ void BoundFormDialog::build()
                 row->addWidget(option);
             }
             connect(w.options, &QButtonGroup::idClicked, this, [this, name = b.name](int id) {
+                leaveFocused();
                 m_model.choose(name, id);
                 afterModel();
             });
