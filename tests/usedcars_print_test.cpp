@@ -279,6 +279,11 @@ TEST_F(SalePrinters, CopiesStoreAlikeAndSayItOncePerInvoice)
     EXPECT_FALSE(printers.print(*ctx, SaleVariant::Printocf));
     EXPECT_EQ(ui.messages().size(), 2);
     EXPECT_EQ(ui.messages().last(), QStringLiteral("printocf: not yet available"));
+
+    // Printed again in a job of its own, the invoice says it again: nothing came out.
+    printers.finish(*ctx);
+    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Printocf));
+    EXPECT_EQ(ui.messages().size(), 3);
     EXPECT_TRUE(ui.problems().isEmpty());
 }
 

@@ -89,6 +89,7 @@ TEST_F(SaleDriver, CopiesArchiveOnceThenPrintOnPaperOrAsTheShownPdf)
             fc.fcdepannag = c.pdfOnly;
         });
         printers.prints.clear();
+        printers.finished = 0;
         output.selected.clear();
         cars().go(car);
         ASSERT_TRUE(cars().replace(u"factnr", Decimal()).ok());
@@ -98,6 +99,7 @@ TEST_F(SaleDriver, CopiesArchiveOnceThenPrintOnPaperOrAsTheShownPdf)
         run();
         expectOnScript();
         EXPECT_EQ(printers.prints, c.prints);
+        EXPECT_EQ(printers.finished, 1) << "the copies are one print job";
         ASSERT_FALSE(output.selected.isEmpty());
         const printing::OutputDevice device = output.selected.last();
         if (c.pdfOnly) {

@@ -36,6 +36,7 @@ public:
         return true;
     }
     void eject(app::RunContext &) override { prints << QStringLiteral("eject"); }
+    void finish(app::RunContext &) override { ++finished; }
     bool okkarchive(app::RunContext &ctx) override
     {
         prints << QStringLiteral("okkarchive");
@@ -44,6 +45,7 @@ public:
     }
 
     QStringList prints;
+    int finished = 0; // print jobs ended
     QList<printing::OutputDevice::Kind> devices;
     Decimal excbtw = dec("8000");
 };

@@ -43,13 +43,15 @@ public:
     {
         if (store::Error e = storeSaleAmounts(ctx, variant))
             ctx.ui().message(e.reason, app::Icon::Stop);
-        // Says so once for the copies of an invoice.
+        // Says so once for the copies of an invoice in one job.
         if (m_saidFor != ctx.vars.zoekfc)
             app::notYetAvailable(ctx, saleVariantName(variant));
         m_saidFor = ctx.vars.zoekfc;
         return false;
     }
     void eject(app::RunContext &) override {}
+    // The next job says it again, also for the same invoice printed once more.
+    void finish(app::RunContext &) override { m_saidFor = -1; }
     // The archive copy prints the invoice once through its variant, which stores as it goes.
     bool okkarchive(app::RunContext &ctx) override
     {

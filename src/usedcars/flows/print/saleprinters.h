@@ -37,6 +37,8 @@ public:
     virtual bool print(app::RunContext &ctx, SaleVariant variant) = 0;
     // Ends the page between two copies.
     virtual void eject(app::RunContext &ctx) = 0;
+    // Ends the print job: its copies go out.
+    virtual void finish(app::RunContext &ctx) = 0;
     // `okkarchive`: the archive copy "factuur<number>.pdf" in the year folder of the header's
     // date under `facturen`, through the variant of the header, printed once, without showing
     // it. Sets `printnum` to 1 first; callers keep their own count. True when the file was

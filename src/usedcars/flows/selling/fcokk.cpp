@@ -98,6 +98,7 @@ public:
             SalePrinters &printers = salePrinters();
             printers.print(m_ctx,
                            saleVariant(area(app::slot::header).logical(u"frans"), m_fc.eserver));
+            printers.finish(m_ctx);
         }
         output.reset(m_ctx);
     }

@@ -242,6 +242,7 @@ void printSale(app::RunContext &ctx, const config::FcVar &fc, SalePrint kind)
         if (v.printnum > 0 && (direct || (ejectFrench && frans)))
             printers.eject(ctx);
     }
+    printers.finish(ctx);
     output.reset(ctx);
 }
 
