@@ -132,6 +132,24 @@ TEST_F(Dialogs, TickingABoxKeepsWhatIsBeingTypedElsewhere)
     EXPECT_EQ(text(customer, "klantopm"), QStringLiteral("Belt na 17u"));
 }
 
+TEST_F(Dialogs, ADateBoxTakesTheDateWithOrWithoutSlashes)
+{
+    klanten().go(customer);
+    KlantEdit2Form form(*ctx, host);
+    forms::BoundFormDialog dialog(form);
+    auto *date = child<QLineEdit>(dialog, "ingebruik");
+    ASSERT_TRUE(date);
+    for (const char *typed : {"14032019", "14/03/2019", "14/3/2019"}) {
+        showAndFocus(dialog, date);
+        date->selectAll();
+        QTest::keyClicks(date, typed);
+        QTest::keyClick(date, Qt::Key_Tab);
+        EXPECT_EQ(klanten().date(u"ingebruik"), QDate(2019, 3, 14)) << typed;
+        EXPECT_NE(dialog.focusWidget(), date) << typed;
+        ASSERT_TRUE(klanten().replace(u"ingebruik", QDate()).ok());
+    }
+}
+
 TEST_F(Dialogs, TheOdometerBoxClosesWhenLeftAndCancelGivesBackTheReading)
 {
     {

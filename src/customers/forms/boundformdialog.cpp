@@ -34,6 +34,8 @@ QDate parseDate(const QString &text)
     QDate d = QDate::fromString(t, dateFormat);
     if (!d.isValid())
         d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
+    if (!d.isValid()) // typed without the slashes, as the older screens' date masks took it
+        d = QDate::fromString(t, QStringLiteral("ddMMyyyy"));
     return d;
 }
 
