@@ -1,7 +1,9 @@
 // The stock list: its opening filter, the search, the colours of its rows, the shortcut menu and
 // what its items, buttons and clicks do.
 
+#include "platform/print/recorder.h"
 #include "usedcars/flows/stock/stocklist.h"
+#include "usedcars/flows/stock/windscreensheet.h"
 #include "usedcars/flows/usedcarflows.h"
 #include "usedcars_stock_testfixture.h"
 
@@ -323,16 +325,34 @@ TEST_F(StockListTest, FlowsThatShowAListOfTheirOwnCloseThisOne)
     }
 }
 
-TEST_F(StockListTest, WindscreenSheetGetsTheRecordNumberAndTheListStays)
+TEST_F(StockListTest, WindscreenSheetPrintsTheCarOfTheRowAndTheListStays)
 {
-    add({{"merk", "A"}});
-    const quint32 b = add({{"merk", "B"}});
+    add({{"merk", "Opel Astra"}});
+    const quint32 b = add({{"merk", "Renault Clio"},
+                           {"catprijs", store::Decimal::fromInt(7950)},
+                           {"kmstand", store::Decimal::fromInt(64000)}});
+    print::Recorder printer;
+    usedcars::ScopedWindscreenTarget onRecorder(printer);
     StockList list(*ctx, host);
     list.trigger(1, "okkazieblad");
-    EXPECT_EQ(ui.messages(), QStringList{"okkazieblad" + notYet});
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_TRUE(printer.finished);
+    QStringList printed;
+    for (const print::TextItem &t : printer.texts)
+        printed << t.text.trimmed();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Renault Clio")));
+    EXPECT_FALSE(printed.contains(QStringLiteral("Opel Astra")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("7950.00")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("64000")));
     EXPECT_FALSE(list.isClosed());
     EXPECT_EQ(list.currentRow(), 1);
     EXPECT_EQ(cars().recno(), b);
+
+    // A car deleted meanwhile prints nothing.
+    print::Recorder second;
+    ASSERT_TRUE(cars().deleteRecord().ok());
+    EXPECT_FALSE(usedcars::printWindscreenSheet(*ctx, int(b), second));
+    EXPECT_TRUE(second.texts.isEmpty());
 }
 
 TEST_F(StockListTest, ClickAndEnterOpenTheRecordFormOnTheCarSoldOrNot)

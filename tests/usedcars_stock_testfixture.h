@@ -54,7 +54,7 @@ protected:
         const QString reports = dir.filePath(QStringLiteral("reports"));
         QDir().mkpath(reports);
         const QDir source(QStringLiteral(TARV_TEST_SCRIPTS "/../reports"));
-        for (const QString &file : source.entryList({QStringLiteral("okkazielijst*.rpt")}))
+        for (const QString &file : source.entryList({QStringLiteral("okkazie*.rpt")}))
             QFile::copy(source.filePath(file), reports + u'/' + file);
     }
 

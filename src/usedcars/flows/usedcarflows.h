@@ -22,9 +22,11 @@ void autorap(app::RunContext &ctx);
 // `okkaank`: the purchase of a used car from a private seller, with its deed and attestation.
 void okkaank(app::RunContext &ctx);
 
+// `okkazieblad`: the windscreen sheet of the car with record number `rn`, on the printer.
+void okkazieblad(app::RunContext &ctx, int rn);
+
 // Entries of the stock list that are not built yet: each says so.
 void rptbestocc(app::RunContext &ctx);
 void leveringsbon(app::RunContext &ctx);
-void okkazieblad(app::RunContext &ctx, int rn);
 
 } // namespace usedcars

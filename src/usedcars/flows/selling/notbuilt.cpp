@@ -14,9 +14,4 @@ void leveringsbon(app::RunContext &ctx)
     app::notYetAvailable(ctx, QStringLiteral("leveringsbon"));
 }
 
-void okkazieblad(app::RunContext &ctx, int /*rn*/)
-{
-    app::notYetAvailable(ctx, QStringLiteral("okkazieblad"));
-}
-
 } // namespace usedcars

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/scopedoverride.h"
+
+namespace app {
+class RunContext;
+}
+namespace print {
+class Target;
+}
+
+namespace usedcars {
+
+// The windscreen sheet of the car with record number `rn` of `okkazie` (slot 9), from the
+// report template "okkazieblad", printed on the target. Says why when it cannot; true when
+// the sheet was printed.
+bool printWindscreenSheet(app::RunContext &ctx, int rn, print::Target &target);
+
+// Where `okkazieblad` prints: the target a ScopedWindscreenTarget put in place, else the
+// default printer.
+using ScopedWindscreenTarget = app::ScopedOverride<print::Target>;
+
+} // namespace usedcars
