@@ -1,18 +1,13 @@
 #include "config/fcvar.h"
 #include "config/flagstring.h"
 #include "config/garagename.h"
+#include "gtest_printers.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
 
 #include <ostream>
-
-// Readable failure messages.
-void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 using namespace config;
 namespace fs = config::flagstring;

@@ -7,6 +7,7 @@
 #include "config/fcvarrecord.h"
 #include "config/forms/boodschapwindow.h"
 #include "config/forms/config2dialog.h"
+#include "gtest_printers.h"
 #include "platform/secrets.h"
 #include "shell_testutil.h"
 #include "store/table.h"
@@ -29,11 +30,6 @@
 
 #include <functional>
 #include <ostream>
-
-void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 using config::ConfigScreen;
 using config::FcVar;

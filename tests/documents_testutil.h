@@ -4,6 +4,7 @@
 // directory and opened by name through work areas that know their definitions.
 
 #include "documents/docline.h"
+#include "gtest_printers.h"
 #include "store/table.h"
 #include "store/workareas.h"
 
@@ -12,13 +13,6 @@
 #include <QTemporaryDir>
 
 #include <ostream>
-
-namespace store {
-inline void PrintTo(const Decimal &d, std::ostream *os)
-{
-    *os << d.toString().toStdString();
-}
-} // namespace store
 
 namespace doctest {
 

@@ -4,6 +4,7 @@
 
 #include "editor/articleport.h"
 #include "editor/linegrid.h"
+#include "gtest_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,6 @@
 
 #include <deque>
 #include <ostream>
-
-namespace store {
-inline void PrintTo(const Decimal &d, std::ostream *os)
-{
-    *os << d.toString().toStdString();
-}
-} // namespace store
 
 namespace gridtest {
 

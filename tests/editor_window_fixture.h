@@ -15,6 +15,7 @@
 #include "documents/docstore.h"
 #include "documents/doctables.h"
 #include "editor/documenteditor.h"
+#include "gtest_printers.h"
 #include "store/tableops.h"
 #include "store/workareas.h"
 
@@ -25,13 +26,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-namespace store {
-inline void PrintTo(const Decimal &d, std::ostream *os)
-{
-    *os << d.toString().toStdString();
-}
-} // namespace store
 
 namespace editortest {
 

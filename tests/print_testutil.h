@@ -1,17 +1,12 @@
 #pragma once
 
+#include "gtest_printers.h"
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 // Shared by the printing and report tests: files, folders and poppler's tools.
 #include <ostream>
-
-// Readable QStrings in the test failures.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace printtest {
 

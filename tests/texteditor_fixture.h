@@ -14,6 +14,7 @@
 #include "customers/klantentable.h"
 #include "customers_fixture.h"
 #include "documents/doctables.h"
+#include "gtest_printers.h"
 #include "printing/documentoutput.h"
 #include "store/tableops.h"
 #include "store/workareas.h"
@@ -25,13 +26,6 @@
 
 #include <functional>
 #include <ostream>
-
-namespace store {
-inline void PrintTo(const Decimal &d, std::ostream *os)
-{
-    *os << d.toString().toStdString();
-}
-} // namespace store
 
 namespace texttest {
 
