@@ -23,8 +23,10 @@ public:
     bool printbtw(app::RunContext &) override { return note("printbtw"); }
     bool printbtwf(app::RunContext &) override { return note("printbtwf"); }
     void eject(app::RunContext &) override { prints << QStringLiteral("eject"); }
+    void finish(app::RunContext &) override { ++finished; }
 
     QStringList prints;
+    int finished = 0; // print jobs ended
     QList<printing::OutputDevice::Kind> devices;
     bool produces = true;
 

@@ -71,6 +71,7 @@ void printPurchase(app::RunContext &ctx)
         else
             printers.printbtw(ctx);
     }
+    printers.finish(ctx);
     output.reset(ctx);
 }
 

@@ -23,10 +23,12 @@ public:
     virtual bool printbtwf(app::RunContext &ctx) = 0; // the margin-scheme attestation, French
     // Ends the page between two documents.
     virtual void eject(app::RunContext &ctx) = 0;
+    // Ends the print job: its documents go out.
+    virtual void finish(app::RunContext &ctx) = 0;
 };
 
 // The printers of the run: the ones a ScopedPurchasePrinters put in place, else the program's
-// own, which are not built yet: each says so once per purchase and produces nothing.
+// own, which are not built yet: each says so once per print job and produces nothing.
 PurchasePrinters &purchasePrinters();
 
 using ScopedPurchasePrinters = app::ScopedOverride<PurchasePrinters>;
