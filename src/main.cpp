@@ -4,7 +4,7 @@
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 #include "store/storelog.h"
-#include "usedcars/flows/selling/fcokk.h"
+#include "usedcarflows/selling/fcokk.h"
 
 #include <QApplication>
 

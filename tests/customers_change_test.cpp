@@ -1,7 +1,7 @@
 // The change of an invoice's customer: what reaches the header, and that every cancel leaves
 // the header as it was.
 
-#include "customers/flows/wijzigklant.h"
+#include "customerflows/wijzigklant.h"
 #include "customers/headercustomer.h"
 #include "customers/klantenzoek2.h"
 #include "customers_fixture.h"

@@ -1,7 +1,7 @@
 #include "config/fcvar.h"
-#include "documents/flow/drivermail.h"
-#include "documents/flow/driverrules.h"
-#include "documents/flow/pdfnames.h"
+#include "docflow/drivermail.h"
+#include "docflow/driverrules.h"
+#include "docflow/pdfnames.h"
 #include "documents_testutil.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "customers/klantedit.h"
 #include "customers/placeholder.h"
 #include "docflow_fcadd_fixture.h"
-#include "documents/flow/fcadd.h"
-#include "documents/flow/fcaddcustomer.h"
-#include "documents/flow/fcaddform.h"
+#include "docflow/fcadd.h"
+#include "docflow/fcaddcustomer.h"
+#include "docflow/fcaddform.h"
 #include "editor/fconscr.h"
 #include "platform/idcardtool.h"
 

@@ -1,6 +1,6 @@
 #include "docflow_fcadd_fixture.h"
-#include "documents/flow/startdialogfields.h"
-#include "documents/flow/startdialogs.h"
+#include "docflow/startdialogfields.h"
+#include "docflow/startdialogs.h"
 #include "rental/rentaltables.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "customers/forms/boundformdialog.h"
 #include "docflow_fcadd_fixture.h"
-#include "documents/flow/fcaddform.h"
-#include "documents/flow/startdialogs.h"
+#include "docflow/fcaddform.h"
+#include "docflow/startdialogs.h"
 #include "qtapp.h"
 
 #include <QApplication>

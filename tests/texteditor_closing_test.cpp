@@ -1,17 +1,17 @@
-#include "editor/textmode/closing.h"
-#include "editor/textmode/fconscr.h"
-#include "editor/textmode/fcopm.h"
-#include "editor/textmode/parameter.h"
+#include "texteditor/closing.h"
+#include "texteditor/fconscr.h"
+#include "texteditor/fcopm.h"
+#include "texteditor/parameter.h"
 #include "texteditor_fixture.h"
 
 namespace {
 
 using namespace texttest;
-using editor::textmode::FcopmForm;
+using texteditor::FcopmForm;
 
 TEST(TextEditorParameter, SplitsAtTheFirstCommaWithoutRegardToCase)
 {
-    using editor::textmode::parseParameter;
+    using texteditor::parseParameter;
     const auto p1 = parseParameter(QStringLiteral("vdu,edit"));
     EXPECT_TRUE(p1.vdu);
     EXPECT_FALSE(p1.off);
@@ -164,7 +164,7 @@ TEST_P(PaymentChoice, OnlyCashMarksTheDocumentPaid)
         f.press(QStringLiteral("printen"));
     });
 
-    EXPECT_TRUE(editor::textmode::closeWithDialog(ctx, *screen, true));
+    EXPECT_TRUE(texteditor::closeWithDialog(ctx, *screen, true));
 
     expectNoProblems();
     EXPECT_EQ(s(header().text(u"betaling")), GetParam().code);
@@ -204,7 +204,7 @@ TEST_P(ClosingOdometer, IsAskedUntilGivenOnlyByTheGarageThatWantsIt)
     }
     host.form([](customers::FormModel &f) { f.press(QStringLiteral("printen")); });
 
-    editor::textmode::closeWithDialog(ctx, *screen, true);
+    texteditor::closeWithDialog(ctx, *screen, true);
 
     expectNoProblems();
     EXPECT_EQ(header().number(u"fckm"), Decimal(GetParam().asked ? 88000 : 0));
@@ -224,7 +224,7 @@ TEST_F(Closing, EscapeInTheOdometerQuestionStillPrints)
     setHeader(u"fckm", Decimal(0));
     field(QStringLiteral("5"), Key::Escape);
     host.form([](customers::FormModel &f) { f.press(QStringLiteral("printen")); });
-    editor::textmode::closeWithDialog(ctx, *screen, true);
+    texteditor::closeWithDialog(ctx, *screen, true);
     expectNoProblems();
     EXPECT_TRUE(header().number(u"fckm").isZero());
     EXPECT_EQ(output.prints.size(), 2);
@@ -256,7 +256,7 @@ TEST_P(CompletionPrinter, ChoosesThePrinterByLanguageBookAndConfiguration)
     ctx.vars.off = c.quotes;
     ctx.vars.printnum = 2;
 
-    EXPECT_TRUE(editor::textmode::complete(ctx, *screen, false));
+    EXPECT_TRUE(texteditor::complete(ctx, *screen, false));
 
     EXPECT_EQ(output.prints,
               (QStringList{QString::fromLatin1(c.printer), QString::fromLatin1(c.printer)}));
@@ -282,7 +282,7 @@ TEST_F(Closing, PdfOnlyModeMakesOnePdfInTheFlatFolder)
 {
     configure([](config::FcVar &fc) { fc.fcdepannag = true; });
     ctx.vars.printnum = 3;
-    editor::textmode::complete(ctx, *screen, false);
+    texteditor::complete(ctx, *screen, false);
     ASSERT_EQ(output.prints.size(), 1);
     const printing::OutputDevice d = output.devices.first();
     EXPECT_EQ(d.kind, printing::OutputDevice::Kind::Pdf);
@@ -296,7 +296,7 @@ TEST_F(Closing, AQuoteInPdfOnlyModeIsOfferte)
     configure([](config::FcVar &fc) { fc.fcdepannag = true; });
     ctx.vars.off = true;
     ctx.vars.printnum = 1;
-    editor::textmode::complete(ctx, *screen, false);
+    texteditor::complete(ctx, *screen, false);
     ASSERT_EQ(output.devices.size(), 1);
     EXPECT_TRUE(output.devices.first().pdfFile.endsWith(u"/facturen/offerte.pdf"));
 }
@@ -305,13 +305,13 @@ TEST_F(Closing, ThePrinterOfTheConfigurationOrTheDefault)
 {
     configure([](config::FcVar &fc) { fc.printnaam = QStringLiteral("HP Werkplaats"); });
     ctx.vars.printnum = 1;
-    editor::textmode::complete(ctx, *screen, false);
+    texteditor::complete(ctx, *screen, false);
     ASSERT_EQ(output.devices.size(), 1);
     EXPECT_EQ(output.devices.first().kind, printing::OutputDevice::Kind::Paper);
     EXPECT_EQ(s(output.devices.first().printer), "HP Werkplaats");
 
     configure([](config::FcVar &fc) { fc.printnaam.clear(); });
-    editor::textmode::complete(ctx, *screen, false);
+    texteditor::complete(ctx, *screen, false);
     EXPECT_EQ(output.devices.last().kind, printing::OutputDevice::Kind::Default);
 }
 
@@ -319,7 +319,7 @@ TEST_F(Closing, NoPrintsNoCompletion)
 {
     configure([](config::FcVar &fc) { fc.cpsenderid = QStringLiteral("123"); });
     ctx.vars.printnum = 0;
-    EXPECT_FALSE(editor::textmode::complete(ctx, *screen, true));
+    EXPECT_FALSE(texteditor::complete(ctx, *screen, true));
     EXPECT_TRUE(output.prints.isEmpty());
     EXPECT_TRUE(output.selected.isEmpty());
     EXPECT_TRUE(carPass.calls.isEmpty());
@@ -345,7 +345,7 @@ TEST_P(CompletionCarPass, QueuesAnInvoiceNotYetReported)
     setHeader(u"fccarpass", c.reported);
     ctx.vars.off = c.quote;
     ctx.vars.printnum = 1;
-    editor::textmode::complete(ctx, *screen, c.vdu);
+    texteditor::complete(ctx, *screen, c.vdu);
     EXPECT_EQ(carPass.calls.size(), c.queued ? 1 : 0);
     EXPECT_EQ(ctx.workAreas().selected(), app::slot::header);
 }
@@ -367,7 +367,7 @@ TEST_F(Closing, EnteredTotalPricingRunsBeforePrinting)
     header().go(1);
     ui.answerNumber(dec("24.20"));
     ctx.vars.printnum = 1;
-    editor::textmode::complete(ctx, *screen, false);
+    texteditor::complete(ctx, *screen, false);
     EXPECT_TRUE(ui.problems().isEmpty()) << s(ui.problems().join(u'\n'));
     EXPECT_EQ(linesOf(docNumber),
               (QStringList{QStringLiteral("A 1.00 10.00"), QStringLiteral("B 1.00 10.00")}));
@@ -381,7 +381,7 @@ TEST_F(Closing, StopPrintsOneCopyWithoutTheDialogAndLeavesThePayment)
     configure([](config::FcVar &fc) { fc.betwijze = true; });
     setHeader(u"betaling", QStringLiteral("W"));
     code(QStringLiteral("stop"));
-    editor::textmode::fconscr(ctx, QStringLiteral("VDU,EDIT"));
+    texteditor::fconscr(ctx, QStringLiteral("VDU,EDIT"));
     expectNoProblems();
     EXPECT_TRUE(host.shown.isEmpty());
     EXPECT_EQ(output.prints.size(), 1);
@@ -395,7 +395,7 @@ TEST_F(Closing, CtrlWOpensTheDialogAndPrintsWhatItSays)
         f.leave(QStringLiteral("printnum"), QStringLiteral("1"));
         f.press(QStringLiteral("printen"));
     });
-    editor::textmode::fconscr(ctx, QStringLiteral("VDU,EDIT"));
+    texteditor::fconscr(ctx, QStringLiteral("VDU,EDIT"));
     expectNoProblems();
     EXPECT_EQ(host.shown, QStringList{QStringLiteral("fcopm")});
     EXPECT_EQ(output.prints, QStringList{QStringLiteral("rptprint")});

@@ -1,7 +1,7 @@
 // The yearly used-car balance as text: which cars each block lists and in what order, the
 // columns of a car line, the totals and the result, the frame, and the bytes of the file.
 
-#include "usedcars/flows/balance/balancereport.h"
+#include "usedcarflows/balance/balancereport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 
 #include "platform/textfile.h"
 #include "store/codepage.h"
-#include "usedcars/flows/balance/autorapform.h"
-#include "usedcars/flows/balance/textviewer.h"
-#include "usedcars/flows/balance/yearlybalance.h"
-#include "usedcars/flows/usedcarflows.h"
+#include "usedcarflows/balance/autorapform.h"
+#include "usedcarflows/balance/textviewer.h"
+#include "usedcarflows/balance/yearlybalance.h"
+#include "usedcarflows/usedcarflows.h"
 #include "usedcars_stock_testfixture.h"
 
 namespace {

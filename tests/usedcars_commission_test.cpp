@@ -1,9 +1,9 @@
 // The commission sale of a consigned car: the unpaid sale invoice to the buyer, the commission
 // invoice to the owner with its ten lines, and what a cancel at each step leaves.
 
-#include "usedcars/flows/selling/commissioninvoice.h"
-#include "usedcars/flows/selling/fcokkcon.h"
-#include "usedcars/flows/selling/salesteps.h"
+#include "usedcarflows/selling/commissioninvoice.h"
+#include "usedcarflows/selling/fcokkcon.h"
+#include "usedcarflows/selling/salesteps.h"
 #include "usedcars_selling_fixture.h"
 
 #include <QDir>

@@ -8,8 +8,8 @@
 #include "customers/klantentable.h"
 #include "documents/doctables.h"
 #include "documents_testutil.h"
-#include "usedcars/flows/print/saleamounts.h"
-#include "usedcars/flows/print/saleprinters.h"
+#include "usedcarflows/print/saleamounts.h"
+#include "usedcarflows/print/saleprinters.h"
 #include "usedcars/okkazietable.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 // in stock, a fake printer choice) with fake deed and attestation printers, and the scripts of
 // the purchase's dialogs.
 
-#include "usedcars/flows/purchase/okkaank.h"
-#include "usedcars/flows/purchase/purchaseprinters.h"
+#include "usedcarflows/purchase/okkaank.h"
+#include "usedcarflows/purchase/purchaseprinters.h"
 #include "usedcars_selling_fixture.h"
 
 #include <optional>

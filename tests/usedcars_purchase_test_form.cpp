@@ -1,7 +1,7 @@
 // The purchase form `okkaankoop`: its boxes and captions, the chassis buffer and a scanner's
 // "%", the print count, and what OK and Ctrl+W derive.
 
-#include "usedcars/flows/purchase/okkaankoopform.h"
+#include "usedcarflows/purchase/okkaankoopform.h"
 #include "usedcars_purchase_fixture.h"
 
 namespace {

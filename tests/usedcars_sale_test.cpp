@@ -1,6 +1,6 @@
 #include "config/flagslots.h"
-#include "usedcars/flows/sale/okkverk.h"
-#include "usedcars/flows/sale/okkverkform.h"
+#include "usedcarflows/sale/okkverk.h"
+#include "usedcarflows/sale/okkverkform.h"
 #include "usedcars_sale_test_fixture.h"
 
 using customers::FormExit;

@@ -1,7 +1,7 @@
 #include "customers/forms/boundformdialog.h"
 #include "qtapp.h"
-#include "usedcars/flows/sale/garantieform.h"
-#include "usedcars/flows/sale/okkverkform.h"
+#include "usedcarflows/sale/garantieform.h"
+#include "usedcarflows/sale/okkverkform.h"
 #include "usedcars_sale_test_fixture.h"
 
 #include <QApplication>

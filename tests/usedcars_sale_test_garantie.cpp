@@ -1,4 +1,4 @@
-#include "usedcars/flows/sale/garantieform.h"
+#include "usedcarflows/sale/garantieform.h"
 #include "usedcars_sale_test_fixture.h"
 
 using customers::FormExit;

@@ -1,7 +1,7 @@
 // The used-car sale driver: a new sale from the stock or in general mode, a stored sale shown
 // again on its sale form, and one more printed copy.
 
-#include "usedcars/flows/selling/fcokk.h"
+#include "usedcarflows/selling/fcokk.h"
 #include "usedcars/usedcarentries.h"
 #include "usedcars_selling_fixture.h"
 

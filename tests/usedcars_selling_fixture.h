@@ -8,7 +8,7 @@
 #include "editor/fconscr.h"
 #include "gtest_printers.h"
 #include "printing/documentoutput.h"
-#include "usedcars/flows/print/saleprinters.h"
+#include "usedcarflows/print/saleprinters.h"
 #include "usedcars/okkazietable.h"
 
 namespace sellingtest {

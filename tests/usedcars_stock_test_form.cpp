@@ -1,7 +1,7 @@
 // The record form `okkazie2`: opening on a new or an existing car, the chassis box, the number
 // boxes, and what OK, Ctrl+W, Cancel and Escape leave in the record.
 
-#include "usedcars/flows/stock/okkazie2form.h"
+#include "usedcarflows/stock/okkazie2form.h"
 #include "usedcars_stock_testfixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The launcher `okkscherm` without its window, and the stock report it previews.
 
 #include "platform/report/preview.h"
-#include "usedcars/flows/stock/launcher.h"
-#include "usedcars/flows/stock/stockreport.h"
-#include "usedcars/flows/usedcarflows.h"
+#include "usedcarflows/stock/launcher.h"
+#include "usedcarflows/stock/stockreport.h"
+#include "usedcarflows/usedcarflows.h"
 #include "usedcars_stock_testfixture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // what its items, buttons and clicks do.
 
 #include "platform/print/recorder.h"
-#include "usedcars/flows/stock/stocklist.h"
-#include "usedcars/flows/stock/windscreensheet.h"
-#include "usedcars/flows/usedcarflows.h"
+#include "usedcarflows/stock/stocklist.h"
+#include "usedcarflows/stock/windscreensheet.h"
+#include "usedcarflows/usedcarflows.h"
 #include "usedcars_stock_testfixture.h"
 
 namespace {

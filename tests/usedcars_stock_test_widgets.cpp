@@ -4,9 +4,9 @@
 #include "app/forms/qtui.h"
 #include "customers/forms/listdialog.h"
 #include "qtapp.h"
-#include "usedcars/flows/stock/okkschermwindow.h"
-#include "usedcars/flows/stock/stocklist.h"
-#include "usedcars/flows/usedcarflows.h"
+#include "usedcarflows/stock/okkschermwindow.h"
+#include "usedcarflows/stock/stocklist.h"
+#include "usedcarflows/usedcarflows.h"
 #include "usedcars_stock_testfixture.h"
 
 #include <QApplication>

@@ -4,10 +4,10 @@
 #include "app/runcontext.h"
 #include "config/boodschap.h"
 #include "config/fcvarrecord.h"
-#include "customers/flows/wijzigklant.h"
+#include "customerflows/wijzigklant.h"
 #include "customers/lookup.h"
-#include "documents/flow/factform.h"
-#include "documents/flow/fcadd.h"
+#include "docflow/factform.h"
+#include "docflow/fcadd.h"
 #include "documents/payment.h"
 
 namespace lists {

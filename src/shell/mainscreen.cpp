@@ -8,7 +8,7 @@
 #include "rental/rentalentries.h"
 #include "shell/forms/mainscreenform.h"
 #include "shell/shutdown.h"
-#include "usedcars/flows/usedcarflows.h"
+#include "usedcarflows/usedcarflows.h"
 #include "usedcars/usedcarentries.h"
 
 #include <QFileInfo>

@@ -13,7 +13,7 @@
 #include "shell/mainscreen.h"
 #include "shell/padmenubar.h"
 #include "shell/shutdown.h"
-#include "usedcars/flows/usedcarflows.h"
+#include "usedcarflows/usedcarflows.h"
 
 #include <QMainWindow>
 #include <QMenu>

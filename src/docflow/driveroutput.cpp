@@ -1,0 +1,190 @@
+#include "docflow/driveroutput.h"
+
+#include "app/runcontext.h"
+#include "config/fcvarrecord.h"
+#include "documents/docstore.h"
+#include "docflow/drivermail.h"
+#include "docflow/pdfnames.h"
+#include "docflow/pdfwait.h"
+#include "documents/totals.h"
+#include "printing/documentoutput.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace documents::driveroutput {
+
+namespace {
+
+using printing::OutputDevice;
+
+config::FcVar fcvar(app::RunContext &ctx)
+{
+    return config::readFcVar(ctx.workAreas()[app::slot::fcvar]);
+}
+
+store::WorkArea &header(app::RunContext &ctx)
+{
+    return ctx.workAreas()[app::slot::header];
+}
+
+// The full path of the document's PDF for the purpose, its folder made; empty when the
+// document has none for it.
+QString pdfPath(app::RunContext &ctx, pdfnames::Purpose purpose)
+{
+    const store::WorkArea &h = header(ctx);
+    const QString relative = pdfnames::pdfFile(purpose,
+                                               currentBook(ctx.vars),
+                                               h.text(u"type"),
+                                               h.text(u"klantnaam"),
+                                               h.date(u"factdatum"),
+                                               ctx.vars.zoekfc);
+    if (relative.isEmpty())
+        return {};
+    const QString path = ctx.path(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
+}
+
+OutputDevice pdfDevice(const QString &path, bool show)
+{
+    OutputDevice device;
+    device.kind = OutputDevice::Kind::Pdf;
+    device.pdfFile = path;
+    device.showPdf = show;
+    return device;
+}
+
+void storeTotals(app::RunContext &ctx)
+{
+    if (store::Error e = fcincbtw(ctx))
+        ctx.ui().message(e.reason, app::Icon::Stop);
+}
+
+void saveOnly(app::RunContext &ctx)
+{
+    storeTotals(ctx);
+    if (printing::documentOutput().pdfPrinterInstalled(ctx))
+        archiveCopy(ctx);
+}
+
+void mail(app::RunContext &ctx)
+{
+    // Nothing to send: the document is kept as a plain save.
+    if (documentLines(ctx.workAreas()[app::slot::lines], ctx.vars.zoekfc).isEmpty()) {
+        ctx.ui().message(QStringLiteral("Het document heeft geen lijnen en wordt niet gemaild."),
+                         app::Icon::Information);
+        ctx.vars.email = false;
+        saveOnly(ctx);
+        return;
+    }
+    storeTotals(ctx);
+    ctx.vars.printnum = 1;
+    printing::DocumentOutput &out = printing::documentOutput();
+    const QString path = pdfPath(ctx, pdfnames::Purpose::Mail);
+    const FreshPdf pdf(path);
+    out.reset(ctx);
+    bool printed = false;
+    if (out.select(ctx, pdfDevice(path, false))) {
+        ctx.vars.printheader = true;
+        printed = printOne(ctx, false);
+    }
+    ctx.vars.printnum = 0;
+    ctx.workAreas().select(app::slot::header);
+    if (!pdf.waitFor(printed)) {
+        ctx.ui().message(QStringLiteral("De PDF van het document werd niet gemaakt; er wordt "
+                                        "geen email opgemaakt.\n")
+                                 + QDir::toNativeSeparators(path),
+                         app::Icon::Exclamation);
+        return;
+    }
+    drivermail::composeMail(ctx, path);
+}
+
+void viewFirst(app::RunContext &ctx)
+{
+    ctx.vars.printnum = 1;
+    printing::DocumentOutput &out = printing::documentOutput();
+    out.reset(ctx);
+    out.select(ctx, pdfDevice(pdfPath(ctx, pdfnames::Purpose::ViewFirst), true));
+    printLoop(ctx);
+}
+
+void paper(app::RunContext &ctx)
+{
+    printing::DocumentOutput &out = printing::documentOutput();
+    if (out.pdfPrinterInstalled(ctx)) {
+        const int copies = ctx.vars.printnum;
+        archiveCopy(ctx);
+        ctx.vars.printnum = copies;
+    }
+    OutputDevice device;
+    const QString name = fcvar(ctx).printnaam.trimmed();
+    if (!name.isEmpty()) {
+        device.kind = OutputDevice::Kind::Paper;
+        device.printer = name;
+    }
+    out.select(ctx, device);
+    printLoop(ctx);
+}
+
+} // namespace
+
+bool printOne(app::RunContext &ctx, bool preprintedApplies)
+{
+    const config::FcVar fc = fcvar(ctx);
+    printing::DocumentOutput &out = printing::documentOutput();
+    ctx.workAreas().select(app::slot::header);
+    if (fc.printsThroughReports()) {
+        if (preprintedApplies && fc.preprintedPaper())
+            ctx.vars.printheader = false;
+        if (fc.number(config::eserver::VatPerLine) == 0)
+            return out.rptprint(ctx);
+        return out.rptprintb(ctx);
+    }
+    if (ctx.workAreas()[app::slot::klanten].logical(u"frans"))
+        return out.fraprint(ctx);
+    return out.txtprint(ctx);
+}
+
+void printLoop(app::RunContext &ctx)
+{
+    while (ctx.vars.printnum > 0) {
+        printOne(ctx, true);
+        --ctx.vars.printnum;
+    }
+    ctx.workAreas().select(app::slot::header);
+}
+
+void output(app::RunContext &ctx)
+{
+    if (ctx.vars.printnum < 0)
+        return;
+    if (ctx.vars.email)
+        mail(ctx);
+    else if (ctx.vars.printnum == 0)
+        saveOnly(ctx);
+    else if (fcvar(ctx).fcdepannag)
+        viewFirst(ctx);
+    else
+        paper(ctx);
+}
+
+void archiveCopy(app::RunContext &ctx)
+{
+    ctx.vars.printnum = 1;
+    printing::DocumentOutput &out = printing::documentOutput();
+    // A quote-book number may be an invoice's number as well: its document never takes the
+    // invoice's archive name, and the quote book keeps no archive.
+    const QString path = pdfPath(ctx, pdfnames::Purpose::Archive);
+    if (path.isEmpty() || !out.select(ctx, pdfDevice(path, false))) {
+        out.reset(ctx);
+        return;
+    }
+    printOne(ctx, true);
+    ctx.vars.printnum = 1;
+    out.reset(ctx);
+    ctx.workAreas().select(app::slot::header);
+}
+
+} // namespace documents::driveroutput

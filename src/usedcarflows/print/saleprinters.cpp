@@ -1,0 +1,81 @@
+#include "usedcarflows/print/saleprinters.h"
+
+#include "app/notyet.h"
+#include "app/runcontext.h"
+#include "config/fcvar.h"
+#include "config/fcvarrecord.h"
+#include "usedcarflows/print/saleamounts.h"
+
+namespace usedcars {
+
+SaleVariant saleVariant(bool frans, const QString &eserver)
+{
+    const QString pos = eserver.mid(0, 2).trimmed();
+    const bool report = pos.isEmpty() || pos.toInt() == 0;
+    if (frans)
+        return report ? SaleVariant::Rptocf : SaleVariant::Printocf;
+    return report ? SaleVariant::Rptocc : SaleVariant::Printocc;
+}
+
+QString saleVariantName(SaleVariant variant)
+{
+    switch (variant) {
+    case SaleVariant::Printocc:
+        return QStringLiteral("printocc");
+    case SaleVariant::Printocf:
+        return QStringLiteral("printocf");
+    case SaleVariant::Rptocc:
+        return QStringLiteral("rptocc");
+    case SaleVariant::Rptocf:
+        return QStringLiteral("rptocf");
+    }
+    return {};
+}
+
+namespace {
+
+// Stands in for the printers until they are built: what a print stores is stored all the same,
+// so a sale printed now has its totals, type code and VAT on the car.
+class PendingSalePrinters : public SalePrinters
+{
+public:
+    bool print(app::RunContext &ctx, SaleVariant variant) override
+    {
+        if (store::Error e = storeSaleAmounts(ctx, variant))
+            ctx.ui().message(e.reason, app::Icon::Stop);
+        // Says so once for the copies of an invoice in one job.
+        if (m_saidFor != ctx.vars.zoekfc)
+            app::notYetAvailable(ctx, saleVariantName(variant));
+        m_saidFor = ctx.vars.zoekfc;
+        return false;
+    }
+    void eject(app::RunContext &) override {}
+    // The next job says it again, also for the same invoice printed once more.
+    void finish(app::RunContext &) override { m_saidFor = -1; }
+    // The archive copy prints the invoice once through its variant, which stores as it goes.
+    bool okkarchive(app::RunContext &ctx) override
+    {
+        ctx.vars.printnum = 1;
+        store::WorkAreas &areas = ctx.workAreas();
+        const QString eserver = config::readFcVar(areas.area(app::slot::fcvar)).eserver;
+        const bool frans = areas.area(app::slot::header).logical(u"frans");
+        if (store::Error e = storeSaleAmounts(ctx, saleVariant(frans, eserver)))
+            ctx.ui().message(e.reason, app::Icon::Stop);
+        app::notYetAvailable(ctx, QStringLiteral("okkarchive"));
+        return false;
+    }
+
+private:
+    qint64 m_saidFor = -1;
+};
+
+} // namespace
+
+SalePrinters &salePrinters()
+{
+    static PendingSalePrinters pending;
+    SalePrinters *scoped = ScopedSalePrinters::current();
+    return scoped ? *scoped : pending;
+}
+
+} // namespace usedcars

@@ -1,0 +1,78 @@
+#include "usedcarflows/purchase/purchaseprint.h"
+
+#include "app/runcontext.h"
+#include "config/fcvarrecord.h"
+#include "printing/documentoutput.h"
+#include "usedcarflows/purchase/purchaseprinters.h"
+
+#include <QDir>
+
+namespace usedcars {
+
+namespace {
+
+printing::OutputDevice purchaseDevice(app::RunContext &ctx, const config::FcVar &fc)
+{
+    printing::OutputDevice device;
+    if (fc.fcdepannag) {
+        // A fixed name: each purchase overwrites the file of the one before.
+        const QString folder = ctx.path(QStringLiteral("facturen"));
+        QDir().mkpath(folder);
+        device.kind = printing::OutputDevice::Kind::Pdf;
+        device.pdfFile = QDir(folder).filePath(QStringLiteral("okkaankoop.pdf"));
+        device.showPdf = true;
+    } else if (!fc.printnaam.trimmed().isEmpty()) {
+        device.kind = printing::OutputDevice::Kind::Paper;
+        device.printer = fc.printnaam.trimmed();
+    }
+    return device;
+}
+
+} // namespace
+
+void printPurchase(app::RunContext &ctx)
+{
+    app::SharedVars &v = ctx.vars;
+    if (v.printnum <= 0)
+        return;
+    store::WorkAreas &areas = ctx.workAreas();
+    const config::FcVar fc = config::readFcVar(areas.area(app::slot::fcvar));
+    if (fc.fcdepannag)
+        v.printnum = 1;
+    printing::DocumentOutput &output = printing::documentOutput();
+    if (!output.select(ctx, purchaseDevice(ctx, fc))) {
+        ctx.ui().message(QStringLiteral("De printer kon niet gekozen worden."), app::Icon::Stop);
+        output.reset(ctx);
+        return;
+    }
+
+    const bool frans = areas.area(app::slot::klanten).logical(u"frans");
+    store::WorkArea &car = areas.area(app::slot::okkazie);
+    areas.select(app::slot::okkazie);
+    PurchasePrinters &printers = purchasePrinters();
+    const int copies = v.printnum;
+    bool deedPrinted = false;
+    for (int copy = 0; copy < copies; ++copy) {
+        if (copy > 0)
+            printers.eject(ctx);
+        const bool printed = frans ? printers.printaanf(ctx) : printers.printaank(ctx);
+        deedPrinted = deedPrinted || printed;
+    }
+    // The remarks go with the deed, not with the car; the French deed does not carry them, and
+    // a deed that was not produced did not either, so then they stay.
+    if (!frans && deedPrinted) {
+        if (store::Error e = car.replace(u"factopm", QString()))
+            ctx.ui().message(e.reason, app::Icon::Stop);
+    }
+    if (!car.logical(u"btwwagen")) {
+        printers.eject(ctx);
+        if (frans)
+            printers.printbtwf(ctx);
+        else
+            printers.printbtw(ctx);
+    }
+    printers.finish(ctx);
+    output.reset(ctx);
+}
+
+} // namespace usedcars

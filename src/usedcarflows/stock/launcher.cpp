@@ -1,0 +1,44 @@
+#include "usedcarflows/stock/launcher.h"
+
+#include "codes/codereports.h"
+#include "platform/report/preview.h"
+#include "usedcarflows/stock/currentconfig.h"
+#include "usedcarflows/stock/stockreport.h"
+#include "usedcarflows/usedcarflows.h"
+
+namespace usedcars {
+
+Launcher::Launcher(app::RunContext &ctx)
+    : m_ctx(ctx)
+    , m_french(currentConfig(ctx).frans)
+{}
+
+QList<customers::FormButton> Launcher::buttons() const
+{
+    const bool fr = m_french;
+    return {{QStringLiteral("beheer"),
+             fr ? QStringLiteral("Gestion d'occasions")
+                : QStringLiteral("Beheer okkazies (aankoop+verkoop)")},
+            {QStringLiteral("aankoop"),
+             fr ? QStringLiteral("Acheter une occasion d'un particulier")
+                : QStringLiteral("Okkazie aankopen van particulier")},
+            {QStringLiteral("lijst"),
+             fr ? QStringLiteral("Liste des occasions")
+                : QStringLiteral("Print  lijst okkazies in stock + waarde")}};
+}
+
+void Launcher::press(const QString &button)
+{
+    if (isClosed())
+        return;
+    if (button == u"beheer") {
+        okklijst1(m_ctx);
+    } else if (button == u"aankoop") {
+        okkaank(m_ctx);
+    } else if (button == u"lijst") {
+        const std::unique_ptr<report::Previewer> previewer = codes::screenPreviewer(m_ctx);
+        previewStockReport(m_ctx, m_french, *previewer);
+    }
+}
+
+} // namespace usedcars

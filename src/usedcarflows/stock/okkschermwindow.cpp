@@ -1,0 +1,45 @@
+#include "usedcarflows/stock/okkschermwindow.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace usedcars::forms {
+
+OkkSchermWindow::OkkSchermWindow(app::RunContext &ctx, QWidget *parent)
+    : QDialog(parent)
+    , m_launcher(ctx)
+{
+    setWindowTitle(m_launcher.title());
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QVBoxLayout(this);
+    for (const customers::FormButton &fb : m_launcher.buttons()) {
+        auto *button = new QPushButton(fb.caption, this);
+        button->setObjectName(fb.name);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, name = fb.name] {
+            m_launcher.press(name);
+        });
+        layout->addWidget(button);
+    }
+}
+
+OkkSchermWindow *OkkSchermWindow::open(app::RunContext &ctx, QWidget *parent)
+{
+    static QPointer<OkkSchermWindow> shown;
+    if (!shown)
+        shown = new OkkSchermWindow(ctx, parent);
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
+    return shown;
+}
+
+void OkkSchermWindow::reject()
+{
+    m_launcher.escape();
+    QDialog::reject();
+}
+
+} // namespace usedcars::forms

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/forms/menubaroff.h"
+#include "usedcarflows/stock/launcher.h"
+
+#include <QDialog>
+
+namespace app {
+class RunContext;
+}
+
+namespace usedcars::forms {
+
+// The launcher's window: modeless, a button per launcher button (named after it). The menu bar
+// is off for as long as it lives; Escape and the close box close it, and it deletes itself.
+class OkkSchermWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit OkkSchermWindow(app::RunContext &ctx, QWidget *parent = nullptr);
+
+    // Shows the launcher, or brings the one already open to the front: a second one would put
+    // the menu bar back on when either closed.
+    static OkkSchermWindow *open(app::RunContext &ctx, QWidget *parent);
+
+    const Launcher &launcher() const { return m_launcher; }
+    void reject() override;
+
+private:
+    ::forms::MenuBarOff m_menuBarOff;
+    Launcher m_launcher;
+};
+
+} // namespace usedcars::forms

@@ -1,0 +1,391 @@
+#include "usedcarflows/stock/stocklist.h"
+
+#include "app/runcontext.h"
+#include "customers/formhost.h"
+#include "customers/lookup.h"
+#include "usedcarflows/stock/currentconfig.h"
+#include "usedcarflows/stock/okkazie2form.h"
+#include "usedcarflows/usedcarflows.h"
+#include "usedcars/usedcarentries.h"
+
+#include <iterator>
+
+namespace usedcars {
+
+namespace {
+
+using customers::Box;
+using customers::BoxKind;
+using customers::FormButton;
+using customers::ListAction;
+using customers::ListColumn;
+
+const QString searchBox = QStringLiteral("zoektekst");
+const QString fieldBox = QStringLiteral("veld");
+
+struct Caption
+{
+    const char16_t *dutch;
+    const char16_t *french;
+};
+
+QString caption(const Caption &c, bool french)
+{
+    return QString::fromUtf16(french ? c.french : c.dutch);
+}
+
+const Caption searchEntries[] = {
+        {u"Merk/model", u"Marque/Modèle"},
+        {u"Naam van de klant", u"Nom du client"},
+        {u"Chassisnummer", u"N° Chassis"},
+        {u"Niet verkochte okkazies", u"Pas vendu"},
+};
+
+struct Column
+{
+    const char16_t *field;
+    Caption heading;
+};
+
+const Column gridColumns[] = {
+        {u"indatum", {u"indatum", u"Date d'achat"}},
+        {u"merk", {u"merk", u"Marque"}},
+        {u"chassis", {u"chassis", u"N°chassis"}},
+        {u"cilinder", {u"cilinder", u"Cylindrée"}},
+        {u"brandstof", {u"brandstof", u"Carburant"}},
+        {u"kleur", {u"kleur", u"Couleur"}},
+        {u"catprijs", {u"catprijs", u"Prix de vente"}},
+        {u"ingebruik", {u"ingebruik", u"1° Inscrit"}},
+        {u"kmstand", {u"kmstand", u"Kilometrage"}},
+        {u"btw", {u"btw", u"%TVA"}},
+        {u"factnr", {u"factnr", u"factnr"}},
+        {u"klantnaam", {u"Klantnaam", u"Klantnaam"}},
+};
+
+// The shortcut menu: which cars an item is for, and whether French screens offer it.
+enum class For { Unsold, Sold, Any };
+
+struct MenuItem
+{
+    const char16_t *name;
+    Caption text;
+    For enabledFor;
+    bool french;
+};
+
+const MenuItem menuItems[] = {
+        {u"verkoop", {u"Verkoop okkazie", u"Vente occassion"}, For::Unsold, true},
+        {u"wijzig",
+         {u"Gegevens okkazie wijzigen", u"Modifier données occassion"},
+         For::Unsold,
+         true},
+        {u"verwijder", {u"Okkazie verwijderen", u"Supprimer occasion"}, For::Any, true},
+        {u"bestelbon", {u"Bestelbon/Voorschot", u"Bon de commande"}, For::Unsold, true},
+        {u"leveringsbon", {u"Leveringsbon", nullptr}, For::Unsold, false},
+        {u"okkazieblad", {u"Okkazieblad voorruit", nullptr}, For::Unsold, false},
+        {u"terugstock", {u"Reset okkazie, terug in stock plaatsen", nullptr}, For::Sold, false},
+        {u"commissie",
+         {u"Verkoop okkazie met commissie/consignatievoertuig", nullptr},
+         For::Unsold,
+         false},
+};
+
+bool isUnsold(const store::WorkArea &car)
+{
+    return car.number(u"factnr").isZero();
+}
+
+} // namespace
+
+StockList::StockList(app::RunContext &ctx, customers::FormHost &host)
+    : m_ctx(ctx)
+    , m_host(host)
+    , m_french(currentConfig(ctx).frans)
+{
+    filterUnsold({});
+    reload();
+}
+
+store::WorkArea &StockList::cars() const
+{
+    return m_ctx.workAreas().area(app::slot::okkazie);
+}
+
+QList<ListColumn> StockList::columns() const
+{
+    QList<ListColumn> out;
+    for (const Column &c : gridColumns)
+        out.append({caption(c.heading, m_french)});
+    return out;
+}
+
+store::Value StockList::field(int row, const char16_t *name) const
+{
+    // Read by record number, so that drawing the rows never moves the current car; a table
+    // that a flow has closed or shortened meanwhile gives nothing.
+    const store::Table *table = cars().table();
+    if (!table || !validRow(row) || m_rows[row] > table->recordCount())
+        return {};
+    const int index = table->fieldIndex(name);
+    return index < 0 ? store::Value() : table->value(m_rows[row], index);
+}
+
+QString StockList::cell(int row, int column) const
+{
+    if (column < 0 || column >= int(std::size(gridColumns)))
+        return {};
+    const store::Value value = field(row, gridColumns[column].field);
+    if (std::holds_alternative<QDate>(value.data()))
+        return m_ctx.formatDate(value.toDate());
+    return value.toText();
+}
+
+QColor StockList::rowColour(int row) const
+{
+    // A deposit outweighs a selling price still to be fixed.
+    if (field(row, u"voorschot").toDecimal() > store::Decimal())
+        return QColor(255, 255, 0);
+    if (field(row, u"catprijs").toDecimal() < store::Decimal())
+        return QColor(255, 128, 128);
+    return {};
+}
+
+bool StockList::sold(int row) const
+{
+    return field(row, u"factnr").toDecimal() > store::Decimal();
+}
+
+QList<FormButton> StockList::buttons() const
+{
+    return {{QStringLiteral("zoek"),
+             m_french ? QStringLiteral("Chercher") : QStringLiteral("Zoek")},
+            {QStringLiteral("clear"), QStringLiteral("Clear")},
+            {QStringLiteral("nieuw"),
+             m_french ? QStringLiteral("Introduire occassion")
+                      : QStringLiteral("Inbrengen occassie in stock")}};
+}
+
+QList<Box> StockList::boxes() const
+{
+    Box text = customers::textBox(
+            searchBox, 0, m_french ? QStringLiteral("Chercher sur") : QStringLiteral("Zoeken op "));
+    Box field;
+    field.name = fieldBox;
+    field.kind = BoxKind::Choice;
+    field.label = m_french ? QStringLiteral("Champs") : QStringLiteral("In Veld");
+    for (const Caption &entry : searchEntries)
+        field.options << caption(entry, m_french);
+    return {text, field};
+}
+
+QString StockList::boxText(const QString &box) const
+{
+    return box == searchBox ? m_searchText : QString();
+}
+
+void StockList::editBox(const QString &box, const QString &text)
+{
+    if (box == searchBox)
+        m_searchText = text;
+}
+
+int StockList::boxChoice(const QString &box) const
+{
+    return box == fieldBox ? int(m_field) : -1;
+}
+
+void StockList::chooseOption(const QString &box, int option)
+{
+    if (box == fieldBox && option >= 0 && option < int(std::size(searchEntries)))
+        m_field = StockSearch(option);
+}
+
+void StockList::press(const QString &button)
+{
+    if (button == u"zoek")
+        search();
+    else if (button == u"clear")
+        clearSearch();
+    else if (button == u"nieuw")
+        newCar();
+}
+
+void StockList::filterUnsold(const QString &make)
+{
+    // The text is only ever a value to look for, never part of an expression.
+    cars().setFilter([make](const store::WorkArea &car) {
+        return !car.isDeleted() && isUnsold(car)
+               && (make.isEmpty() || customers::matchesSearch(car.text(u"merk"), make));
+    });
+}
+
+void StockList::search()
+{
+    const QString text = m_searchText.trimmed();
+    store::WorkArea &area = cars();
+    area.clearFilter();
+    if (m_field == StockSearch::Unsold) {
+        filterUnsold(text);
+    } else {
+        const char16_t *name = m_field == StockSearch::Merk        ? u"merk"
+                               : m_field == StockSearch::Klantnaam ? u"klantnaam"
+                                                                   : u"chassis";
+        // An empty text finds nothing.
+        area.setFilter([name, text](const store::WorkArea &car) {
+            return !car.isDeleted() && !text.isEmpty()
+                   && customers::matchesSearch(car.text(name), text);
+        });
+        area.goTop();
+        if (area.eof()) {
+            area.setFilter([](const store::WorkArea &car) { return !car.isDeleted(); });
+            m_ctx.ui().message(noCarsFound);
+        }
+    }
+    reload();
+}
+
+void StockList::clearSearch()
+{
+    cars().setFilter([](const store::WorkArea &car) { return !car.isDeleted(); });
+    reload();
+}
+
+void StockList::reload(quint32 showing)
+{
+    store::WorkArea &area = cars();
+    m_rows.clear();
+    for (area.goTop(); !area.eof(); area.skip())
+        m_rows.append(area.recno());
+    const int shown = showing != 0 ? int(m_rows.indexOf(showing)) : -1;
+    m_current = shown >= 0 ? shown : (m_rows.isEmpty() ? -1 : 0);
+    if (m_current >= 0)
+        area.go(m_rows[m_current]);
+    else
+        area.goTop(); // none listed: no car is current
+}
+
+void StockList::select(int row)
+{
+    m_current = row;
+    cars().go(m_rows[row]);
+    m_ctx.workAreas().select(app::slot::okkazie);
+}
+
+void StockList::edit(int row)
+{
+    if (!validRow(row))
+        return;
+    select(row);
+    const quint32 recno = m_rows[row];
+    okkazie2(m_ctx, m_host, recno);
+    reload(recno);
+}
+
+void StockList::newCar()
+{
+    okkazie2(m_ctx, m_host, 0);
+    const store::WorkArea &area = cars();
+    reload(area.eof() ? 0 : area.recno());
+}
+
+QList<ListAction> StockList::menu(int row) const
+{
+    if (!validRow(row))
+        return {};
+    const bool isSold = sold(row);
+    QList<ListAction> out;
+    for (const MenuItem &item : menuItems) {
+        if (m_french && !item.french)
+            continue;
+        const bool enabled = item.enabledFor == For::Any
+                             || (item.enabledFor == For::Sold) == isSold;
+        out.append({QString::fromUtf16(item.name), caption(item.text, m_french), enabled});
+    }
+    return out;
+}
+
+void StockList::trigger(int row, const QString &action)
+{
+    bool enabled = false;
+    for (const ListAction &a : menu(row)) {
+        if (a.name == action)
+            enabled = a.enabled;
+    }
+    if (!enabled)
+        return;
+    if (action == u"verkoop")
+        runFlowAndClose(row, [this] { fcokk(m_ctx, QStringLiteral(" ")); });
+    else if (action == u"wijzig")
+        edit(row);
+    else if (action == u"verwijder")
+        deleteRow(row);
+    else if (action == u"bestelbon")
+        runFlowAndClose(row, [this] { rptbestocc(m_ctx); });
+    else if (action == u"leveringsbon")
+        runFlowAndClose(row, [this] { leveringsbon(m_ctx); });
+    else if (action == u"okkazieblad") {
+        select(row);
+        const quint32 recno = m_rows[row];
+        okkazieblad(m_ctx, int(recno));
+        reload(recno);
+    } else if (action == u"terugstock")
+        putBackInStock(row);
+    else if (action == u"commissie")
+        runFlowAndClose(row, [this] { fcokkcon(m_ctx, QStringLiteral(" ")); });
+}
+
+void StockList::runFlowAndClose(int row, const std::function<void()> &flow)
+{
+    select(row);
+    flow();
+    // The flow has closed every table and shown a stock list of its own: the rows held here
+    // are no longer this list's to read.
+    m_rows.clear();
+    m_current = -1;
+    close(customers::FormExit::Ok);
+}
+
+void StockList::deleteRow(int row)
+{
+    select(row);
+    const QString question = m_french ? QStringLiteral("suprimmer occassion?")
+                                      : QStringLiteral("okkazie verwijderen?");
+    if (!m_ctx.ui().askYesNo(question, true, app::Icon::Question))
+        return;
+    if (const store::Error e = cars().deleteRecord()) {
+        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        return;
+    }
+    // The next car becomes current, or the last when there is none after it.
+    const quint32 next = row + 1 < m_rows.size() ? m_rows[row + 1] : row > 0 ? m_rows[row - 1] : 0;
+    reload(next);
+}
+
+void StockList::putBackInStock(int row)
+{
+    select(row);
+    store::WorkArea &car = cars();
+    const std::pair<const char16_t *, store::Value> fields[] = {
+            {u"factnr", store::Value(0)},
+            {u"factdat", store::Value(QDate())},
+            {u"klantnaam", store::Value(QString())},
+            {u"klantext", store::Value(QString())},
+    };
+    for (const auto &[name, value] : fields) {
+        if (const store::Error e = car.replace(name, value)) {
+            m_ctx.ui().message(e.reason, app::Icon::Stop);
+            return;
+        }
+    }
+    m_ctx.ui().message(backInStock);
+    reload(m_rows[row]);
+}
+
+customers::FormExit showStockList(app::RunContext &ctx, customers::FormHost &host)
+{
+    ctx.workAreas().select(app::slot::okkazie);
+    StockList list(ctx, host);
+    return customers::runModal(host, list);
+}
+
+} // namespace usedcars
