@@ -1,5 +1,6 @@
 #include "shell/menubar.h"
-#include "shell/padmenubar.h"
+#include "shell/forms/menubarwidget.h"
+#include "shell/forms/padmenubar.h"
 #include "shell_testutil.h"
 
 #include <gtest/gtest.h>

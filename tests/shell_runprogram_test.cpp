@@ -3,8 +3,9 @@
 #include "platform/workstation.h"
 #include "qtapp.h"
 #include "shell/lock.h"
-#include "shell/mainwindow.h"
+#include "shell/forms/mainwindow.h"
 #include "shell/shutdown.h"
+#include "shell/forms/program.h"
 #include "shell/startup.h"
 #include "store/workareas.h"
 

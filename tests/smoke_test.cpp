@@ -1,4 +1,4 @@
-#include "shell/mainwindow.h"
+#include "shell/forms/mainwindow.h"
 
 #include <gtest/gtest.h>
 

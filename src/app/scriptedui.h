@@ -76,6 +76,7 @@ public:
     std::optional<store::Decimal> askNumber(const NumberInput &input) override;
     int choose(const PickList &list) override;
     std::unique_ptr<Screen> openScreen(int rows, int cols, const QString &title = {}) override;
+    void closeWindows() override {}
 
 private:
     class ScriptedScreen;

@@ -65,6 +65,8 @@ public:
     virtual int choose(const PickList &list) = 0;
     // Opens a character window of rows × cols cells; destroying the screen closes it.
     virtual std::unique_ptr<Screen> openScreen(int rows, int cols, const QString &title = {}) = 0;
+    // Closes the forms still open in front of the program's window, the newest first.
+    virtual void closeWindows() = 0;
 
     // A message with an OK button: Ok, or TimedOut when its time-out closed it.
     Answer message(const QString &text,

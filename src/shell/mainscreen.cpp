@@ -6,13 +6,11 @@
 #include "newcars/newcarentries.h"
 #include "platform/fileutil.h"
 #include "rental/rentalentries.h"
-#include "shell/forms/mainscreenform.h"
 #include "shell/shutdown.h"
 #include "usedcarflows/usedcarflows.h"
 #include "usedcars/usedcarentries.h"
 
 #include <QFileInfo>
-#include <QMainWindow>
 
 namespace shell {
 
@@ -159,16 +157,6 @@ AfterButton pressMainButton(app::RunContext &ctx, MainButton button)
         break;
     }
     return AfterButton::Nothing;
-}
-
-QWidget *openMain(QMainWindow &window, app::RunContext &ctx)
-{
-    const config::FcVar fc = reopenFcvar(ctx).value_or(config::FcVar{});
-    auto *form = new shell::forms::MainScreenForm(window, ctx, mainButtons(fc));
-    form->adjustSize();
-    form->move(window.geometry().center() - form->rect().center());
-    form->show();
-    return form;
 }
 
 } // namespace shell

@@ -7,9 +7,6 @@
 
 #include <optional>
 
-class QMainWindow;
-class QWidget;
-
 namespace app {
 class RunContext;
 }
@@ -44,8 +41,5 @@ AfterButton pressMainButton(app::RunContext &ctx, MainButton button);
 // there is none.
 bool workshopJobWaiting(app::RunContext &ctx, const config::FcVar &fc);
 
-// The main screen `main`: a further modeless "Main" form in front of the window, each time it
-// is called. It reopens `fcvar` in slot 10 and fixes the buttons from it.
-QWidget *openMain(QMainWindow &window, app::RunContext &ctx);
 
 } // namespace shell

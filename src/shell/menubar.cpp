@@ -10,14 +10,9 @@
 #include "maintenance/backup.h"
 #include "maintenance/maintenanceentries.h"
 #include "printing/bookkeepingentries.h"
-#include "shell/mainscreen.h"
-#include "shell/padmenubar.h"
 #include "shell/shutdown.h"
 #include "usedcarflows/usedcarflows.h"
 
-#include <QMainWindow>
-#include <QMenu>
-#include <QStatusBar>
 
 namespace shell {
 
@@ -28,12 +23,7 @@ using Entry = void (*)(RunContext &);
 
 MenuRun to(Entry entry)
 {
-    return [entry](QMainWindow &, RunContext &ctx) { entry(ctx); };
-}
-
-MenuRun toMain()
-{
-    return [](QMainWindow &window, RunContext &ctx) { openMain(window, ctx); };
+    return [entry](RunContext &ctx) { entry(ctx); };
 }
 
 MenuBarItem bar(const char *caption, const char *runs, Entry entry, QChar access = {})
@@ -55,6 +45,7 @@ MenuPad pad(const char *caption, QChar access, const char *shortcut, const char 
             QString::fromUtf8(status),
             {},
             {},
+            false,
             {}};
 }
 
@@ -62,6 +53,13 @@ MenuPad runs(MenuPad p, const char *entryName, MenuRun run)
 {
     p.runs = QString::fromLatin1(entryName);
     p.run = std::move(run);
+    return p;
+}
+
+MenuPad opensMain(MenuPad p, const char *entryName)
+{
+    p.runs = QString::fromLatin1(entryName);
+    p.opensMain = true;
     return p;
 }
 
@@ -130,7 +128,7 @@ MenuBarDef mainmenuDef()
     onderhoud.append(bar("Move facturen naar jaarmappen", "movefactuur", maintenance::movefactuur));
     return {QStringLiteral("mainmenu"),
             {exitPad(),
-             runs(pad("Facturen", u'F', "Alt+F"), "mainprg", toMain()),
+             opensMain(pad("Facturen", u'F', "Alt+F"), "mainprg"),
              klantenPad(),
              drops(pad("Codes", u'C', "Alt+C", "Codes beheer"),
                    {bar("Beheer", "codelijst1", codes::codelijst1, u'B'),
@@ -150,7 +148,7 @@ MenuBarDef mainmenaDef()
     // The reports of this bar are shown on screen directly.
     return {QStringLiteral("mainmena"),
             {exitPad(),
-             runs(pad("Facturen", u'F', "Alt+F"), "mainprg", toMain()),
+             opensMain(pad("Facturen", u'F', "Alt+F"), "mainprg"),
              klantenPad(),
              drops(pad("Codes", u'C', "Alt+C", "Codes beheer"),
                    {bar("Beheer", "codelijst1", codes::codelijst1, u'B'),
@@ -170,7 +168,7 @@ MenuBarDef mainmenufDef()
     // Its status texts are the Dutch ones of the other bars.
     return {QStringLiteral("mainmenuf"),
             {exitPad(),
-             runs(pad("Factures", u'F', "Alt+F"), "main", toMain()),
+             opensMain(pad("Factures", u'F', "Alt+F"), "main"),
              drops(pad("Clients", {}, "Alt+C", "Klanten beheer"),
                    {bar("Gestion", "klantenlijst1", customers::klantenlijst1),
                     bar("Exporter liste de client vers excel",
@@ -208,86 +206,6 @@ QString markedCaption(const QString &caption, QChar access)
     if (at >= 0)
         text.insert(at, u'&');
     return text;
-}
-
-namespace {
-
-// Greys the bars whose condition holds for the configuration now in slot 10; with no
-// configuration open the bars keep the state they had.
-void applyConditions(app::RunContext &ctx,
-                     const QList<std::pair<QAction *, MenuCondition>> &conditional)
-{
-    const store::WorkArea &area = ctx.workAreas().area(app::slot::fcvar);
-    if (!area.isOpen())
-        return;
-    const config::FcVar fc = config::readFcVar(area);
-    for (const auto &[action, disabledWhen] : conditional)
-        action->setEnabled(!disabledWhen(fc));
-}
-
-QMenu *addList(PadMenuBar &bar, QMainWindow &window, app::RunContext &ctx, const MenuPad &pad)
-{
-    QMenu *menu = bar.addMenu(markedCaption(pad.caption, pad.access));
-    QList<std::pair<QAction *, MenuCondition>> conditional;
-    for (const MenuBarItem &item : pad.bars) {
-        QAction *action = menu->addAction(markedCaption(item.caption, item.access));
-        QObject::connect(action, &QAction::triggered, menu, [run = item.run, &window, &ctx] {
-            run(window, ctx);
-        });
-        if (item.disabledWhen)
-            conditional.append({action, item.disabledWhen});
-    }
-    if (!conditional.isEmpty()) {
-        applyConditions(ctx, conditional);
-        QObject::connect(menu, &QMenu::aboutToShow, menu, [&ctx, conditional] {
-            applyConditions(ctx, conditional);
-        });
-    }
-    return menu;
-}
-
-} // namespace
-
-QMenuBar *installMenuBar(QMainWindow &window, app::RunContext &ctx, const MenuBarDef &def)
-{
-    auto *bar = new PadMenuBar(&window);
-    bar->setObjectName(def.name);
-    for (const MenuPad &pad : def.pads) {
-        QAction *action = nullptr;
-        if (pad.bars.isEmpty()) {
-            action = bar->addAction(markedCaption(pad.caption, pad.access));
-            QObject::connect(action, &QAction::triggered, bar, [run = pad.run, &window, &ctx] {
-                run(window, ctx);
-            });
-        } else {
-            action = addList(*bar, window, ctx, pad)->menuAction();
-        }
-        action->setStatusTip(pad.statusText);
-        bar->addPadShortcut(action, QKeySequence(pad.shortcut));
-    }
-    // A pad without a status text clears the line rather than leave the last pad's text.
-    QStatusBar *status = window.statusBar();
-    QObject::connect(bar, &QMenuBar::hovered, status, [status](QAction *action) {
-        if (action->statusTip().isEmpty())
-            status->clearMessage();
-    });
-    window.setMenuBar(bar);
-    return bar;
-}
-
-void mainmenu(QMainWindow &window, app::RunContext &ctx)
-{
-    installMenuBar(window, ctx, mainmenuDef());
-}
-
-void mainmena(QMainWindow &window, app::RunContext &ctx)
-{
-    installMenuBar(window, ctx, mainmenaDef());
-}
-
-void mainmenuf(QMainWindow &window, app::RunContext &ctx)
-{
-    installMenuBar(window, ctx, mainmenufDef());
 }
 
 } // namespace shell

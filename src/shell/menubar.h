@@ -8,17 +8,14 @@
 
 #include <functional>
 
-class QMainWindow;
-class QMenuBar;
-
 namespace app {
 class RunContext;
 }
 
 namespace shell {
 
-// What a pad or a bar runs. The window is the one the menu bar sits in.
-using MenuRun = std::function<void(QMainWindow &window, app::RunContext &ctx)>;
+// What a pad or a bar runs.
+using MenuRun = std::function<void(app::RunContext &ctx)>;
 // A bar is greyed while this holds for the configuration read when its list drops down.
 using MenuCondition = std::function<bool(const config::FcVar &fc)>;
 
@@ -41,6 +38,7 @@ struct MenuPad
     QString statusText; // on the status line while the pad is highlighted
     QString runs;       // for a pad without bars
     MenuRun run;
+    bool opensMain = false; // the pad opens the main screen in the bar's window, not `run`
     QList<MenuBarItem> bars;
 };
 
@@ -57,14 +55,5 @@ MenuBarDef mainmenufDef(); // French
 
 // The caption as Qt shows it: the access letter marked with '&', other '&' doubled.
 QString markedCaption(const QString &caption, QChar access);
-
-// Replaces the window's whole menu bar by the one described; the bars' disabled conditions
-// are evaluated against the configuration in slot 10 each time a list drops down.
-QMenuBar *installMenuBar(QMainWindow &window, app::RunContext &ctx, const MenuBarDef &def);
-
-// The three menu bars of the program; start-up installs exactly one.
-void mainmenu(QMainWindow &window, app::RunContext &ctx);
-void mainmena(QMainWindow &window, app::RunContext &ctx);
-void mainmenuf(QMainWindow &window, app::RunContext &ctx);
 
 } // namespace shell

@@ -4,38 +4,18 @@
 #include "shell/lock.h"
 #include "store/workareas.h"
 
-#include <QApplication>
-#include <QMainWindow>
-#include <QMenu>
-#include <QWidget>
+#include <QCoreApplication>
 
-#include <algorithm>
 
 namespace shell {
 
 namespace {
 
-// The forms still open in front of the main window, the newest first as far as Qt keeps an
-// order. Menus belong to their bar and are left to it.
-void closeOpenForms()
-{
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return;
-    QWidgetList forms;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && !qobject_cast<QMainWindow *>(w) && !qobject_cast<QMenu *>(w))
-            forms.append(w);
-    }
-    std::reverse(forms.begin(), forms.end());
-    for (QWidget *form : forms)
-        form->close();
-}
-
 void shutDown(app::RunContext &ctx)
 {
     ctx.workAreas().closeAll();
     QCoreApplication::quit();
-    closeOpenForms();
+    ctx.ui().closeWindows();
     lock::release(ctx);
 }
 

@@ -1,6 +1,5 @@
 #include "shell/startup.h"
 
-#include "app/forms/maximise.h"
 #include "app/runcontext.h"
 #include "config/carpasspassword.h"
 #include "config/fcvarrecord.h"
@@ -11,19 +10,12 @@
 #include "platform/process.h"
 #include "platform/workstation.h"
 #include "shell/lock.h"
-#include "shell/mainscreen.h"
-#include "shell/menubar.h"
 #include "shell/reorg.h"
 #include "shell/shutdown.h"
 #include "store/workareas.h"
 #include "tables/alltables.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QEvent>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QScreen>
 
 namespace shell {
 
@@ -44,41 +36,6 @@ store::WorkArea &config(app::RunContext &ctx)
 bool isError(const app::RunContext &ctx)
 {
     return ctx.vars.tablestatus == QLatin1String("error");
-}
-
-// The close box of the main window ends the run the way Exit does.
-class CloseBox : public QObject
-{
-public:
-    explicit CloseBox(app::RunContext &ctx)
-        : m_ctx(ctx)
-    {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Close)
-            cleanup(m_ctx);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    app::RunContext &m_ctx;
-};
-
-void installMenuBar(QMainWindow &window, app::RunContext &ctx)
-{
-    switch (menuBarFor(config::readFcVar(config(ctx)))) {
-    case MenuBarChoice::French:
-        mainmenuf(window, ctx);
-        break;
-    case MenuBarChoice::Vehicle:
-        mainmenu(window, ctx);
-        break;
-    case MenuBarChoice::General:
-        mainmena(window, ctx);
-        break;
-    }
 }
 
 } // namespace
@@ -243,26 +200,6 @@ bool startup(app::RunContext &ctx, const QString &ownId)
 
     testPrinters(ctx);
     return true;
-}
-
-int runProgram(QMainWindow &window, app::RunContext &ctx)
-{
-    window.setWindowTitle(QStringLiteral("Tarvelin v4"));
-    forms::maximise(window);
-    window.show();
-    if (!startup(ctx, platform::workstationId()))
-        return 0;
-
-    installMenuBar(window, ctx);
-    openMain(window, ctx);
-    CloseBox closeBox(ctx);
-    window.installEventFilter(&closeBox);
-    const int code = QApplication::exec();
-    window.removeEventFilter(&closeBox);
-
-    window.setMenuBar(new QMenuBar);
-    delete window.takeCentralWidget();
-    return code;
 }
 
 } // namespace shell

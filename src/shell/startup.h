@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class QMainWindow;
-
 namespace app {
 class RunContext;
 }
@@ -54,9 +52,5 @@ MenuBarChoice menuBarFor(const config::FcVar &fc);
 // missing configuration, Abort in the lock dialogue, or a missing cloud data directory.
 bool startup(app::RunContext &ctx, const QString &ownId);
 
-// The whole program in its window: start-up, menu bar, main screen, the event loop until
-// shut-down, and the window emptied afterwards. The window's close box shuts down as Exit
-// does. Returns the exit code.
-int runProgram(QMainWindow &window, app::RunContext &ctx);
 
 } // namespace shell

@@ -5,9 +5,13 @@
 #include "app/forms/picklistdialog.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace forms {
 
@@ -124,6 +128,20 @@ std::unique_ptr<app::Screen> QtUi::openScreen(int rows, int cols, const QString 
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
     return window;
+}
+
+// Menus belong to their bar and are left to it.
+void QtUi::closeWindows()
+{
+    QWidgetList forms;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !qobject_cast<QMainWindow *>(w) && !qobject_cast<QMenu *>(w))
+            forms.append(w);
+    }
+    // The newest first, as far as Qt keeps an order.
+    std::reverse(forms.begin(), forms.end());
+    for (QWidget *form : forms)
+        form->close();
 }
 
 } // namespace forms

@@ -21,6 +21,7 @@ public:
     std::optional<store::Decimal> askNumber(const app::NumberInput &input) override;
     int choose(const app::PickList &list) override;
     std::unique_ptr<app::Screen> openScreen(int rows, int cols, const QString &title = {}) override;
+    void closeWindows() override;
 
 private:
     QWidget *parent() const;

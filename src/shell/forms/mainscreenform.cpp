@@ -66,3 +66,17 @@ QString buttonName(MainButton button)
 }
 
 } // namespace shell::forms
+
+namespace shell {
+
+QWidget *openMain(QMainWindow &window, app::RunContext &ctx)
+{
+    const config::FcVar fc = reopenFcvar(ctx).value_or(config::FcVar{});
+    auto *form = new forms::MainScreenForm(window, ctx, mainButtons(fc));
+    form->adjustSize();
+    form->move(window.geometry().center() - form->rect().center());
+    form->show();
+    return form;
+}
+
+} // namespace shell

@@ -28,3 +28,11 @@ private:
 QString buttonName(MainButton button);
 
 } // namespace shell::forms
+
+namespace shell {
+
+// The main screen `main`: a further modeless "Main" form in front of the window, each time it
+// is called. It reopens `fcvar` in slot 10 and fixes the buttons from it.
+QWidget *openMain(QMainWindow &window, app::RunContext &ctx);
+
+} // namespace shell

@@ -1,4 +1,4 @@
-#include "shell/padmenubar.h"
+#include "shell/forms/padmenubar.h"
 
 #include <QApplication>
 #include <QFocusEvent>
