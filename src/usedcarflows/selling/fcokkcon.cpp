@@ -6,12 +6,12 @@
 #include "customers/dealers.h"
 #include "customers/eid.h"
 #include "customers/formhost.h"
-#include "documents/docstore.h"
 #include "docflow/factform.h"
 #include "docflow/fcadd.h"
 #include "docflow/fcaddcustomer.h"
 #include "docflow/startdialogfields.h"
 #include "docflow/startdialogs.h"
+#include "documents/docstore.h"
 #include "texteditor/fconscr.h"
 #include "usedcarflows/sale/garantieform.h"
 #include "usedcarflows/sale/okkverk.h"
@@ -139,7 +139,8 @@ private:
             return;
         m_areas.select(app::slot::header);
         if (m_fc.fconscrfrm)
-            documents::factform(m_ctx, QStringLiteral("vdu,edit"));
+            documents::factform(m_ctx,
+                                {documents::Book::Invoices, documents::DocumentMode::Edit, number});
         else
             texteditor::fconscr(m_ctx, QStringLiteral("vdu,edit"));
     }
