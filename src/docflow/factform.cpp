@@ -228,7 +228,7 @@ void fcedit(app::RunContext &ctx, qint64 number)
             newcars::fcnw(ctx, QStringLiteral("edit"));
         }
     } else if (kind == u"okkaz") {
-        usedcars::fcokk(ctx, QStringLiteral("edit"));
+        usedcars::fcokk(ctx, usedcars::SaleMode::Edit);
     } else if (open(app::slot::codes, QStringLiteral("codes"))
                && !failed(ctx, areas[app::slot::codes].setOrder(QStringLiteral("artikel")))) {
         areas.select(app::slot::header);
