@@ -12,7 +12,7 @@
 #include "docflow/startdialogfields.h"
 #include "docflow/startdialogs.h"
 #include "documents/docstore.h"
-#include "texteditor/fconscr.h"
+#include "texteditor/texteditorentry.h"
 #include "usedcarflows/sale/garantieform.h"
 #include "usedcarflows/sale/okkverk.h"
 #include "usedcarflows/selling/commissioninvoice.h"
@@ -142,7 +142,8 @@ private:
             documents::factform(m_ctx,
                                 {documents::Book::Invoices, documents::DocumentMode::Edit, number});
         else
-            texteditor::fconscr(m_ctx, QStringLiteral("vdu,edit"));
+            texteditor::fconscr(m_ctx,
+                                {documents::Book::Invoices, true, documents::DocumentMode::Edit});
     }
 
     app::Screen *m_window;
