@@ -6,8 +6,8 @@
 #include "customers/dealers.h"
 #include "customers/klantedit.h"
 #include "customers/lookup.h"
-#include "docflow/startdialogs.h"
 #include "documents/docbook.h"
+#include "docflow/startdialogs.h"
 #include "store/workareas.h"
 #include "usedcarflows/usedcarflows.h"
 
