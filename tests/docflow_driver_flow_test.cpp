@@ -1,10 +1,13 @@
 #include "docflow_driver_fixture.h"
 
+#include "docflow/driverrules.h"
 #include "documents/typecode.h"
 
 #include <gtest/gtest.h>
 
 using namespace drivertest;
+using documents::Book;
+using documents::DocumentMode;
 using documents::factform;
 
 namespace {
@@ -14,7 +17,7 @@ using Strings = std::vector<std::string>;
 TEST_F(DriverRun, AddModeAppendsHeaderWithTheCustomerCopy)
 {
     editorOverride.script.printnum = 0;
-    factform(ctx, QStringLiteral("vdu,add"));
+    factform(ctx, {Book::Invoices, DocumentMode::New, ctx.vars.zoekfc});
 
     EXPECT_EQ(editorOverride.opened, 1);
     EXPECT_EQ(editorOverride.openedNumber, 20260007);
@@ -71,7 +74,7 @@ TEST_F(DriverRun, AddModeRateFromTheCustomer)
         ASSERT_TRUE(customer().replace(u"model", QString::fromLatin1(c.model)).ok());
         ASSERT_TRUE(customer().replace(u"btw6", c.btw6).ok());
         ctx.vars.zoekfc = ++number;
-        factform(ctx, QStringLiteral("vdu,add"));
+        factform(ctx, {Book::Invoices, DocumentMode::New, ctx.vars.zoekfc});
         store::WorkArea &h = document(number);
         EXPECT_EQ(h.number(u"btwvoet"), dec(c.rate));
         EXPECT_EQ(h.text(u"betveld"), QString::fromLatin1(c.betveld).trimmed());
@@ -90,7 +93,7 @@ TEST_F(DriverRun, AddModeRestoresADeletedRecord)
     doctest::addHeader(header(), 20260003);
 
     editorOverride.script.printnum = 0;
-    factform(ctx, QStringLiteral("vdu,add"));
+    factform(ctx, {Book::Invoices, DocumentMode::New, ctx.vars.zoekfc});
 
     ASSERT_EQ(header().table()->recordCount(), 2u); // taken up again, not appended
     store::WorkArea &h = document(20260007);
@@ -139,7 +142,9 @@ TEST_F(DriverRun, AddModeTypeCodesAndLetterheadsOnTheRecord)
         ctx.vars.zoekfc = ++number;
         output.calls.clear();
         editorOverride.script.printnum = 1;
-        factform(ctx, QString::fromLatin1(c.parameter));
+        const documents::driver::Parameter p = documents::driver::parseParameter(
+                QString::fromLatin1(c.parameter));
+        factform(ctx, {p.book, p.mode, ctx.vars.zoekfc});
         store::WorkArea &h = document(number);
         EXPECT_EQ(h.text(u"type"), QString::fromLatin1(c.type));
         EXPECT_EQ(h.logical(u"betaald"), c.paid);
@@ -168,7 +173,7 @@ TEST_F(DriverRun, EditModeRateRule)
         ASSERT_TRUE(header().replace(u"btwvoet", dec(c.btwvoet)).ok());
         ASSERT_TRUE(header().replace(u"betveld", QString::fromLatin1(c.betveld)).ok());
         editorOverride.script.printnum = -1;
-        factform(ctx, QStringLiteral("vdu,edit"));
+        factform(ctx, {Book::Invoices, DocumentMode::Edit, ctx.vars.zoekfc});
         EXPECT_FALSE(editorOverride.typeaddSeen);
         EXPECT_EQ(document(number).number(u"btwvoet"), dec(c.rate));
     }
@@ -195,7 +200,7 @@ TEST_F(DriverRun, CashAndCardMarkPaidAfterTheEditor)
         ASSERT_TRUE(header().replace(u"betaald", c.paidBefore).ok());
         editorOverride.script.betaling = QString::fromLatin1(c.betaling);
         editorOverride.script.printnum = 0;
-        factform(ctx, QStringLiteral("vdu,edit"));
+        factform(ctx, {Book::Invoices, DocumentMode::Edit, ctx.vars.zoekfc});
         store::WorkArea &h = document(number);
         EXPECT_EQ(h.logical(u"betaald"), c.paid);
         EXPECT_EQ(h.text(u"bettype"), QString::fromLatin1(c.bettype));
@@ -214,7 +219,7 @@ TEST_F(DriverRun, CancelledEditorMarksNothingPricesNothingPrintsNothing)
     editorOverride.script.printnum = -1;
     editorOverride.script.betaling = QStringLiteral("C");
     editorOverride.script.save = false;
-    factform(ctx, QStringLiteral("vdu,edit"));
+    factform(ctx, {Book::Invoices, DocumentMode::Edit, ctx.vars.zoekfc});
 
     store::WorkArea &h = document(20260500);
     EXPECT_FALSE(h.logical(u"betaald"));
@@ -237,7 +242,7 @@ TEST_F(DriverRun, EnteredTotalPricingAfterASave)
     editorOverride.script.printnum = 0;
     editorOverride.script.lines = {{"OLIE", "1", "50", "0", "21"}, {"WERK", "1", "0", "0", "21"}};
     ui.answerNumber(dec("121"));
-    factform(ctx, QStringLiteral("vdu,edit"));
+    factform(ctx, {Book::Invoices, DocumentMode::Edit, ctx.vars.zoekfc});
     const QList<documents::DocumentLine> lines = documents::documentLines(
             ctx.workAreas()[app::slot::lines], 20260510);
     ASSERT_EQ(lines.size(), 2);
@@ -275,7 +280,8 @@ TEST_P(DriverOutput, BranchAndDevice)
     addDocument(20260042, QString::fromLatin1(c.type));
     editorOverride.script.printnum = c.printnum;
     editorOverride.script.email = c.email;
-    factform(ctx, c.quoteBook ? QStringLiteral("off,edit") : QStringLiteral("vdu,edit"));
+    factform(ctx,
+             {c.quoteBook ? Book::Quotes : Book::Invoices, DocumentMode::Edit, ctx.vars.zoekfc});
 
     EXPECT_EQ(printed(), c.printed);
     for (const PrintCall &call : output.calls) {
@@ -430,7 +436,7 @@ TEST_F(DriverRun, PrintCopiesCountDownAndChooseThePrinter)
         addDocument(++number, QString());
         output.calls.clear();
         editorOverride.script.printnum = 2;
-        factform(ctx, QStringLiteral("vdu,edit"));
+        factform(ctx, {Book::Invoices, DocumentMode::Edit, ctx.vars.zoekfc});
         EXPECT_EQ(printed(), c.printed);
         std::vector<int> nums;
         for (const PrintCall &call : output.calls)
@@ -446,14 +452,14 @@ TEST_F(DriverRun, PreprintedPaperLeavesTheLetterheadOutExceptInTheMail)
     ctx.probes.mail = std::make_unique<platform::FakeMailClientProbe>();
     addDocument(20260042, QString());
     editorOverride.script.printnum = 1;
-    factform(ctx, QStringLiteral("vdu,edit"));
+    factform(ctx, {Book::Invoices, DocumentMode::Edit, ctx.vars.zoekfc});
     ASSERT_EQ(output.calls.size(), 2u); // archive copy and paper
     EXPECT_FALSE(output.calls[0].printheader);
     EXPECT_FALSE(output.calls[1].printheader);
 
     output.calls.clear();
     editorOverride.script.email = true;
-    factform(ctx, QStringLiteral("vdu,edit"));
+    factform(ctx, {Book::Invoices, DocumentMode::Edit, ctx.vars.zoekfc});
     ASSERT_EQ(output.calls.size(), 1u);
     EXPECT_TRUE(output.calls[0].printheader);
     EXPECT_TRUE(output.calls[0].email);
@@ -487,7 +493,7 @@ TEST_F(DriverRun, QuoteBookNeverWritesAnInvoiceArchiveName)
     // An invoice and a quote with the same number.
     addDocument(20260042, QString());
     editorOverride.script.printnum = 0;
-    factform(ctx, QStringLiteral("vdu,edit"));
+    factform(ctx, {Book::Invoices, DocumentMode::Edit, ctx.vars.zoekfc});
     ASSERT_TRUE(QFileInfo::exists(invoicePdf(20260042)));
     QFile f(invoicePdf(20260042));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -499,7 +505,7 @@ TEST_F(DriverRun, QuoteBookNeverWritesAnInvoiceArchiveName)
     output.calls.clear();
     for (int copies : {0, 2}) {
         editorOverride.script.printnum = copies;
-        factform(ctx, QStringLiteral("off,edit"));
+        factform(ctx, {Book::Quotes, DocumentMode::Edit, ctx.vars.zoekfc});
         documents::fcarchive(ctx);
     }
     for (const PrintCall &c : output.calls)
@@ -576,7 +582,7 @@ TEST_F(DriverRun, CarPassSentOnlyWhenEveryConditionHolds)
         writeConfig();
         editorOverride.script = script;
         carPass.sent = 0;
-        factform(ctx, QStringLiteral("vdu,edit"));
+        factform(ctx, {Book::Invoices, DocumentMode::Edit, ctx.vars.zoekfc});
         EXPECT_EQ(carPass.sent, c.sent ? 1 : 0);
         if (c.sent) {
             EXPECT_EQ(carPass.sentFor, number);
@@ -595,7 +601,7 @@ TEST_F(DriverRun, QuoteBookNeverSendsToCarPass)
     ASSERT_TRUE(header().replace(u"fckm", dec("1500")).ok());
     ASSERT_TRUE(header().replace(u"betveld", QStringLiteral("0  1")).ok());
     editorOverride.script.printnum = 1;
-    factform(ctx, QStringLiteral("OFF,EDIT"));
+    factform(ctx, {Book::Quotes, DocumentMode::Edit, ctx.vars.zoekfc});
     EXPECT_EQ(carPass.sent, 0);
     EXPECT_TRUE(ctx.vars.off);
     EXPECT_EQ(ctx.vars.factdb, QStringLiteral("offerte"));

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 using namespace drivertest;
+using documents::Book;
+using documents::DocumentMode;
 using documents::factform;
 using platform::MailClient;
 
@@ -102,7 +104,7 @@ public:
 TEST_F(DriverMail, DutchInvoiceWithItsFreshPdf)
 {
     addDocument(20260042, QString());
-    factform(ctx, QStringLiteral("vdu,edit"));
+    factform(ctx, {Book::Invoices, DocumentMode::Edit, ctx.vars.zoekfc});
 
     EXPECT_EQ(recordedArguments(),
               expected(QStringLiteral("jan@example.be"),
@@ -127,7 +129,7 @@ TEST_F(DriverMail, FrenchQuoteTakesTheNewFileNotTheOldOne)
     fc.fcnaam = QStringLiteral("Garage Léon #bis");
     writeConfig();
 
-    factform(ctx, QStringLiteral("off,edit"));
+    factform(ctx, {Book::Quotes, DocumentMode::Edit, ctx.vars.zoekfc});
     EXPECT_EQ(recordedArguments(),
               expected(QStringLiteral("jan@example.be"),
                        QStringLiteral("Offre Garage Léon"),
@@ -140,7 +142,7 @@ TEST_F(DriverMail, DeliveryNoteMailedUnderItsOwnName)
 {
     openQuoteBook();
     addDocument(20260042, documents::typecode::Levering, QStringLiteral("De Smet / Zn"));
-    factform(ctx, QStringLiteral("off,edit"));
+    factform(ctx, {Book::Quotes, DocumentMode::Edit, ctx.vars.zoekfc});
     const QString pdf = dir.filePath(QStringLiteral("facturen/levDeSmetZn20260512.pdf"));
     EXPECT_EQ(recordedArguments(),
               expected(QStringLiteral("jan@example.be"),
@@ -158,7 +160,7 @@ TEST_F(DriverMail, AStaleFileIsNeverAttached)
     output.writesPdf = false;
     output.reportsPrinted = false;
 
-    factform(ctx, QStringLiteral("off,edit"));
+    factform(ctx, {Book::Quotes, DocumentMode::Edit, ctx.vars.zoekfc});
     EXPECT_EQ(pause.pauses, 0); // the printer made nothing: nothing to wait for
     EXPECT_FALSE(QFileInfo::exists(pdf));
     EXPECT_FALSE(ui.messages().contains(Calling));
@@ -177,7 +179,7 @@ TEST_F(DriverMail, WaitsForAPdfThatComesLate)
         if (n == 3)
             writeFile(invoicePdf(20260042), "%PDF late");
     };
-    factform(ctx, QStringLiteral("vdu,edit"));
+    factform(ctx, {Book::Invoices, DocumentMode::Edit, ctx.vars.zoekfc});
     EXPECT_EQ(pause.pauses, 3);
     EXPECT_EQ(pause.lastMs, 3000);
     EXPECT_EQ(recordedArguments(),
@@ -192,7 +194,7 @@ TEST_F(DriverMail, GivesUpAfterEightWaits)
     addDocument(20260042, QString());
     writeFile(invoicePdf(20260042), "%PDF archive copy of yesterday");
     output.writesPdf = false;
-    factform(ctx, QStringLiteral("vdu,edit"));
+    factform(ctx, {Book::Invoices, DocumentMode::Edit, ctx.vars.zoekfc});
     EXPECT_EQ(pause.pauses, 8);
     EXPECT_FALSE(ui.messages().contains(Calling));
     QThread::msleep(100);
@@ -203,7 +205,7 @@ TEST_F(DriverMail, NoMailClient)
 {
     ctx.probes.mail = std::make_unique<platform::FakeMailClientProbe>();
     addDocument(20260042, QString());
-    factform(ctx, QStringLiteral("vdu,edit"));
+    factform(ctx, {Book::Invoices, DocumentMode::Edit, ctx.vars.zoekfc});
     expectNotice(NoClient);
     EXPECT_FALSE(ui.messages().contains(Calling));
     EXPECT_TRUE(QFileInfo::exists(invoicePdf(20260042))); // the PDF stays in its folder
@@ -214,7 +216,7 @@ TEST_F(DriverMail, EmptyDocumentIsNotMailed)
     addDocument(20260042, QString());
     editorOverride.script.lines.clear();
     editorOverride.script.printnum = 0;
-    factform(ctx, QStringLiteral("vdu,edit"));
+    factform(ctx, {Book::Invoices, DocumentMode::Edit, ctx.vars.zoekfc});
     // Kept as a plain save: totals and the archive copy.
     EXPECT_EQ(printed(),
               (std::vector<std::string>{"rptprint@pdf:facturen/2026/factuur20260042.pdf"}));
@@ -232,7 +234,7 @@ TEST_F(DriverMail, AnAddressTheClientCouldMisreadIsLeftForTheUser)
 {
     ASSERT_TRUE(customer().replace(u"email", QStringLiteral(" a@b.be, x@evil.example ")).ok());
     addDocument(20260042, QString());
-    factform(ctx, QStringLiteral("vdu,edit"));
+    factform(ctx, {Book::Invoices, DocumentMode::Edit, ctx.vars.zoekfc});
     EXPECT_EQ(recordedArguments(),
               expected(QString(),
                        QStringLiteral("Factuur Garage Demo"),
@@ -245,7 +247,7 @@ TEST_F(DriverMail, AddModeMailsInTheCustomersLanguage)
     ASSERT_TRUE(customer().replace(u"frans", true).ok());
     ASSERT_TRUE(customer().replace(u"email", QStringLiteral("  jean@exemple.be ")).ok());
     ctx.vars.zdoc = QStringLiteral("C");
-    factform(ctx, QStringLiteral("vdu,add"));
+    factform(ctx, {Book::Invoices, DocumentMode::New, ctx.vars.zoekfc});
     EXPECT_EQ(recordedArguments(),
               expected(QStringLiteral("jean@exemple.be"),
                        QStringLiteral("Facture Garage Demo"),

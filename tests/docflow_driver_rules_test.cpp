@@ -39,7 +39,7 @@ TEST(DriverParameter, BookAndModeInAnyCase)
         SCOPED_TRACE(c.parameter);
         const driver::Parameter p = driver::parseParameter(QString::fromLatin1(c.parameter));
         EXPECT_EQ(p.book, c.book);
-        EXPECT_EQ(p.add, c.add);
+        EXPECT_EQ(p.mode == DocumentMode::New, c.add);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "texteditor/closing.h"
-#include "texteditor/fconscr.h"
 #include "texteditor/fcopm.h"
 #include "texteditor/parameter.h"
+#include "texteditor/texteditorentry.h"
 #include "texteditor_fixture.h"
 
 namespace {
@@ -11,20 +11,22 @@ using texteditor::FcopmForm;
 
 TEST(TextEditorParameter, SplitsAtTheFirstCommaWithoutRegardToCase)
 {
+    using documents::Book;
+    using documents::DocumentMode;
     using texteditor::parseParameter;
     const auto p1 = parseParameter(QStringLiteral("vdu,edit"));
     EXPECT_TRUE(p1.vdu);
-    EXPECT_FALSE(p1.off);
-    EXPECT_TRUE(p1.edit);
+    EXPECT_FALSE(p1.book == Book::Quotes);
+    EXPECT_TRUE(p1.mode == DocumentMode::Edit);
     const auto p2 = parseParameter(QStringLiteral("Off,add"));
     EXPECT_TRUE(p2.vdu);
-    EXPECT_TRUE(p2.off);
-    EXPECT_FALSE(p2.edit);
+    EXPECT_TRUE(p2.book == Book::Quotes);
+    EXPECT_FALSE(p2.mode == DocumentMode::Edit);
     const auto p3 = parseParameter(QStringLiteral("factuur,EDIT,x"));
     EXPECT_FALSE(p3.vdu);
-    EXPECT_FALSE(p3.off);
-    EXPECT_FALSE(p3.edit) << "the mode is everything after the first comma";
-    EXPECT_TRUE(parseParameter(QStringLiteral("xx, edit ")).edit);
+    EXPECT_FALSE(p3.book == Book::Quotes);
+    EXPECT_FALSE(p3.mode == DocumentMode::Edit) << "the mode is everything after the first comma";
+    EXPECT_TRUE(parseParameter(QStringLiteral("xx, edit ")).mode == DocumentMode::Edit);
 }
 
 class Closing : public TextEditorFixture
@@ -381,7 +383,7 @@ TEST_F(Closing, StopPrintsOneCopyWithoutTheDialogAndLeavesThePayment)
     configure([](config::FcVar &fc) { fc.betwijze = true; });
     setHeader(u"betaling", QStringLiteral("W"));
     code(QStringLiteral("stop"));
-    texteditor::fconscr(ctx, QStringLiteral("VDU,EDIT"));
+    texteditor::fconscr(ctx, texteditor::parseParameter(QStringLiteral("VDU,EDIT")));
     expectNoProblems();
     EXPECT_TRUE(host.shown.isEmpty());
     EXPECT_EQ(output.prints.size(), 1);
@@ -395,7 +397,7 @@ TEST_F(Closing, CtrlWOpensTheDialogAndPrintsWhatItSays)
         f.leave(QStringLiteral("printnum"), QStringLiteral("1"));
         f.press(QStringLiteral("printen"));
     });
-    texteditor::fconscr(ctx, QStringLiteral("VDU,EDIT"));
+    texteditor::fconscr(ctx, texteditor::parseParameter(QStringLiteral("VDU,EDIT")));
     expectNoProblems();
     EXPECT_EQ(host.shown, QStringList{QStringLiteral("fcopm")});
     EXPECT_EQ(output.prints, QStringList{QStringLiteral("rptprint")});

@@ -1,4 +1,4 @@
-#include "texteditor/fconscr.h"
+#include "texteditor/texteditorentry.h"
 #include "texteditor_fixture.h"
 
 namespace {
@@ -10,7 +10,7 @@ class TextEditor : public TextEditorFixture
 protected:
     void run(const char *parameter)
     {
-        texteditor::fconscr(ctx, QString::fromLatin1(parameter));
+        texteditor::fconscr(ctx, texteditor::parseParameter(QString::fromLatin1(parameter)));
     }
     // The last screen the editor closed, row by row.
     QString rowOf(int row) const { return ui.closedScreens().last().rows.at(row); }

@@ -1,6 +1,6 @@
 // Stock, lines and totals of the text editor where a plain reading would lose or corrupt data.
 
-#include "texteditor/fconscr.h"
+#include "texteditor/texteditorentry.h"
 #include "texteditor_fixture.h"
 
 namespace {
@@ -12,7 +12,7 @@ class TextEditorData : public TextEditorFixture
 protected:
     void run(const char *parameter)
     {
-        texteditor::fconscr(ctx, QString::fromLatin1(parameter));
+        texteditor::fconscr(ctx, texteditor::parseParameter(QString::fromLatin1(parameter)));
     }
 
     void stockOn()

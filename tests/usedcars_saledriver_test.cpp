@@ -16,7 +16,7 @@ class SaleDriver : public SellingFixture
 protected:
     void run(const char *mode = " ")
     {
-        usedcars::runSale(*ctx, QString::fromLatin1(mode), host, card);
+        usedcars::runSale(*ctx, usedcars::parseSaleMode(QString::fromLatin1(mode)), host, card);
     }
 
     // The sale form, with the number of copies typed, left with the button.
@@ -210,10 +210,10 @@ TEST_F(SaleDriver, TheEntryPointGoesToTheDriverThatIsInPlace)
         storedSale(20260030);
         cars().go(car);
         ASSERT_TRUE(cars().replace(u"factnr", Decimal()).ok());
-        usedcars::fcokk(*ctx, QStringLiteral("print"));
+        usedcars::fcokk(*ctx, usedcars::SaleMode::Print);
     }
     EXPECT_TRUE(ui.messages().last().startsWith(QStringLiteral("de okkazie met factuurnummer")));
-    usedcars::fcokk(*ctx, QStringLiteral("print"));
+    usedcars::fcokk(*ctx, usedcars::SaleMode::Print);
     EXPECT_EQ(ui.messages().last(), QStringLiteral("fcokk: not yet available"));
 }
 

@@ -11,54 +11,24 @@ void codelijst1(app::RunContext &ctx)
     showArticleList(ctx);
 }
 
-void coderap1(app::RunContext &ctx)
+void coderap1(app::RunContext &ctx, Language language)
 {
-    showCodeReport(ctx, CodeReport::StockValue, false);
+    showCodeReport(ctx, CodeReport::StockValue, language == Language::French);
 }
 
-void coderap2(app::RunContext &ctx)
+void coderap2(app::RunContext &ctx, Language language)
 {
-    showCodeReport(ctx, CodeReport::Reorder, false);
+    showCodeReport(ctx, CodeReport::Reorder, language == Language::French);
 }
 
-void coderap3(app::RunContext &ctx)
+void coderap3(app::RunContext &ctx, Language language)
 {
-    showCodeReport(ctx, CodeReport::AllCodes, false);
+    showCodeReport(ctx, CodeReport::AllCodes, language == Language::French);
 }
 
 void codesxls(app::RunContext &ctx)
 {
     codesxls(ctx, platform::spreadsheet::desktopOpener());
-}
-
-void stockwaarde(app::RunContext &ctx)
-{
-    showCodeReport(ctx, CodeReport::StockValue, false);
-}
-
-void bestel1(app::RunContext &ctx)
-{
-    showCodeReport(ctx, CodeReport::Reorder, false);
-}
-
-void codes(app::RunContext &ctx)
-{
-    showCodeReport(ctx, CodeReport::AllCodes, false);
-}
-
-void stockwaardef(app::RunContext &ctx)
-{
-    showCodeReport(ctx, CodeReport::StockValue, true);
-}
-
-void bestel1f(app::RunContext &ctx)
-{
-    showCodeReport(ctx, CodeReport::Reorder, true);
-}
-
-void codesf(app::RunContext &ctx)
-{
-    showCodeReport(ctx, CodeReport::AllCodes, true);
 }
 
 } // namespace codes

@@ -48,7 +48,7 @@ bool chooseCustomer(app::RunContext &ctx)
     }
     k.clearFilter();
     areas.select(app::slot::klanten);
-    if (flowStops(ctx, fczoekk(ctx)) || k.eof())
+    if (fczoekk(ctx, lookupRequestFromStartDialog(ctx.vars)).stops() || k.eof())
         return false;
     if (makeMarksDealer(k.text(u"merk")))
         return dealerFlow(ctx, DealerStart::Master);

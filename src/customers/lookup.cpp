@@ -42,11 +42,12 @@ void report(app::RunContext &ctx, const store::Error &e)
 
 // Name order, the filter and the pick list; afterwards the filter is gone and the chosen or
 // new record is current.
-FormExit runList(app::RunContext &ctx,
-                 FormHost &host,
-                 IdCardReader &reader,
-                 ListKind kind,
-                 store::WorkArea::Condition condition)
+LookupResult runList(app::RunContext &ctx,
+                     FormHost &host,
+                     IdCardReader &reader,
+                     const LookupRequest &request,
+                     ListKind kind,
+                     store::WorkArea::Condition condition)
 {
     store::WorkArea &k = klanten(ctx);
     // Deleted records stay out even when the run shows them elsewhere.
@@ -57,14 +58,16 @@ FormExit runList(app::RunContext &ctx,
         report(ctx, e);
     std::unique_ptr<KlantenzoekBase> list;
     if (kind == ListKind::Vehicles)
-        list = std::make_unique<KlantenzoekList>(ctx, host, reader);
+        list = std::make_unique<KlantenzoekList>(ctx, host, reader, request);
     else
-        list = std::make_unique<Klantenzoek3List>(ctx, host, reader);
-    const FormExit exit = runModal(host, *list);
+        list = std::make_unique<Klantenzoek3List>(ctx, host, reader, request);
+    LookupResult result;
+    result.exit = runModal(host, *list);
+    result.newCustomer = list->madeNew();
     k.clearFilter();
     if (list->chosen() != 0)
         k.go(list->chosen());
-    return exit;
+    return result;
 }
 
 // A name as `klantnaam` holds it: cut or blank-padded to the field's width.
@@ -86,19 +89,19 @@ bool holdsName(store::Table &table, const QString &name)
 }
 
 // A customer unknown by the card's name is made from the card at once, without a list.
-FormExit newFromCard(app::RunContext &ctx, IdCardReader &reader)
+LookupResult newFromCard(app::RunContext &ctx, IdCardReader &reader, const QString &vin)
 {
     store::WorkArea &k = klanten(ctx);
     if (store::Error e = k.setOrder(nameOrder))
         report(ctx, e);
     if (store::Error e = k.appendBlank()) {
         report(ctx, e);
-        return FormExit::Escape;
+        return {};
     }
     const std::pair<const char16_t *, store::Value> fields[] = {
             {u"nummerpl", ctx.vars.nnplt},
             {u"frans", formConfig(ctx).french},
-            {u"chassisnr", withoutOuterBlanks(ctx.vars.zchass).left(vinLength)},
+            {u"chassisnr", withoutOuterBlanks(vin).left(vinLength)},
     };
     for (const auto &[name, value] : fields) {
         if (store::Error e = k.replace(name, value)) {
@@ -108,38 +111,46 @@ FormExit newFromCard(app::RunContext &ctx, IdCardReader &reader)
     }
     // An unreadable card leaves the record as it is; the caller's form shows it.
     eidlees(ctx, reader);
-    return FormExit::New;
+    return {FormExit::New};
 }
 
-FormExit cardPath(app::RunContext &ctx, FormHost &host, IdCardReader &reader)
+LookupResult cardPath(app::RunContext &ctx,
+                      FormHost &host,
+                      IdCardReader &reader,
+                      LookupRequest request)
 {
     app::SharedVars &v = ctx.vars;
-    const QString name = fullName(v.zklant);
+    const QString name = fullName(request.name);
+    request.name = name;
+    // The flow's later forms show the name as matched, no longer as read from the card.
     v.zklant = name;
     v.zklanteid = false;
     store::WorkArea &k = klanten(ctx);
     const bool known = holdsName(*k.table(), name);
     v.nnplt = newPlaceholderPlate(*k.table());
     if (!known)
-        return newFromCard(ctx, reader);
+        return newFromCard(ctx, reader, request.vin);
     const ListKind kind = formConfig(ctx).vehicleMode ? ListKind::Vehicles : ListKind::Customers;
-    return runList(ctx, host, reader, kind, [name](const store::WorkArea &a) {
+    return runList(ctx, host, reader, request, kind, [name](const store::WorkArea &a) {
         return matchesSearch(a.text(u"klantnaam"), name);
     });
 }
 
 enum class Search { Vehicle, Phone };
 
-FormExit lookup(app::RunContext &ctx, FormHost &host, IdCardReader &reader, Search search)
+LookupResult lookup(app::RunContext &ctx,
+                    FormHost &host,
+                    IdCardReader &reader,
+                    const LookupRequest &request,
+                    Search search)
 {
-    FormExit exit;
-    if (ctx.vars.zklanteid) {
-        exit = cardPath(ctx, host, reader);
+    LookupResult result;
+    if (request.nameFromCard) {
+        result = cardPath(ctx, host, reader, request);
     } else {
-        // The texts are taken as values now: the filter never sees later changes.
-        const QString name = ctx.vars.zklant;
-        const QString plate = ctx.vars.znplt;
-        const QString vin = ctx.vars.zchass.left(vinLength);
+        const QString name = request.name;
+        const QString plate = request.plate;
+        const QString vin = request.vin.left(vinLength);
         store::WorkArea::Condition condition;
         ListKind kind = ListKind::Customers;
         if (search == Search::Vehicle) {
@@ -158,10 +169,11 @@ FormExit lookup(app::RunContext &ctx, FormHost &host, IdCardReader &reader, Sear
             };
         }
         ctx.vars.nnplt = newPlaceholderPlate(*klanten(ctx).table());
-        exit = runList(ctx, host, reader, kind, std::move(condition));
+        result = runList(ctx, host, reader, request, kind, std::move(condition));
     }
     ctx.workAreas().select(app::slot::klanten);
-    return exit;
+    result.cancelled = ctx.vars.stopfactuur;
+    return result;
 }
 
 } // namespace
@@ -172,26 +184,26 @@ bool matchesSearch(const QString &field, const QString &search)
     return text.isEmpty() || field.toLower().contains(text);
 }
 
-FormExit fczoekk(app::RunContext &ctx, FormHost &host, IdCardReader &reader)
+LookupResult fczoekk(app::RunContext &ctx,
+                     FormHost &host,
+                     IdCardReader &reader,
+                     const LookupRequest &request)
 {
-    return lookup(ctx, host, reader, Search::Vehicle);
+    return lookup(ctx, host, reader, request, Search::Vehicle);
 }
 
-FormExit fczoekka(app::RunContext &ctx, FormHost &host, IdCardReader &reader)
+LookupResult fczoekka(app::RunContext &ctx,
+                      FormHost &host,
+                      IdCardReader &reader,
+                      const LookupRequest &request)
 {
-    return lookup(ctx, host, reader, Search::Phone);
+    return lookup(ctx, host, reader, request, Search::Phone);
 }
 
-FormExit fczoekk(app::RunContext &ctx)
+LookupResult fczoekk(app::RunContext &ctx, const LookupRequest &request)
 {
     EidenvReader reader(*ctx.probes.idCard);
-    return fczoekk(ctx, formHost(ctx), reader);
-}
-
-FormExit fczoekka(app::RunContext &ctx)
-{
-    EidenvReader reader(*ctx.probes.idCard);
-    return fczoekka(ctx, formHost(ctx), reader);
+    return fczoekk(ctx, formHost(ctx), reader, request);
 }
 
 } // namespace customers

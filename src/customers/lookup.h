@@ -1,6 +1,7 @@
 #pragma once
 
 #include "customers/formmodel.h"
+#include "customers/lookuprequest.h"
 
 #include <QString>
 
@@ -17,29 +18,36 @@ QString withoutOuterBlanks(const QString &text);
 
 // The customer lookup of the document flows, run once after their start dialog. `klanten` is
 // open and selected in slot 2 without a filter, the configuration in slot 10, and the caller
-// has set `zklant`, `znplt`, `zchass`, `zklanteid`, `stopfactuur` and `nieuweklant`.
+// has cleared `stopfactuur` and `nieuweklant`.
 //
 // A typed name: the matching customers (deleted ones never) are shown in name order in a pick
-// list, whatever their number. A card name (`zklanteid`): `zklant` becomes the name cut or
-// padded to 32 characters and the flag is cleared; when no customer holds that name in any
+// list, whatever their number. A card name (`nameFromCard`): `zklant` becomes the name cut or
+// padded to 32 characters and `zklanteid` is cleared; when no customer holds that name in any
 // case, a new customer is made from the card without a list, else the list shows every
 // customer whose name contains it.
 //
 // Afterwards slot 2 is selected, `klanten` has no filter and stays in name order, `nnplt`
 // holds the placeholder plate drawn for this lookup, and
 //   - Picked or Enter: the picked customer is current, the flags as before;
-//   - New: a new customer is current; `nieuweklant` is set when a list's button made it;
-//   - Cancel: `stopfactuur` is set; Escape: nothing is set. Neither leaves a meaningful record.
-// flowStops() tells whether the caller ends its flow.
+//   - New: a new customer is current; `newCustomer` (and `nieuweklant`) when a list's button
+//     made it;
+//   - Cancel: `cancelled` (and `stopfactuur`); Escape: nothing is set. Neither leaves a
+//     meaningful record.
+// The result's stops() tells whether the caller ends its flow.
 
 // `fczoekk`: by plate, name and VIN. The list has the vehicle columns in vehicle mode.
-FormExit fczoekk(app::RunContext &ctx, FormHost &host, IdCardReader &reader);
-// `fczoekka`: by name and phone or GSM number (typed in `znplt`), always without the vehicle
+LookupResult fczoekk(app::RunContext &ctx,
+                     FormHost &host,
+                     IdCardReader &reader,
+                     const LookupRequest &request);
+// `fczoekka`: by name and phone or GSM number (in `plate`), always without the vehicle
 // columns.
-FormExit fczoekka(app::RunContext &ctx, FormHost &host, IdCardReader &reader);
+LookupResult fczoekka(app::RunContext &ctx,
+                      FormHost &host,
+                      IdCardReader &reader,
+                      const LookupRequest &request);
 
-// The same through the form host of the run and the identity-card tool.
-FormExit fczoekk(app::RunContext &ctx);
-FormExit fczoekka(app::RunContext &ctx);
+// `fczoekk` through the form host of the run and the identity-card tool.
+LookupResult fczoekk(app::RunContext &ctx, const LookupRequest &request);
 
 } // namespace customers

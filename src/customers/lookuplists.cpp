@@ -138,9 +138,13 @@ bool copyToNewPlate(app::RunContext &ctx, FormHost &host)
 
 // ------------------------------------------------------------------- klantenzoek(3)
 
-KlantenzoekBase::KlantenzoekBase(app::RunContext &ctx, FormHost &host, IdCardReader &reader)
+KlantenzoekBase::KlantenzoekBase(app::RunContext &ctx,
+                                 FormHost &host,
+                                 IdCardReader &reader,
+                                 const LookupRequest &request)
     : KlantenRows(ctx)
     , m_vehicleMode(formConfig(ctx).vehicleMode)
+    , m_request(request)
     , m_host(host)
     , m_reader(reader)
     , m_idCardShown(formConfig(ctx).idCardShown)
@@ -186,7 +190,7 @@ bool KlantenzoekBase::appendNew()
     store::WorkArea &k = klanten();
     // A typed plate that another customer holds would be stored twice under the table's key;
     // the new customer gets the placeholder instead, which its form lets the user change.
-    QString plate = withoutLeadingBlanks(v.znplt).toUpper().left(plateLength);
+    QString plate = withoutLeadingBlanks(m_request.plate).toUpper().left(plateLength);
     if (plate.trimmed().isEmpty()) {
         plate = v.nnplt;
     } else {
@@ -201,12 +205,13 @@ bool KlantenzoekBase::appendNew()
            && fill({
                    {u"nummerpl", plate},
                    {u"frans", m_french},
-                   {u"chassisnr", withoutLeadingBlanks(v.zchass).left(vinLength)},
+                   {u"chassisnr", withoutLeadingBlanks(m_request.vin).left(vinLength)},
            });
 }
 
 void KlantenzoekBase::finishNew()
 {
+    m_madeNew = true;
     m_ctx.vars.nieuweklant = true;
     choose(klanten().recno(), FormExit::New);
 }
@@ -215,7 +220,7 @@ void KlantenzoekBase::newCustomer()
 {
     if (!appendNew())
         return;
-    const QString name = withoutLeadingBlanks(m_ctx.vars.zklant).left(nameLength);
+    const QString name = withoutLeadingBlanks(m_request.name).left(nameLength);
     if (store::Error e = klanten().replace(u"klantnaam", name))
         showError(m_ctx, e);
     finishNew();

@@ -2,6 +2,7 @@
 
 #include "customers/dealerlists.h"
 #include "customers/formmodel.h"
+#include "customers/lookuprequest.h"
 
 namespace customers {
 
@@ -44,7 +45,11 @@ bool copyToNewPlate(app::RunContext &ctx, FormHost &host);
 class KlantenzoekBase : public KlantenRows
 {
 public:
-    KlantenzoekBase(app::RunContext &ctx, FormHost &host, IdCardReader &reader);
+    // `request`: what was searched for; a new customer gets its name, plate and VIN.
+    KlantenzoekBase(app::RunContext &ctx,
+                    FormHost &host,
+                    IdCardReader &reader,
+                    const LookupRequest &request);
 
     QString title() const override { return QStringLiteral("klantenzoek"); }
     QList<FormButton> buttons() const override;
@@ -55,6 +60,8 @@ public:
     QList<ListAction> menu(int row) const override;
     // "verwijder", "copieer".
     void trigger(int row, const QString &action) override;
+    // Whether one of the new-customer buttons made the current customer.
+    bool madeNew() const { return m_madeNew; }
 
 protected:
     // Whether the menu offers the copy to a new plate.
@@ -63,6 +70,8 @@ protected:
     bool m_vehicleMode;
 
 private:
+    LookupRequest m_request;
+    bool m_madeNew = false;
     void newCustomer();
     void newCustomerFromCard();
     // Appends the record of a new customer: the typed plate (or the placeholder), language

@@ -16,7 +16,8 @@ Parameter parseParameter(const QString &parameter)
     Parameter p;
     // A word is what it begins with, in any case.
     p.book = first.startsWith(u"off", Qt::CaseInsensitive) ? Book::Quotes : Book::Invoices;
-    p.add = !second.startsWith(u"edit", Qt::CaseInsensitive);
+    p.mode = second.startsWith(u"edit", Qt::CaseInsensitive) ? DocumentMode::Edit
+                                                             : DocumentMode::New;
     return p;
 }
 

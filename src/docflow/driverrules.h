@@ -13,11 +13,12 @@ struct FcVar;
 // apart from the tables.
 namespace documents::driver {
 
-// The driver's parameter: "book,mode".
+// The driver's parameter in the words it is documented with, "book,mode": a first word
+// beginning with "off" (any case) the quote book, a second beginning with "edit" edit mode.
 struct Parameter
 {
     Book book = Book::Invoices;
-    bool add = true;
+    DocumentMode mode = DocumentMode::New;
 };
 Parameter parseParameter(const QString &parameter);
 

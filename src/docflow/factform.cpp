@@ -4,11 +4,11 @@
 #include "carpass/carpassservices.h"
 #include "config/fcvarrecord.h"
 #include "customers/headercustomer.h"
+#include "docflow/driveroutput.h"
+#include "docflow/driverrules.h"
 #include "documents/betveld.h"
 #include "documents/docstore.h"
 #include "documents/entrytotal.h"
-#include "docflow/driveroutput.h"
-#include "docflow/driverrules.h"
 #include "documents/payment.h"
 #include "documents/vat.h"
 #include "editor/fconscr.h"
@@ -123,24 +123,26 @@ store::Error afterSave(app::RunContext &ctx, const config::FcVar &fc)
 
 } // namespace
 
-void factform(app::RunContext &ctx, const QString &parameter)
+void factform(app::RunContext &ctx, const DriverRequest &request)
 {
-    const driver::Parameter p = driver::parseParameter(parameter);
+    const bool add = request.mode == DocumentMode::New;
     app::SharedVars &v = ctx.vars;
+    // The editor, the printers and the mail read the document being worked on from here.
+    v.zoekfc = request.document;
     v.off = false;
     v.her = false;
     v.email = false;
-    switchBook(v, p.book);
-    v.off = p.book == Book::Quotes;
-    v.typeadd = p.add;
+    switchBook(v, request.book);
+    v.off = request.book == Book::Quotes;
+    v.typeadd = add;
     printing::DocumentOutput &out = printing::documentOutput();
     out.reset(ctx);
     store::WorkAreas &areas = ctx.workAreas();
     areas.select(app::slot::header);
     const config::FcVar fc = config::readFcVar(areas[app::slot::fcvar]);
 
-    if (p.add) {
-        if (failed(ctx, makeHeader(ctx, p.book, fc)))
+    if (add) {
+        if (failed(ctx, makeHeader(ctx, request.book, fc)))
             return;
     } else {
         if (!onDocument(ctx)) {
@@ -169,7 +171,7 @@ void factform(app::RunContext &ctx, const QString &parameter)
         }
         v.printheader = true;
         const store::WorkArea &h = areas[app::slot::header];
-        carPass = driver::carPassFlag({p.book,
+        carPass = driver::carPassFlag({request.book,
                                        h.logical(u"fccarpass"),
                                        v.printnum,
                                        h.text(u"chassisnr"),
@@ -190,7 +192,6 @@ void factform(app::RunContext &ctx, const QString &parameter)
 
 void fcedit(app::RunContext &ctx, qint64 number)
 {
-    ctx.vars.zoekfc = number;
     store::WorkAreas &areas = ctx.workAreas();
     auto open = [&](int slot, const QString &name) {
         store::WorkArea &a = areas[slot];
@@ -217,17 +218,21 @@ void fcedit(app::RunContext &ctx, qint64 number)
 
     ctx.vars.status = QStringLiteral("codeveld/WERK/XXX/") + QChar(24) + QStringLiteral("/CTRL-W");
     const QString kind = invoices.text(u"type").left(5).trimmed().toLower();
+    if (kind == u"wagen" || kind == u"okkaz") {
+        // The sale forms and their printers find the sale by the document being worked on.
+        ctx.vars.zoekfc = number;
+    }
     if (kind == u"wagen") {
         if (open(app::slot::codes, QStringLiteral("gvdwagen"))) {
             areas.select(app::slot::header);
             newcars::fcnw(ctx, QStringLiteral("edit"));
         }
     } else if (kind == u"okkaz") {
-        usedcars::fcokk(ctx, QStringLiteral("edit"));
+        usedcars::fcokk(ctx, usedcars::SaleMode::Edit);
     } else if (open(app::slot::codes, QStringLiteral("codes"))
                && !failed(ctx, areas[app::slot::codes].setOrder(QStringLiteral("artikel")))) {
         areas.select(app::slot::header);
-        factform(ctx, QStringLiteral("vdu,edit"));
+        factform(ctx, {Book::Invoices, DocumentMode::Edit, number});
     }
     ctx.vars.status.clear();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/docbook.h"
+
 #include <QString>
 
 namespace app {
@@ -9,15 +11,22 @@ class RunContext;
 // The document driver: every document passes through it on its way to and from the editor.
 namespace documents {
 
-// `factform`: "book,mode". A first word "off" (any case) selects the quote book, anything else
-// the invoice book; a second word "edit" (any case) edits the current document of slot 1,
-// anything else makes document `zoekfc` from the customer current in slot 2 and the start
-// variables. Opens the editor, then marks paid, prices, stores the totals and prints, shows,
-// archives or mails the document as the editor left `printnum` and `email`.
-void factform(app::RunContext &ctx, const QString &parameter);
+// What the driver is asked to do: in which book, and whether it edits document `document` of
+// slot 1 or makes it from the customer current in slot 2 and the start variables.
+struct DriverRequest
+{
+    Book book = Book::Invoices;
+    DocumentMode mode = DocumentMode::New;
+    qint64 document = 0;
+};
 
-// `fcedit`: opens the invoice chosen in the invoice list (current in slot 1) by its kind: the
-// used-car or new-car sale form, else the driver in edit mode.
+// `factform`: makes the request's document the one being worked on (`zoekfc`), opens the
+// editor, then marks paid, prices, stores the totals and prints, shows, archives or mails the
+// document as the editor left `printnum` and `email`.
+void factform(app::RunContext &ctx, const DriverRequest &request);
+
+// `fcedit`: opens invoice `number` chosen in the invoice list (current in slot 1) by its kind:
+// the used-car or new-car sale form, else the driver in edit mode.
 void fcedit(app::RunContext &ctx, qint64 number);
 
 // `fcarchive`: the PDF archive copy of the current invoice of slot 1,

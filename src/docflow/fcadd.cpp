@@ -105,7 +105,7 @@ void fcadd(app::RunContext &ctx)
 {
     customers::EidenvReader reader(*ctx.probes.idCard);
     if (fcaddPrepare(ctx, customers::formHost(ctx), reader))
-        factform(ctx, QStringLiteral("vdu,add"));
+        factform(ctx, {Book::Invoices, DocumentMode::New, ctx.vars.zoekfc});
     ctx.vars.status.clear();
     ctx.workAreas().select(app::slot::header);
 }

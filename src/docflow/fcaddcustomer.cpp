@@ -108,18 +108,21 @@ bool vehicleCustomerStep(app::RunContext &ctx,
                          customers::FormHost &host,
                          customers::IdCardReader &reader)
 {
+    bool newCustomer = true;
     if (makesNewCustomer(ctx, Search::Plate)) {
         if (!appendCustomer(ctx, newCustomerPlate(ctx), true))
             return false;
     } else {
-        if (flowStops(ctx, customers::fczoekk(ctx, host, reader)) || klanten(ctx).eof())
+        const customers::LookupResult found = customers::fczoekk(
+                ctx, host, reader, customers::lookupRequestFromStartDialog(ctx.vars));
+        if (found.stops() || klanten(ctx).eof())
             return false;
+        newCustomer = found.newCustomer;
         if (customers::makeMarksDealer(klanten(ctx).text(u"merk"))
             && !customers::dealerFlow(ctx, host, customers::DealerStart::Master))
             return false;
     }
-    const QString mode = ctx.vars.nieuweklant ? QStringLiteral("nieuweklant")
-                                              : QStringLiteral("nieuw");
+    const QString mode = newCustomer ? QStringLiteral("nieuweklant") : QStringLiteral("nieuw");
     return !flowStops(ctx, customers::klantedit2(ctx, host, mode));
 }
 
@@ -131,7 +134,10 @@ bool generalCustomerStep(app::RunContext &ctx,
         // The typed telephone number is no plate: a placeholder always.
         if (!appendCustomer(ctx, customers::newPlaceholderPlate(*klanten(ctx).table()), false))
             return false;
-    } else if (flowStops(ctx, customers::fczoekka(ctx, host, reader)) || klanten(ctx).eof()) {
+    } else if (customers::fczoekka(
+                       ctx, host, reader, customers::lookupRequestFromStartDialog(ctx.vars))
+                       .stops()
+               || klanten(ctx).eof()) {
         return false;
     }
     return !flowStops(ctx, customers::klantedit3(ctx, host));

@@ -11,6 +11,8 @@ struct SharedVars;
 namespace documents {
 
 enum class Book { Invoices, Quotes };
+// Whether a document routine makes a new document or works on one that exists.
+enum class DocumentMode { New, Edit };
 
 QString headerTableName(Book book); // "factuur" or "offerte"
 QString lineTableName(Book book);   // "verkoop" or "offverk"

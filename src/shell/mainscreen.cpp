@@ -144,7 +144,7 @@ AfterButton pressMainButton(app::RunContext &ctx, MainButton button)
         if (fc->autobeh)
             usedcars::okkscherm(ctx);
         else
-            usedcars::fcokk(ctx, QStringLiteral(" "));
+            usedcars::fcokk(ctx, usedcars::SaleMode::New);
         return AfterButton::Nothing;
     case MainButton::Quotes:
         return quotes(ctx, *fc);

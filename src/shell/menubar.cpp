@@ -20,6 +20,8 @@ namespace {
 
 using app::RunContext;
 using Entry = void (*)(RunContext &);
+constexpr codes::Language Dutch = codes::Language::Dutch;
+constexpr codes::Language French = codes::Language::French;
 
 MenuRun to(Entry entry)
 {
@@ -29,6 +31,20 @@ MenuRun to(Entry entry)
 MenuBarItem bar(const char *caption, const char *runs, Entry entry, QChar access = {})
 {
     return {QString::fromUtf8(caption), access, QString::fromLatin1(runs), to(entry), {}};
+}
+
+// A report of the code menu, in the bar's language.
+MenuBarItem codeReport(const char *caption,
+                       const char *runs,
+                       void (*entry)(RunContext &, codes::Language),
+                       codes::Language language,
+                       QChar access = {})
+{
+    return {QString::fromUtf8(caption),
+            access,
+            QString::fromLatin1(runs),
+            [entry, language](QMainWindow &, RunContext &ctx) { entry(ctx, language); },
+            {}};
 }
 
 MenuBarItem withStock(MenuBarItem item)
@@ -132,9 +148,11 @@ MenuBarDef mainmenuDef()
              klantenPad(),
              drops(pad("Codes", u'C', "Alt+C", "Codes beheer"),
                    {bar("Beheer", "codelijst1", codes::codelijst1, u'B'),
-                    withStock(bar("Voorraad op dit moment", "coderap1", codes::coderap1, u'V')),
-                    withStock(bar("Bestelling uitprinten", "coderap2", codes::coderap2)),
-                    bar("Codes uitprinten", "coderap3", codes::coderap3),
+                    withStock(codeReport(
+                            "Voorraad op dit moment", "coderap1", codes::coderap1, Dutch, u'V')),
+                    withStock(codeReport(
+                            "Bestelling uitprinten", "coderap2", codes::coderap2, Dutch)),
+                    codeReport("Codes uitprinten", "coderap3", codes::coderap3, Dutch),
                     bar("Exporteer voorraad naar Excel", "codesxls", codes::codesxls)}),
              runs(pad("Werkfiches", u'W', "Alt+W"), "werkfm1", to(lists::werkfm1)),
              boekhoudingPad(),
@@ -152,10 +170,11 @@ MenuBarDef mainmenaDef()
              klantenPad(),
              drops(pad("Codes", u'C', "Alt+C", "Codes beheer"),
                    {bar("Beheer", "codelijst1", codes::codelijst1, u'B'),
+                    withStock(codeReport(
+                            "Voorraad op dit moment", "stockwaarde", codes::coderap1, Dutch, u'V')),
                     withStock(
-                            bar("Voorraad op dit moment", "stockwaarde", codes::stockwaarde, u'V')),
-                    withStock(bar("Bestelling uitprinten", "bestel1", codes::bestel1)),
-                    bar("Codes uitprinten", "codes", codes::codes)}),
+                            codeReport("Bestelling uitprinten", "bestel1", codes::coderap2, Dutch)),
+                    codeReport("Codes uitprinten", "codes", codes::coderap3, Dutch)}),
              boekhoudingPad(),
              runs(pad("Administratie", u'A', "Alt+A"), "config2", to(config::config2)),
              drops(pad("Onderhoud", u'O', "Alt+O"),
@@ -176,9 +195,10 @@ MenuBarDef mainmenufDef()
                         customers::klantenxls)}),
              drops(pad("Codes", {}, "Alt+C", "Codes beheer"),
                    {bar("Gestion", "codelijst1", codes::codelijst1),
-                    withStock(bar("Stock maintenant", "stockwaardef", codes::stockwaardef)),
-                    withStock(bar("Ordre", "bestel1f", codes::bestel1f)),
-                    bar("Imprimer codes", "codesf", codes::codesf)}),
+                    withStock(codeReport(
+                            "Stock maintenant", "stockwaardef", codes::coderap1, French)),
+                    withStock(codeReport("Ordre", "bestel1f", codes::coderap2, French)),
+                    codeReport("Imprimer codes", "codesf", codes::coderap3, French)}),
              runs(pad("Fiche de travail", {}, "Alt+F"), "werkfm1", to(lists::werkfm1)),
              runs(pad("Carpass", {}, "Alt+C"), "carpasrap", to(carpass::carpasrap)),
              drops(pad("Comptabilité", {}, "Alt+C", "Rapporten voor de boekhouding"),

@@ -73,10 +73,10 @@ void TextEditor::setRow(int row)
 void TextEditor::run()
 {
     app::SharedVars &vars = m_ctx.vars;
-    documents::switchBook(vars, m_param.off ? documents::Book::Quotes : documents::Book::Invoices);
-    vars.off = m_param.off;
+    documents::switchBook(vars, m_param.book);
+    vars.off = quoteBook();
     vars.her = false;
-    vars.typeadd = !m_param.edit;
+    vars.typeadd = !editing();
     vars.printnum = 1;
 
     store::WorkAreas &areas = m_ctx.workAreas();
@@ -91,7 +91,7 @@ void TextEditor::run()
         return;
     }
 
-    if (m_param.edit) {
+    if (editing()) {
         if (header().eof()) {
             vars.printnum = 0;
             return;
@@ -126,12 +126,12 @@ bool TextEditor::openNew()
         h.replace(u"type", documents::typecode::Credit);
         betaald = true;
         m_credit = true;
-    } else if (zdoc.startsWith(u'O') && !m_param.off) {
+    } else if (zdoc.startsWith(u'O') && !quoteBook()) {
         h.replace(u"type", documents::typecode::Kosten);
         betaald = true;
-    } else if (m_param.off && zdoc.startsWith(u'B')) {
+    } else if (quoteBook() && zdoc.startsWith(u'B')) {
         h.replace(u"type", documents::typecode::Bestek);
-    } else if (m_param.off && zdoc.startsWith(u'O')) {
+    } else if (quoteBook() && zdoc.startsWith(u'O')) {
         h.replace(u"type", documents::typecode::Offerte);
     }
     h.replace(u"betaald", betaald);
@@ -273,7 +273,7 @@ TextEditor::End TextEditor::input()
         field.width = 16;
         const app::FieldResult r = m_screen.get(m_row, 0, field);
         if (r.key == app::Key::Escape) {
-            if (m_param.edit)
+            if (editing())
                 return End::Left;
             if (askAbandon())
                 return End::Abandoned;

@@ -92,6 +92,8 @@ private:
     store::WorkArea &codes() const;
     store::WorkArea &klanten() const;
     store::Decimal standardRate() const;
+    bool quoteBook() const { return m_param.book == documents::Book::Quotes; }
+    bool editing() const { return m_param.mode == documents::DocumentMode::Edit; }
     void finish(End end);
 
     app::RunContext &m_ctx;

@@ -5,7 +5,7 @@
 
 namespace usedcars {
 
-void fcokk(app::RunContext &ctx, const QString &mode)
+void fcokk(app::RunContext &ctx, SaleMode mode)
 {
     if (SaleDriver *driver = ScopedSaleDriver::current())
         driver->fcokk(ctx, mode);

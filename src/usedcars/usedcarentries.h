@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "usedcars/saledriver.h"
 
 namespace app {
 class RunContext;
@@ -10,8 +10,7 @@ class RunContext;
 // Those not built yet only say so: nothing else happens.
 namespace usedcars {
 
-// The used-car sale: "edit" the sale of the invoice in slot 1 shown again, "print" one more
-// copy of it, anything else a new sale. Goes to the driver the program put in place.
-void fcokk(app::RunContext &ctx, const QString &mode);
+// The used-car sale in the mode asked for. Goes to the driver the program put in place.
+void fcokk(app::RunContext &ctx, SaleMode mode);
 
 } // namespace usedcars

@@ -48,7 +48,7 @@ bool askSeller(app::RunContext &ctx, customers::FormHost &host, customers::IdCar
         return false;
     areas.select(app::slot::klanten);
     // A lookup left by Escape has no seller to go on with either.
-    if (customers::flowStops(ctx, customers::fczoekk(ctx, host, reader))
+    if (customers::fczoekk(ctx, host, reader, customers::lookupRequestFromStartDialog(v)).stops()
         || areas.area(app::slot::klanten).eof())
         return false;
     customers::klantedit3(ctx, host);

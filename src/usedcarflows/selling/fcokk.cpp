@@ -209,26 +209,27 @@ private:
 } // namespace
 
 void runSale(app::RunContext &ctx,
-             const QString &mode,
+             SaleMode mode,
              customers::FormHost &host,
              customers::IdCardReader &reader)
 {
     ::forms::MenuBarOff menuBarOff;
-    const QString word = mode.trimmed().toLower();
     Sale driver(ctx, host, reader);
-    if (word == u"edit") {
+    switch (mode) {
+    case SaleMode::Edit:
         driver.edit();
         return;
-    }
-    if (word == u"print") {
+    case SaleMode::Print:
         driver.print();
         return;
+    case SaleMode::New:
+        break;
     }
     driver.newSale();
     showStockListAgain(ctx);
 }
 
-void TradeSaleDriver::fcokk(app::RunContext &ctx, const QString &mode)
+void TradeSaleDriver::fcokk(app::RunContext &ctx, SaleMode mode)
 {
     customers::EidenvReader reader(*ctx.probes.idCard);
     runSale(ctx, mode, customers::formHost(ctx), reader);

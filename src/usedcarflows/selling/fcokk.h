@@ -9,12 +9,12 @@ class IdCardReader;
 
 namespace usedcars {
 
-// `fcokk` through the host and card reader given: "edit" shows the sale of the invoice current
-// in slot 1 again on its sale form, then archives and prints it; "print" prints one more paper
-// copy of it; anything else sells the car current in slot 9 (vehicle mode) or a car described
-// on the sale form (general mode), and ends, in vehicle mode, with a new stock list.
+// `fcokk` through the host and card reader given: Edit shows the sale of the invoice current
+// in slot 1 again on its sale form, then archives and prints it; Print prints one more paper
+// copy of it; New sells the car current in slot 9 (vehicle mode) or a car described on the
+// sale form (general mode), and ends, in vehicle mode, with a new stock list.
 void runSale(app::RunContext &ctx,
-             const QString &mode,
+             SaleMode mode,
              customers::FormHost &host,
              customers::IdCardReader &reader);
 
@@ -22,7 +22,7 @@ void runSale(app::RunContext &ctx,
 class TradeSaleDriver : public SaleDriver
 {
 public:
-    void fcokk(app::RunContext &ctx, const QString &mode) override;
+    void fcokk(app::RunContext &ctx, SaleMode mode) override;
 };
 
 } // namespace usedcars

@@ -12,7 +12,7 @@
 #include "docflow/fcaddcustomer.h"
 #include "docflow/startdialogfields.h"
 #include "docflow/startdialogs.h"
-#include "texteditor/fconscr.h"
+#include "texteditor/texteditorentry.h"
 #include "usedcarflows/sale/garantieform.h"
 #include "usedcarflows/sale/okkverk.h"
 #include "usedcarflows/selling/commissioninvoice.h"
@@ -139,9 +139,11 @@ private:
             return;
         m_areas.select(app::slot::header);
         if (m_fc.fconscrfrm)
-            documents::factform(m_ctx, QStringLiteral("vdu,edit"));
+            documents::factform(m_ctx,
+                                {documents::Book::Invoices, documents::DocumentMode::Edit, number});
         else
-            texteditor::fconscr(m_ctx, QStringLiteral("vdu,edit"));
+            texteditor::fconscr(m_ctx,
+                                {documents::Book::Invoices, true, documents::DocumentMode::Edit});
     }
 
     app::Screen *m_window;

@@ -88,7 +88,8 @@ bool SaleFlow::askBuyer()
     if (!use(app::slot::klanten, QStringLiteral("klanten")))
         return false;
     m_areas.select(app::slot::klanten);
-    if (flowStops(m_ctx, customers::fczoekk(m_ctx, m_host, m_reader))
+    if (customers::fczoekk(m_ctx, m_host, m_reader, customers::lookupRequestFromStartDialog(v))
+                .stops()
         || area(app::slot::klanten).eof())
         return false;
     return !flowStops(m_ctx, customers::klantedit3(m_ctx, m_host));

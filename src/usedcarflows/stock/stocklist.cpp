@@ -314,7 +314,7 @@ void StockList::trigger(int row, const QString &action)
     if (!enabled)
         return;
     if (action == u"verkoop")
-        runFlowAndClose(row, [this] { fcokk(m_ctx, QStringLiteral(" ")); });
+        runFlowAndClose(row, [this] { fcokk(m_ctx, SaleMode::New); });
     else if (action == u"wijzig")
         edit(row);
     else if (action == u"verwijder")

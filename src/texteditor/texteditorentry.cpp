@@ -1,4 +1,4 @@
-#include "texteditor/fconscr.h"
+#include "texteditor/texteditorentry.h"
 
 #include "app/runcontext.h"
 #include "app/screen.h"
@@ -6,11 +6,11 @@
 
 namespace texteditor {
 
-void fconscr(app::RunContext &ctx, const QString &parameter)
+void fconscr(app::RunContext &ctx, const Parameter &parameter)
 {
     const std::unique_ptr<app::Screen> screen = ctx.ui().openScreen(
             50, 180, QStringLiteral("fconscr"));
-    TextEditor editor(ctx, *screen, parseParameter(parameter));
+    TextEditor editor(ctx, *screen, parameter);
     editor.run();
 }
 
