@@ -9,6 +9,7 @@
 #include "config/fcvar.h"
 #include "store/table.h"
 #include "store/workareas.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,6 @@ using namespace codes;
 using store::Decimal;
 
 namespace {
-
-std::string s(const QString &text)
-{
-    return text.toStdString();
-}
-
-Decimal dec(const char *text)
-{
-    return *Decimal::parse(QString::fromLatin1(text));
-}
 
 struct Article
 {

@@ -9,22 +9,13 @@
 #include "config/fcvartable.h"
 #include "store/table.h"
 #include "store/workareas.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 namespace codestest {
-
-inline std::string s(const QString &text)
-{
-    return text.toStdString();
-}
-
-inline store::Decimal dec(const char *text)
-{
-    return *store::Decimal::parse(QString::fromLatin1(text));
-}
 
 struct Article
 {

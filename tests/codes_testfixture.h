@@ -10,6 +10,7 @@
 #include "config/fcvartable.h"
 #include "store/tableops.h"
 #include "store/workareas.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,6 @@
 #include <QTemporaryDir>
 
 namespace codestest {
-
-inline std::string s(const QString &text)
-{
-    return text.toStdString();
-}
-
-inline store::Decimal dec(const char *text)
-{
-    return *store::Decimal::parse(QString::fromLatin1(text));
-}
 
 struct Article
 {

@@ -18,6 +18,7 @@
 #include "printing/documentoutput.h"
 #include "store/tableops.h"
 #include "store/workareas.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -32,16 +33,6 @@ namespace texttest {
 using app::Key;
 using Kind = app::ScriptedUi::Shown::Kind;
 using store::Decimal;
-
-inline std::string s(const QString &text)
-{
-    return text.toStdString();
-}
-
-inline Decimal dec(const char *text)
-{
-    return *Decimal::parse(QString::fromLatin1(text));
-}
 
 // Records which printer printed, on which device, and how many copies were still to come.
 class FakeOutput : public printing::DocumentOutput
