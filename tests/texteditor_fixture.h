@@ -6,6 +6,7 @@
 
 #include "app/runcontext.h"
 #include "app/scriptedui.h"
+#include "articles_fixture.h"
 #include "carpass/carpassservices.h"
 #include "codes/codestable.h"
 #include "config/fcvar.h"
@@ -29,6 +30,8 @@
 #include <ostream>
 
 namespace texttest {
+
+using articlestest::Article;
 
 using app::Key;
 using Kind = app::ScriptedUi::Shown::Kind;
@@ -86,15 +89,6 @@ public:
         ctx.workAreas().area(app::slot::header).replace(u"fccarpass", true);
     }
     QStringList calls;
-};
-
-struct Article
-{
-    const char *code;
-    const char *description = "";
-    const char *price = "0";
-    const char *stock = "0";
-    bool managed = false;
 };
 
 struct Line
@@ -182,13 +176,7 @@ protected:
         store::WorkAreas &areas = ctx.workAreas();
         const int was = areas.selected();
         ASSERT_TRUE(areas.use(app::slot::codes, QStringLiteral("codes")).ok());
-        store::WorkArea &c = areas.area(app::slot::codes);
-        ASSERT_TRUE(c.appendBlank().ok());
-        ASSERT_TRUE(c.replace(u"artikel", QString::fromLatin1(a.code)).ok());
-        ASSERT_TRUE(c.replace(u"beschrijf", QString::fromUtf8(a.description)).ok());
-        ASSERT_TRUE(c.replace(u"arteuros", dec(a.price)).ok());
-        ASSERT_TRUE(c.replace(u"artstock", dec(a.stock)).ok());
-        ASSERT_TRUE(c.replace(u"voorraad", a.managed).ok());
+        articlestest::writeArticle(areas.area(app::slot::codes), a);
         areas.select(was);
     }
 
