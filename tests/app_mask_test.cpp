@@ -1,5 +1,6 @@
 #include "app/fieldeditor.h"
 #include "app/mask.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,6 @@ void type(FieldEditor &e, const QString &text)
 {
     for (QChar c : text)
         e.press(KeyPress(c));
-}
-
-Decimal dec(const char *text)
-{
-    return *Decimal::parse(QString::fromUtf8(text));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/runcontext.h"
 #include "app/scriptedui.h"
 #include "store/table.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,6 @@
 using app::RunContext;
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // An install directory with a configuration table holding only `datadir`.
 class Install : public ::testing::Test

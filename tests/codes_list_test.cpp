@@ -25,11 +25,11 @@ protected:
     void SetUp() override
     {
         CodesFixture::SetUp();
-        add({"REM01", "Remblokken voor", "2", true});
-        add({"OLIE", "Motorolie 5W30", "9", true});
-        add({"BAND17", "Band 17\" zomer"});
-        add({"FILT", "Filter (lucht) [rem]"});
-        add({"ZREM", "Schijf REM achter", "5", true});
+        add({.code = "REM01", .description = "Remblokken voor", .stock = "2", .managed = true});
+        add({.code = "OLIE", .description = "Motorolie 5W30", .stock = "9", .managed = true});
+        add({.code = "BAND17", .description = "Band 17\" zomer"});
+        add({.code = "FILT", .description = "Filter (lucht) [rem]"});
+        add({.code = "ZREM", .description = "Schijf REM achter", .stock = "5", .managed = true});
     }
 };
 

@@ -1,5 +1,6 @@
 #include "app/runcontext.h"
 #include "app/scriptedui.h"
+#include "articles_fixture.h"
 #include "codes/artlogp.h"
 #include "codes/coderules.h"
 #include "codes/codeseek.h"
@@ -9,6 +10,7 @@
 #include "config/fcvar.h"
 #include "store/table.h"
 #include "store/workareas.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +21,7 @@ using store::Decimal;
 
 namespace {
 
-std::string s(const QString &text)
-{
-    return text.toStdString();
-}
-
-Decimal dec(const char *text)
-{
-    return *Decimal::parse(QString::fromLatin1(text));
-}
-
-struct Article
-{
-    const char *code;
-    const char *stock = "0";
-    bool managed = true;
-    bool deleted = false;
-    const char *purchase = "0";
-};
+using articlestest::Article;
 
 class Codes : public ::testing::Test
 {
@@ -56,20 +41,17 @@ protected:
 
     store::WorkArea &codes() { return areas.area(app::slot::codes); }
 
-    quint32 add(const Article &a)
+    // Each article is described by its code and priced at its record number; the purchase
+    // price is always written, 0 unless given.
+    quint32 add(Article a)
     {
-        EXPECT_TRUE(codes().appendBlank().ok());
-        const quint32 recno = codes().recno();
-        EXPECT_TRUE(codes().replace(u"artikel", QString::fromLatin1(a.code)).ok());
-        EXPECT_TRUE(codes().replace(u"beschrijf", QStringLiteral("Art ") + a.code).ok());
-        EXPECT_TRUE(codes().replace(u"arteuros", Decimal(int(recno))).ok());
-        EXPECT_TRUE(codes().replace(u"artstock", dec(a.stock)).ok());
-        EXPECT_TRUE(codes().replace(u"artinkoop", dec(a.purchase)).ok());
-        EXPECT_TRUE(codes().replace(u"voorraad", a.managed).ok());
-        if (a.deleted) {
-            EXPECT_TRUE(codes().deleteRecord().ok());
-        }
-        return recno;
+        const QByteArray description = "Art " + QByteArray(a.code);
+        const QByteArray price = QByteArray::number(codes().table()->recordCount() + 1);
+        a.description = description.constData();
+        a.price = price.constData();
+        if (!a.purchase)
+            a.purchase = "0";
+        return articlestest::writeArticle(codes(), a);
     }
 
     QTemporaryDir dir;
@@ -94,8 +76,8 @@ class Bookings : public Codes, public ::testing::WithParamInterface<BookingCase>
 TEST_P(Bookings, AddAddsEveryOtherTypeSubtracts)
 {
     const BookingCase &c = GetParam();
-    const quint32 other = add({"FILTER1", "7"});
-    const quint32 booked = add({"OLIE5W30", c.stock});
+    const quint32 other = add({.code = "FILTER1", .stock = "7", .managed = true});
+    const quint32 booked = add({.code = "OLIE5W30", .stock = c.stock, .managed = true});
     const QDate today(2024, 6, 11);
     codes().go(other); // the booking finds its code itself
     areas.select(1);
@@ -130,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Cases,
 
 TEST_F(Codes, BookingOfAnUnknownCodeChangesNothing)
 {
-    add({"FILTER1", "7"});
+    add({.code = "FILTER1", .stock = "7", .managed = true});
     codes().goTop();
     EXPECT_FALSE(artlogp(areas,
                          QStringLiteral("FILTER"),
@@ -148,9 +130,9 @@ TEST_F(Codes, BookingOfAnUnknownCodeChangesNothing)
 
 TEST_F(Codes, SeekTakesWholeCodesInUpperCaseAndKeepsTheOrder)
 {
-    add({"OLIE1", "1"});
-    const quint32 filter = add({"FILTER!", "9"});
-    add({"GONE", "0", true, true});
+    add({.code = "OLIE1", .stock = "1", .managed = true});
+    const quint32 filter = add({.code = "FILTER!", .stock = "9", .managed = true});
+    add({.code = "GONE", .stock = "0", .managed = true, .deleted = true});
     ASSERT_TRUE(codes().setOrder(QStringLiteral("artstock")).ok());
 
     EXPECT_TRUE(seekCode(codes(), QStringLiteral("filter!")));
@@ -189,8 +171,8 @@ TEST_F(Codes, GroupMembersComeInTheOrderOfTheirNumbers)
                              "OLIE1",
                              "OLIE179",
                              "FILTER1"})
-        add({code});
-    add({"OLIE3", "0", true, true});
+        add({.code = code, .managed = true});
+    add({.code = "OLIE3", .stock = "0", .managed = true, .deleted = true});
 
     const QList<GroupMember> members = expandGroupCode(ui, codes(), QStringLiteral("$olie"));
     QStringList found;
@@ -205,7 +187,7 @@ TEST_F(Codes, GroupMembersComeInTheOrderOfTheirNumbers)
 
 TEST_F(Codes, GroupWithoutMembersSaysSo)
 {
-    add({"OLIE1"});
+    add({.code = "OLIE1", .managed = true});
     EXPECT_TRUE(expandGroupCode(ui, codes(), QStringLiteral("$remmen")).isEmpty());
     EXPECT_EQ(ui.messages(), QStringList{"de groepscode REMMEN werd niet gevonden"});
 }
@@ -214,7 +196,7 @@ TEST_F(Codes, GroupNumbersThatDoNotFitTheCodeAreNoMembers)
 {
     // With a name of 15 characters only the numbers 1 to 9 fit; cutting "…O10" to 16
     // characters must not find "…O1" again.
-    add({"ABCDEFGHIJKLMNO1"});
+    add({.code = "ABCDEFGHIJKLMNO1", .managed = true});
     const QList<GroupMember> members = groupMembers(codes(), QStringLiteral("ABCDEFGHIJKLMNO"));
     ASSERT_EQ(members.size(), 1);
     EXPECT_EQ(s(members[0].artikel), "ABCDEFGHIJKLMNO1");
@@ -255,10 +237,10 @@ TEST(CodeRules, PriceWriteBackAndVatFreeCodes)
 
 TEST_F(Codes, StockValueOfStockManagedLiveArticles)
 {
-    add({"OLIE1", "4", true, false, "2.50"});
-    add({"FILTER1", "-3", true, false, "1.20"});
-    add({"ARBEID", "5", false, false, "10"});
-    add({"GONE", "5", true, true, "10"});
+    add({.code = "OLIE1", .stock = "4", .managed = true, .purchase = "2.50"});
+    add({.code = "FILTER1", .stock = "-3", .managed = true, .purchase = "1.20"});
+    add({.code = "ARBEID", .stock = "5", .purchase = "10"});
+    add({.code = "GONE", .stock = "5", .managed = true, .purchase = "10", .deleted = true});
 
     const QList<StockValue> rows = stockwa(*codes().table());
     ASSERT_EQ(rows.size(), 2);

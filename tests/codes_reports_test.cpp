@@ -33,11 +33,20 @@ protected:
 
 TEST_F(CodeReportsTest, EachReportGetsTheArticlesOfItsCondition)
 {
-    add({"MIN0NEG", "nul minimum", "-4", true, "0"});
-    add({"LOW", "te weinig", "1", true, "3"});
-    add({"ENOUGH", "genoeg", "3", true, "3"});
-    add({"FREE", "niet beheerd", "0", false, "5"});
-    const quint32 gone = add({"GONE", "weg", "0", true, "2"});
+    add({.code = "MIN0NEG",
+         .description = "nul minimum",
+         .stock = "-4",
+         .managed = true,
+         .minimum = "0"});
+    add({.code = "LOW", .description = "te weinig", .stock = "1", .managed = true, .minimum = "3"});
+    add({.code = "ENOUGH", .description = "genoeg", .stock = "3", .managed = true, .minimum = "3"});
+    add({.code = "FREE",
+         .description = "niet beheerd",
+         .stock = "0",
+         .managed = false,
+         .minimum = "5"});
+    const quint32 gone = add(
+            {.code = "GONE", .description = "weg", .stock = "0", .managed = true, .minimum = "2"});
     codes().go(gone);
     ASSERT_TRUE(codes().deleteRecord().ok());
 
@@ -49,8 +58,18 @@ TEST_F(CodeReportsTest, EachReportGetsTheArticlesOfItsCondition)
 
 TEST_F(CodeReportsTest, StockValueTotalsPurchasePriceTimesStock)
 {
-    add({"A", "", "2", true, "0", "10.50"});
-    add({"B", "", "-1", true, "0", "4"});
+    add({.code = "A",
+         .description = "",
+         .stock = "2",
+         .managed = true,
+         .minimum = "0",
+         .purchase = "10.50"});
+    add({.code = "B",
+         .description = "",
+         .stock = "-1",
+         .managed = true,
+         .minimum = "0",
+         .purchase = "4"});
     report::RecordingPreviewer previewer;
     ASSERT_TRUE(codes::previewCodeReport(ctx, CodeReport::StockValue, false, previewer));
     QStringList texts;
@@ -75,9 +94,9 @@ TEST_F(CodeReportsTest, TemplateNamesAndAMissingTemplate)
 
 TEST_F(CodeReportsTest, ExportHasSixColumnsInCodeOrderWithoutDeleted)
 {
-    add({"ZZ", "laatste", "1", true});
-    const quint32 gone = add({"MM", "weg"});
-    add({"AA", "eerste", "2.5"});
+    add({.code = "ZZ", .description = "laatste", .stock = "1", .managed = true});
+    const quint32 gone = add({.code = "MM", .description = "weg"});
+    add({.code = "AA", .description = "eerste", .stock = "2.5"});
     codes().go(gone);
     ASSERT_TRUE(codes().deleteRecord().ok());
     ctx.setHideDeleted(false); // deleted articles stay out even when shown

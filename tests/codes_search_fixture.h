@@ -5,10 +5,12 @@
 
 #include "app/runcontext.h"
 #include "app/scriptedui.h"
+#include "articles_fixture.h"
 #include "codes/codestable.h"
 #include "config/fcvartable.h"
 #include "store/table.h"
 #include "store/workareas.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -16,24 +18,7 @@
 
 namespace codestest {
 
-inline std::string s(const QString &text)
-{
-    return text.toStdString();
-}
-
-inline store::Decimal dec(const char *text)
-{
-    return *store::Decimal::parse(QString::fromLatin1(text));
-}
-
-struct Article
-{
-    const char *code;
-    const char *description = "";
-    const char *price = "0";
-    const char *stock = "0";
-    bool managed = false;
-};
+using articlestest::Article;
 
 class SearchFixture : public ::testing::Test
 {
@@ -66,17 +51,7 @@ protected:
         ASSERT_TRUE(fcvar().replace(u"frans", frans).ok());
     }
 
-    quint32 add(const Article &a)
-    {
-        EXPECT_TRUE(codes().appendBlank().ok());
-        const quint32 recno = codes().recno();
-        EXPECT_TRUE(codes().replace(u"artikel", QString::fromLatin1(a.code)).ok());
-        EXPECT_TRUE(codes().replace(u"beschrijf", QString::fromUtf8(a.description)).ok());
-        EXPECT_TRUE(codes().replace(u"arteuros", dec(a.price)).ok());
-        EXPECT_TRUE(codes().replace(u"artstock", dec(a.stock)).ok());
-        EXPECT_TRUE(codes().replace(u"voorraad", a.managed).ok());
-        return recno;
-    }
+    quint32 add(const Article &a) { return articlestest::writeArticle(codes(), a); }
 
     // Physical records, deleted ones included.
     quint32 records() { return codes().table()->recordCount(); }

@@ -6,10 +6,12 @@
 
 #include "app/runcontext.h"
 #include "app/scriptedui.h"
+#include "articles_fixture.h"
 #include "codes/codestable.h"
 #include "config/fcvartable.h"
 #include "store/tableops.h"
 #include "store/workareas.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -19,25 +21,7 @@
 
 namespace codestest {
 
-inline std::string s(const QString &text)
-{
-    return text.toStdString();
-}
-
-inline store::Decimal dec(const char *text)
-{
-    return *store::Decimal::parse(QString::fromLatin1(text));
-}
-
-struct Article
-{
-    const char *code;
-    const char *description = "";
-    const char *stock = "0";
-    bool managed = false;
-    const char *minimum = "0";
-    const char *purchase = "0";
-};
+using articlestest::Article;
 
 class CodesFixture : public ::testing::Test
 {
@@ -74,17 +58,14 @@ protected:
         ASSERT_TRUE(fcvar().replace(u"frans", french).ok());
     }
 
-    quint32 add(const Article &a)
+    // The minimum and the purchase price are always written, 0 unless given.
+    quint32 add(Article a)
     {
-        EXPECT_TRUE(codes().appendBlank().ok());
-        const quint32 recno = codes().recno();
-        EXPECT_TRUE(codes().replace(u"artikel", QString::fromLatin1(a.code)).ok());
-        EXPECT_TRUE(codes().replace(u"beschrijf", QString::fromUtf8(a.description)).ok());
-        EXPECT_TRUE(codes().replace(u"artstock", dec(a.stock)).ok());
-        EXPECT_TRUE(codes().replace(u"voorraad", a.managed).ok());
-        EXPECT_TRUE(codes().replace(u"artmin", dec(a.minimum)).ok());
-        EXPECT_TRUE(codes().replace(u"artinkoop", dec(a.purchase)).ok());
-        return recno;
+        if (!a.minimum)
+            a.minimum = "0";
+        if (!a.purchase)
+            a.purchase = "0";
+        return articlestest::writeArticle(codes(), a);
     }
 
     // The live articles' codes, in record order.

@@ -12,10 +12,6 @@
 namespace {
 
 using namespace customers;
-using customerstest::s;
-
-using customerstest::dec;
-using customerstest::readAll;
 
 class Change : public customerstest::CustomersFixture
 {
@@ -120,7 +116,7 @@ protected:
         });
     }
 
-    QByteArray factuurBytes() const { return readAll(dir.filePath("factuur.dbf")); }
+    QByteArray factuurBytes() const { return readFile(dir.filePath("factuur.dbf")); }
 
     quint32 older = 0;
     quint32 customer = 0;
@@ -146,7 +142,7 @@ TEST_F(Change, TheHeaderTakesTheCustomerAndKeepsTheRest)
     QList<store::Value> before;
     for (const char16_t *name : keptFields)
         before << headerValue(older, name);
-    const QByteArray lines = readAll(dir.filePath("verkoop.dbf"));
+    const QByteArray lines = readFile(dir.filePath("verkoop.dbf"));
     klanten().go(customer);
     ASSERT_TRUE(writeCustomerIntoHeader(header(), klanten(), store::Decimal(21), {false, QString()})
                         .ok());
@@ -170,7 +166,7 @@ TEST_F(Change, TheHeaderTakesTheCustomerAndKeepsTheRest)
 
     for (size_t i = 0; i < std::size(keptFields); ++i)
         EXPECT_EQ(headerValue(older, keptFields[i]), before[int(i)]) << i;
-    EXPECT_EQ(readAll(dir.filePath("verkoop.dbf")), lines);
+    EXPECT_EQ(readFile(dir.filePath("verkoop.dbf")), lines);
     EXPECT_EQ(headerText(older + 1, u"klantnaam"), "Oude Klant"); // the newest: untouched
 }
 

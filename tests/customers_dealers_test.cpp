@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 
 using namespace customers;
-using customerstest::s;
 
 namespace {
 

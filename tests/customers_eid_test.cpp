@@ -7,7 +7,6 @@
 #include <QFile>
 
 using namespace customers;
-using customerstest::s;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "customers/formmodel.h"
 #include "customers/klantentable.h"
 #include "store/table.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -23,22 +24,6 @@
 #include <variant>
 
 namespace customerstest {
-
-inline store::Decimal dec(const char *text)
-{
-    return store::Decimal::parse(QString::fromLatin1(text)).value();
-}
-
-inline QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline std::string s(const QString &text)
-{
-    return text.toStdString();
-}
 
 // The 19 lines `eidenv -p` prints, with the surname and first names given.
 inline QString cardDump(const QString &surname, const QString &firstNames)

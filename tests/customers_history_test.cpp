@@ -11,10 +11,6 @@
 namespace {
 
 using namespace customers;
-using customerstest::s;
-
-using customerstest::dec;
-using customerstest::readAll;
 
 struct Invoice
 {
@@ -135,9 +131,9 @@ TEST_F(History, TheListingOfAPlateIsTheGoldenOneInBothLanguages)
         facturenvanklanten(*ctx);
         const QString golden = QStringLiteral(TARV_TEST_DATA "/customers_history_%1.txt")
                                        .arg(french ? "fr" : "nl");
-        const QByteArray expected = readAll(golden);
+        const QByteArray expected = readFile(golden);
         ASSERT_FALSE(expected.isEmpty()) << s(golden);
-        EXPECT_EQ(readAll(printTxt()).toStdString(), expected.toStdString()) << french;
+        EXPECT_EQ(readFile(printTxt()).toStdString(), expected.toStdString()) << french;
         EXPECT_EQ(ctx->vars.code1, "1ABC123");
         ASSERT_FALSE(ui.closedScreens().isEmpty());
         const QStringList shown = ui.closedScreens().last().rows;
@@ -161,7 +157,7 @@ TEST_F(History, ADealerMasterFindsEveryCarByName)
     ui.answerKey(app::Key::Escape);
     facturenvanklanten(*ctx);
     EXPECT_EQ(ctx->vars.code1, "Garage Noord");
-    const QStringList lines = QString::fromLatin1(readAll(printTxt())).split("\r\n");
+    const QStringList lines = QString::fromLatin1(readFile(printTxt())).split("\r\n");
     ASSERT_EQ(lines.size(), 9); // six fixed rows, two invoices, the last break
     EXPECT_TRUE(lines[6].startsWith("20250011"));
     EXPECT_TRUE(lines[7].startsWith("20250010"));

@@ -10,7 +10,6 @@
 namespace {
 
 using namespace customers;
-using customerstest::s;
 
 QStringList plates(const ListModel &list)
 {

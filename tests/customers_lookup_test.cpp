@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 
 using namespace customers;
-using customerstest::s;
 
 namespace {
 

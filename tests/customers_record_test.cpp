@@ -11,6 +11,7 @@
 #include "customers/vincheck.h"
 #include "store/table.h"
 #include "store/workareas.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,6 @@
 using namespace customers;
 
 namespace {
-
-std::string s(const QString &text)
-{
-    return text.toStdString();
-}
 
 // ---------------------------------------------------------------------------- btwstr
 

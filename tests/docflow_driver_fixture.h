@@ -20,6 +20,7 @@
 #include "editor/fconscr.h"
 #include "newcars/gvdwagentable.h"
 #include "printing/documentoutput.h"
+#include "testutil.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,6 @@
 
 namespace drivertest {
 
-using doctest::dec;
 using printing::OutputDevice;
 using store::Decimal;
 

@@ -2,6 +2,7 @@
 
 #include "documents/typecode.h"
 #include "platform/mailcompose.h"
+#include "testutil.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -83,20 +84,6 @@ public:
         EXPECT_TRUE(seen) << text.toStdString() << " in " << ui.messages().join(u'|').toStdString();
     }
 
-    QByteArray contents(const QString &path) const
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-
-    void writeFile(const QString &path, const QByteArray &data)
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(data);
-    }
-
     QTemporaryDir bin;
     QString program;
 };
@@ -111,7 +98,7 @@ TEST_F(DriverMail, DutchInvoiceWithItsFreshPdf)
                        QStringLiteral("Factuur Garage Demo"),
                        QStringLiteral("In bijlage Factuur 20260042 van €242.00"),
                        invoicePdf(20260042)));
-    EXPECT_EQ(contents(invoicePdf(20260042)), QByteArray("%PDF-1.4 fresh\n"));
+    EXPECT_EQ(readFile(invoicePdf(20260042), "<missing>"), QByteArray("%PDF-1.4 fresh\n"));
     expectNotice(Calling);
     EXPECT_EQ(pause.pauses, 0);
     EXPECT_EQ(printed(),
@@ -135,7 +122,7 @@ TEST_F(DriverMail, FrenchQuoteTakesTheNewFileNotTheOldOne)
                        QStringLiteral("Offre Garage Léon"),
                        QStringLiteral("En annexe Offre 20260042 de €242.00"),
                        pdf));
-    EXPECT_EQ(contents(pdf), QByteArray("%PDF-1.4 fresh\n"));
+    EXPECT_EQ(readFile(pdf, "<missing>"), QByteArray("%PDF-1.4 fresh\n"));
 }
 
 TEST_F(DriverMail, DeliveryNoteMailedUnderItsOwnName)

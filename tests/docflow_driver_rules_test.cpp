@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 using namespace documents;
-using doctest::dec;
 
 namespace {
 

@@ -9,10 +9,9 @@
 #include "customers_fixture.h"
 #include "documents/doctables.h"
 #include "store/decimal.h"
+#include "testutil.h"
 
 namespace docflowtest {
-
-using customerstest::s;
 
 using customerstest::cardDump;
 

@@ -14,7 +14,6 @@ using docflowtest::boxNames;
 using docflowtest::buttonNames;
 using docflowtest::cardDump;
 using docflowtest::label;
-using docflowtest::s;
 using documents::FcaddForm;
 
 namespace {

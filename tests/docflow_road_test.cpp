@@ -19,6 +19,7 @@
 #include "platform/mailclient.h"
 #include "shell/mainscreen.h"
 #include "store/table.h"
+#include "testutil.h"
 
 #include <QRegularExpression>
 
@@ -27,7 +28,6 @@
 namespace {
 
 using customers::FormModel;
-using doctest::dec;
 using editor::Button;
 using store::Decimal;
 namespace cell = editor::cell;
@@ -35,11 +35,6 @@ namespace cell = editor::cell;
 constexpr qint64 existing = 20260003; // the newest invoice before the road
 constexpr qint64 proposed = 20260004;
 const QDate invoiceDate(2026, 5, 12);
-
-std::string s(const QString &text)
-{
-    return text.toStdString();
-}
 
 // The list as the user sees it: each showing takes the script's step, then closes.
 class ListScript : public lists::InvoiceListHost

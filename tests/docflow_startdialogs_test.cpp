@@ -10,7 +10,6 @@ using docflowtest::boxNames;
 using docflowtest::buttonNames;
 using docflowtest::cardDump;
 using docflowtest::label;
-using docflowtest::s;
 using documents::StartDialog;
 using documents::StartDialogForm;
 

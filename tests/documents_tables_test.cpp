@@ -15,7 +15,6 @@
 using namespace documents;
 using doctest::addHeader;
 using doctest::addLine;
-using doctest::dec;
 using store::WorkArea;
 
 namespace {

@@ -7,6 +7,7 @@
 #include "gtest_printers.h"
 #include "store/table.h"
 #include "store/workareas.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,6 @@
 #include <ostream>
 
 namespace doctest {
-
-inline store::Decimal dec(const char *text)
-{
-    return store::Decimal::parse(QString::fromLatin1(text)).value();
-}
 
 // Creates the table of the definition in dir, defines it and opens it in the slot.
 inline void openNew(const QTemporaryDir &dir,

@@ -16,7 +16,6 @@
 #include <algorithm>
 
 using namespace documents;
-using doctest::dec;
 using doctest::Line;
 using store::Decimal;
 

@@ -2,9 +2,6 @@
 
 #include "codes_search_fixture.h"
 
-using codestest::dec;
-using codestest::s;
-
 namespace {
 
 class Adapters : public codestest::SearchFixture

@@ -5,6 +5,7 @@
 #include "editor/articleport.h"
 #include "editor/linegrid.h"
 #include "gtest_printers.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,6 @@
 #include <ostream>
 
 namespace gridtest {
-
-inline store::Decimal dec(const char *text)
-{
-    return store::Decimal::parse(QString::fromLatin1(text)).value();
-}
 
 // An article as the table gives it: the description padded to the field's width.
 inline editor::Article article(const char *code,

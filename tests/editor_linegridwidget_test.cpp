@@ -33,8 +33,8 @@ protected:
     {
         codes.add(article("OLIE", "Olie 5W30", "12"));
         codes.add(article("REMBLOKVOOR", "Remblok voor", "45"));
-        document.btwvoet = gridtest::dec("21");
-        fcvar.btwvoet = gridtest::dec("21");
+        document.btwvoet = dec("21");
+        fcvar.btwvoet = dec("21");
         grid = std::make_unique<editor::LineGrid>(codes, dialogs, fcvar, document);
         const CellRef first = grid->load({});
         QElapsedTimer timer;
@@ -159,7 +159,7 @@ TEST_F(GridWidget, NumberBoxesTakeASignAndEitherSeparator)
     ASSERT_EQ(focusName(), "n13");
     type(QStringLiteral("2,5"));
     key(Qt::Key_Tab);
-    EXPECT_EQ(grid->row(1).quantity, gridtest::dec("2.5"));
+    EXPECT_EQ(grid->row(1).quantity, dec("2.5"));
 }
 
 struct ButtonCase

@@ -13,10 +13,8 @@ using editor::cell::description;
 using editor::cell::price;
 using editor::cell::quantity;
 using editor::cell::vat;
-using editortest::dec;
 using editortest::Document;
 using editortest::EditorFixture;
-using editortest::s;
 namespace eadres = config::eadres;
 namespace eserver = config::eserver;
 

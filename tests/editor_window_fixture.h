@@ -18,6 +18,7 @@
 #include "gtest_printers.h"
 #include "store/tableops.h"
 #include "store/workareas.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +29,6 @@
 #include <ostream>
 
 namespace editortest {
-
-inline std::string s(const QString &text)
-{
-    return text.toStdString();
-}
-
-inline store::Decimal dec(const char *text)
-{
-    return store::Decimal::parse(QString::fromLatin1(text)).value();
-}
 
 constexpr qint64 number = 20260042;
 inline const QString longVin = QStringLiteral("WVWZZZ1JZXW000001");

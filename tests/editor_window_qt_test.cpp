@@ -21,7 +21,6 @@
 using editor::Button;
 using editor::forms::EditorWindow;
 using editortest::Document;
-using editortest::s;
 
 namespace {
 

@@ -10,7 +10,6 @@ using editor::Button;
 using editor::Control;
 using editortest::Document;
 using editortest::EditorFixture;
-using editortest::s;
 namespace eadres = config::eadres;
 namespace eserver = config::eserver;
 

@@ -11,6 +11,7 @@
 #include "documents/doctables.h"
 #include "lists/invoicelist.h"
 #include "store/table.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,6 @@
 #include <memory>
 
 namespace liststest {
-
-inline std::string s(const QString &text)
-{
-    return text.toStdString();
-}
 
 struct Invoice
 {

@@ -4,7 +4,6 @@
 
 using lists::InvoiceList;
 using lists::InvoiceListMode;
-using liststest::s;
 
 namespace {
 

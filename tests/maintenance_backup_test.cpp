@@ -7,6 +7,7 @@
 #include "platform/archive.h"
 #include "platform/memvars.h"
 #include "store/table.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -27,19 +28,6 @@ namespace {
 
 const QString backupMessage = QStringLiteral("Er wordt een backup genomen van de database      ");
 const QString carPassMessage = QStringLiteral("De car-pass directory wordt opgeschoond      ");
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 void setModified(const QString &path, const QDateTime &when)
 {
@@ -80,7 +68,7 @@ QByteArray member(const QString &zip, const QString &name)
     QTemporaryDir out;
     if (!platform::archive::extract(zip, out.path(), {name}))
         return "<not extracted>";
-    return readFile(out.filePath(name));
+    return readFile(out.filePath(name), "<missing>");
 }
 
 // An install directory with a configuration, a few tables, saved queries, the letterhead
@@ -192,7 +180,8 @@ TEST_F(Backup, EachBackupOnDemandPushesAFlatRestorePointInFront)
                            "klanten.fpt",
                            "lijst.qpr",
                            "lijst.qpx"}));
-    EXPECT_EQ(member(point(0), QStringLiteral("klanten.dbf")), readFile(data("klanten.dbf")));
+    EXPECT_EQ(member(point(0), QStringLiteral("klanten.dbf")),
+              readFile(data("klanten.dbf"), "<missing>"));
     EXPECT_EQ(lastBackup(), QDate::currentDate());
     // On demand: no Car-Pass clean-up.
     ASSERT_EQ(messages().size(), 3);
@@ -236,7 +225,7 @@ TEST_F(Backup, WithAHundredAndOnePointsTheOldestFallsOff)
 
     EXPECT_TRUE(platform::archive::list(point(0)).has_value());
     for (int n = -1; n >= points::oldest; --n)
-        ASSERT_EQ(readFile(point(n)), "point " + QByteArray::number(n + 1)) << n;
+        ASSERT_EQ(readFile(point(n), "<missing>"), "point " + QByteArray::number(n + 1)) << n;
     EXPECT_EQ(QDir(tarvdir + QStringLiteral("/backupdata")).entryList(QDir::Files).size(), 101);
 }
 
@@ -337,7 +326,7 @@ TEST_F(Backup, WorkshopCopiesComeFromWhereTheLiveTablesAre)
     const Case cases[] = {
             {false, false, "<missing>"},
             {true, false, "<missing>"},
-            {false, true, readFile(data("codes.dbf"))},
+            {false, true, readFile(data("codes.dbf"), "<missing>")},
             {true, true, "cloud codes"},
     };
     for (const Case &c : cases) {
@@ -351,7 +340,7 @@ TEST_F(Backup, WorkshopCopiesComeFromWhereTheLiveTablesAre)
         ui = ScriptedUi();
         maintenance::fcbackup(*ctx, QStringLiteral("1"));
         const QString trace = QStringLiteral("cloud %1 import %2").arg(c.cloud).arg(c.import);
-        EXPECT_EQ(readFile(transfer + QStringLiteral("/codes.dbf")), c.codes)
+        EXPECT_EQ(readFile(transfer + QStringLiteral("/codes.dbf"), "<missing>"), c.codes)
                 << trace.toStdString();
         const QStringList copied = QDir(transfer).entryList(QDir::Files, QDir::Name);
         const QStringList expected
@@ -374,7 +363,7 @@ TEST_F(Backup, FailedArchiveLeavesThePointsAndTheDateAsTheyWere)
     platform::MemVars mem;
     mem.set(QStringLiteral("bestelvd"), QDate::currentDate().addDays(-1));
     ASSERT_TRUE(mem.save(memPath()));
-    const QByteArray memBefore = readFile(memPath());
+    const QByteArray memBefore = readFile(memPath(), "<missing>");
     // A table that vanished while the backup lists the folder: a link to nothing.
     ASSERT_TRUE(QFile::link(tmp.filePath(QStringLiteral("gone.dbf")), data("kapot.dbf")));
     const QString old = tarvdir + QStringLiteral("/carpass/oud.xml");
@@ -397,12 +386,12 @@ TEST_F(Backup, FailedArchiveLeavesThePointsAndTheDateAsTheyWere)
         EXPECT_TRUE(messages().last().text.startsWith(QString::fromUtf8(c.error)))
                 << messages().last().text.toStdString();
         EXPECT_EQ(messages().last().icon, Icon::Stop) << messages().last().text.toStdString();
-        EXPECT_EQ(readFile(point(0)), "newest");
-        EXPECT_EQ(readFile(point(-1)), "older");
+        EXPECT_EQ(readFile(point(0), "<missing>"), "newest");
+        EXPECT_EQ(readFile(point(-1), "<missing>"), "older");
         EXPECT_EQ(
                 QDir(tarvdir + QStringLiteral("/backupdata")).entryList(QDir::Files | QDir::Hidden),
                 QStringList({"data(-1).zip", "data(0).zip"}));
-        EXPECT_EQ(readFile(memPath()), memBefore);
+        EXPECT_EQ(readFile(memPath(), "<missing>"), memBefore);
         EXPECT_TRUE(QFileInfo::exists(old));
     }
 }
@@ -448,7 +437,7 @@ TEST_F(Backup, RestoreBringsBackTheChosenPointAfterASafetyCopy)
     EXPECT_TRUE(rows[1].startsWith(point(-1)));
 
     EXPECT_EQ(textOf(QStringLiteral("klanten"), u"naam"), QStringLiteral("Peeters"));
-    EXPECT_EQ(readFile(bitmap("header.bmp")), "BM header 1");
+    EXPECT_EQ(readFile(bitmap("header.bmp"), "<missing>"), "BM header 1");
     EXPECT_FALSE(QFileInfo::exists(data("header.bmp")));
     EXPECT_FALSE(QFileInfo::exists(data("footer.bmp")));
     EXPECT_EQ(config().printnaam, QString()); // the configuration of the point came back too
@@ -459,7 +448,7 @@ TEST_F(Backup, RestoreBringsBackTheChosenPointAfterASafetyCopy)
     ASSERT_EQ(safety.size(), 1);
     const QString safetyDir = tarvdir + u'/' + safety[0];
     EXPECT_EQ(QDir(safetyDir).entryList(QDir::Files), QDir(data({})).entryList(QDir::Files));
-    EXPECT_EQ(readFile(safetyDir + QStringLiteral("/notities.txt")), "not a table");
+    EXPECT_EQ(readFile(safetyDir + QStringLiteral("/notities.txt"), "<missing>"), "not a table");
     {
         store::Error error;
         auto copy = store::Table::open(
@@ -508,7 +497,7 @@ TEST_F(Backup, RestoreListIsNewestFirstOnDateAndTimeFromBothDirectories)
     EXPECT_EQ(found, expected);
 
     // "Terug zonder actie": nothing is copied or restored.
-    const QByteArray before = readFile(data("klanten.dbf"));
+    const QByteArray before = readFile(data("klanten.dbf"), "<missing>");
     ui.answerChoice(-1);
     maintenance::fcrecover(*ctx);
     const auto picks = ui.log(Kind::Pick);
@@ -520,7 +509,7 @@ TEST_F(Backup, RestoreListIsNewestFirstOnDateAndTimeFromBothDirectories)
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_TRUE(
             QDir(tarvdir).entryList(QDir::Dirs).filter(QRegularExpression("^data\\d")).isEmpty());
-    EXPECT_EQ(readFile(data("klanten.dbf")), before);
+    EXPECT_EQ(readFile(data("klanten.dbf"), "<missing>"), before);
     EXPECT_TRUE(ctx->workAreas().area(app::slot::fcvar).isOpen());
 }
 

@@ -70,8 +70,8 @@ protected:
             add(QString::fromLatin1(name), {});
         ctx->workAreas().closeAll();
         for (const QString &file : removedAlways + keptAlways)
-            writeFile(path(file));
-        writeFile(path("carpass/queue.json"));
+            writeFile(path(file), "pdf");
+        writeFile(path("carpass/queue.json"), "pdf");
     }
 
     void run(const QString &typed, app::Key key = app::Key::Enter)
@@ -211,8 +211,8 @@ TEST_F(CleanDb, FacturenEmptiesTheDocumentsAndKeepsCustomersAndCodes)
 TEST_F(CleanDb, NeverRemovesAnythingOutsideTheInstallDirectory)
 {
     const QString outside = tmp.filePath("elsewhere");
-    writeFile(outside + "/keep.pdf");
-    writeFile(outside + "/sub/keep.txt");
+    writeFile(outside + "/keep.pdf", "pdf");
+    writeFile(outside + "/sub/keep.txt", "pdf");
     ASSERT_TRUE(QDir(path("facturen")).removeRecursively());
     ASSERT_TRUE(QDir(path("forms")).removeRecursively());
     ASSERT_TRUE(QFile::link(outside, path("facturen")));

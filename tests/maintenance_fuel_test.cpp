@@ -80,10 +80,10 @@ TEST_F(FuelConversion, ASecondRunChangesNothing)
     maintenance::brandstof(*ctx);
     QMap<QString, QByteArray> first;
     for (const QString &name : converted)
-        first[name] = readFile(table(name));
+        first[name] = readFile(table(name), "<missing>");
     maintenance::brandstof(*ctx);
     for (const QString &name : converted)
-        EXPECT_EQ(readFile(table(name)), first[name]) << s(name);
+        EXPECT_EQ(readFile(table(name), "<missing>"), first[name]) << s(name);
 }
 
 } // namespace

@@ -11,8 +11,6 @@
 
 namespace {
 
-using maintenancetest::s;
-
 // Old layouts: customers with four remark lines and a separate model, used cars with a model,
 // a configuration with the values the listing shows; no `werk`.
 const char *const oldTables = R"(
@@ -74,7 +72,8 @@ protected:
         QDirIterator it(oldDir, QDir::Files);
         while (it.hasNext()) {
             const QString file = it.next();
-            files[file] = QCryptographicHash::hash(readFile(file), QCryptographicHash::Sha256);
+            files[file] = QCryptographicHash::hash(readFile(file, "<missing>"),
+                                                   QCryptographicHash::Sha256);
         }
         return files;
     }
@@ -158,7 +157,7 @@ TEST_F(Import, TakesOverDocumentsCustomersAndUsedCarsAndEndsTheProgram)
     EXPECT_FALSE(area().logical(u"diesel") || area().logical(u"benzine"));
     EXPECT_EQ(area().value(u"factnr").toInt(), 0);
 
-    const QString listing = readFile(path(QStringLiteral("fcvar.txt")));
+    const QString listing = readFile(path(QStringLiteral("fcvar.txt")), "<missing>");
     EXPECT_TRUE(listing.contains(QStringLiteral("GARAGE OUD"))) << s(listing);
     EXPECT_TRUE(listing.contains(QStringLiteral("4711"))) << s(listing);
     EXPECT_EQ(ended, QStringList{path(QStringLiteral("fcvar.txt"))});

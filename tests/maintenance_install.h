@@ -9,6 +9,7 @@
 #include "store/table.h"
 #include "store/tableops.h"
 #include "tables/alltables.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,6 @@
 #include <utility>
 
 namespace maintenancetest {
-
-inline std::string s(const QString &text)
-{
-    return text.toStdString();
-}
 
 using Fields = QList<std::pair<QString, store::Value>>;
 
@@ -85,19 +81,6 @@ protected:
         store::Error e;
         const auto t = store::Table::open(table(name), store::OpenMode::Shared, &e);
         return t ? int(t->recordCount()) : -1;
-    }
-
-    static void writeFile(const QString &file, const QByteArray &bytes = "pdf")
-    {
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << s(file);
-        f.write(bytes);
-    }
-    static QByteArray readFile(const QString &file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 
     // The configuration is open in its slot, as the menu bar needs it.

@@ -58,10 +58,10 @@ TEST_F(MoveFactuur, MovesTheYearsPdfsHighestNumberFirst)
     run("2023");
     EXPECT_EQ(ui.printed(),
               QStringList({"factuur20230003", "factuur20230002 niet gevonden", "factuur20230001"}));
-    EXPECT_EQ(readFile(inYear("2023", "factuur20230001")), "factuur20230001");
-    EXPECT_EQ(readFile(inYear("2023", "factuur20230003")), "factuur20230003");
+    EXPECT_EQ(readFile(inYear("2023", "factuur20230001"), "<missing>"), "factuur20230001");
+    EXPECT_EQ(readFile(inYear("2023", "factuur20230003"), "<missing>"), "factuur20230003");
     EXPECT_FALSE(QFileInfo::exists(flat("factuur20230001")));
-    EXPECT_EQ(readFile(inYear("2023", "factuur20230002")), "earlier");
+    EXPECT_EQ(readFile(inYear("2023", "factuur20230002"), "<missing>"), "earlier");
     // Other years stay where they are.
     EXPECT_TRUE(QFileInfo::exists(flat("factuur20220005")));
     EXPECT_TRUE(QFileInfo::exists(flat("factuur20240001")));
@@ -94,7 +94,7 @@ TEST_F(MoveFactuur, ProposesTheCurrentYear)
     offering.answerKey(app::Key::Enter);
     maintenance::movefactuur(run);
     EXPECT_EQ(offering.offered, QString::number(QDate::currentDate().year()));
-    EXPECT_EQ(readFile(inYear("2022", "factuur20220005")), "factuur20220005");
+    EXPECT_EQ(readFile(inYear("2022", "factuur20220005"), "<missing>"), "factuur20220005");
 }
 
 TEST(YearDialog, GivesBackTheYearTypedOrBlankWhenCancelled)
@@ -125,8 +125,8 @@ TEST_F(MoveFactuur, NeverWritesOverAPdfInTheYearFolder)
               QStringList({"factuur20230003",
                            "factuur20230002 niet gevonden",
                            "factuur20230001 staat al in de jaarmap 2023 en werd niet verplaatst"}));
-    EXPECT_EQ(readFile(inYear("2023", "factuur20230001")), "archived");
-    EXPECT_EQ(readFile(flat("factuur20230001")), "factuur20230001");
+    EXPECT_EQ(readFile(inYear("2023", "factuur20230001"), "<missing>"), "archived");
+    EXPECT_EQ(readFile(flat("factuur20230001"), "<missing>"), "factuur20230001");
 }
 
 TEST_F(MoveFactuur, CancelMovesNothing)

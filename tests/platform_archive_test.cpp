@@ -1,4 +1,5 @@
 #include "platform/archive.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,6 @@
 namespace archive = platform::archive;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList names(const QString &zip)
 {

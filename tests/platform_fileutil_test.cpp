@@ -1,4 +1,5 @@
 #include "platform/fileutil.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +11,6 @@
 namespace files = platform::files;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes = "x")
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void setAge(const QString &path, const QDate &day)
 {
@@ -73,10 +60,10 @@ TEST(FileMask, MatchesWholeNamesWithoutRegardToCase)
 
 TEST_F(Files, FilesMatchingTakesFilesDirectlyInTheFolder)
 {
-    writeFile(at(QStringLiteral("data/codes.dbf")));
-    writeFile(at(QStringLiteral("data/CODES.CDX")));
-    writeFile(at(QStringLiteral("data/notes.txt")));
-    writeFile(at(QStringLiteral("data/sub/deep.dbf")));
+    writeFile(at(QStringLiteral("data/codes.dbf")), "x");
+    writeFile(at(QStringLiteral("data/CODES.CDX")), "x");
+    writeFile(at(QStringLiteral("data/notes.txt")), "x");
+    writeFile(at(QStringLiteral("data/sub/deep.dbf")), "x");
     QDir().mkpath(at(QStringLiteral("data/folder.dbf")));
     const QStringList found = files::filesMatching(
             at(QStringLiteral("data")), {QStringLiteral("*.dbf"), QStringLiteral("*.cdx")});
@@ -102,13 +89,13 @@ TEST_F(Files, CleanUpRemovesFilesOfTheAgeAndOlderOnlyDirectlyInTheFolder)
 {
     const QDate today(2024, 6, 30);
     const QString dir = at(QStringLiteral("carpass"));
-    writeFile(dir + QStringLiteral("/exactly180.txt"));
+    writeFile(dir + QStringLiteral("/exactly180.txt"), "x");
     setAge(dir + QStringLiteral("/exactly180.txt"), today.addDays(-180));
-    writeFile(dir + QStringLiteral("/older.txt"));
+    writeFile(dir + QStringLiteral("/older.txt"), "x");
     setAge(dir + QStringLiteral("/older.txt"), today.addDays(-400));
-    writeFile(dir + QStringLiteral("/young179.txt"));
+    writeFile(dir + QStringLiteral("/young179.txt"), "x");
     setAge(dir + QStringLiteral("/young179.txt"), today.addDays(-179));
-    writeFile(dir + QStringLiteral("/in/old.txt"));
+    writeFile(dir + QStringLiteral("/in/old.txt"), "x");
     setAge(dir + QStringLiteral("/in/old.txt"), today.addDays(-400));
 
     EXPECT_EQ(files::removeOlderThan(dir, 180, today), 2);
@@ -169,10 +156,10 @@ TEST_F(Files, CopyAllFilesCopiesTheFolderLevelOnly)
 TEST_F(Files, RemoveTreeRefusesEverythingOutsideTheInstallDirectory)
 {
     const QString tarvdir = at(QStringLiteral("tarv"));
-    writeFile(tarvdir + QStringLiteral("/forms/a/b.txt"));
-    writeFile(tarvdir + QStringLiteral("/data/fcvar.dbf"));
-    writeFile(at(QStringLiteral("tarv2/keep.txt")));
-    writeFile(at(QStringLiteral("elsewhere/keep.txt")));
+    writeFile(tarvdir + QStringLiteral("/forms/a/b.txt"), "x");
+    writeFile(tarvdir + QStringLiteral("/data/fcvar.dbf"), "x");
+    writeFile(at(QStringLiteral("tarv2/keep.txt")), "x");
+    writeFile(at(QStringLiteral("elsewhere/keep.txt")), "x");
     ASSERT_TRUE(QFile::link(at(QStringLiteral("elsewhere")), tarvdir + QStringLiteral("/menus")));
 
     struct Case

@@ -1,4 +1,5 @@
 #include "platform/memvars.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,6 @@ using platform::MemVars;
 using store::Decimal;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 class MemVarsFile : public ::testing::Test
 {
@@ -82,13 +70,13 @@ TEST_F(MemVarsFile, FileFormIsFixed)
     vars.set(QStringLiteral("n"), *Decimal::parse(u"3.5"));
     vars.set(QStringLiteral("l"), true);
     ASSERT_TRUE(vars.save(path()));
-    EXPECT_EQ(readAll(path()),
+    EXPECT_EQ(readFile(path()),
               QByteArray("bestelvd\tD\t20240301\nl\tL\tT\nn\tN\t3.5\npcingebruik\tC\tpc # jan\n"));
 }
 
 TEST_F(MemVarsFile, SaveReplacesTheWholeFileAndLeavesNoTemporary)
 {
-    writeAll(path(), QByteArray("old\tC\tstays?\nother\tC\tgone\n"));
+    writeFile(path(), QByteArray("old\tC\tstays?\nother\tC\tgone\n"));
     MemVars vars;
     vars.set(QStringLiteral("pcingebruik"), QStringLiteral("geen"));
     ASSERT_TRUE(vars.save(path()));
@@ -110,13 +98,13 @@ TEST_F(MemVarsFile, NamesIgnoreCaseAndAnotherTypeGivesTheFallback)
 
 TEST_F(MemVarsFile, UnreadableLinesAreReportedAndTheRestTaken)
 {
-    writeAll(path(),
-             QByteArray("pcingebruik\tC\tpc # jan\r\n"
-                        "garbage without tabs\n"
-                        "bad\tD\t20241399\n"
-                        "worse\tN\tabc\n"
-                        "odd\tC\tends in \\\n"
-                        "bestelvd\tD\t20240301\n"));
+    writeFile(path(),
+              QByteArray("pcingebruik\tC\tpc # jan\r\n"
+                         "garbage without tabs\n"
+                         "bad\tD\t20241399\n"
+                         "worse\tN\tabc\n"
+                         "odd\tC\tends in \\\n"
+                         "bestelvd\tD\t20240301\n"));
     QString error;
     const MemVars vars = MemVars::load(path(), &error);
     EXPECT_FALSE(error.isEmpty());

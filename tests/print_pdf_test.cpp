@@ -14,7 +14,6 @@ using namespace print;
 using printtest::entries;
 using printtest::pdfPages;
 using printtest::pdfText;
-using printtest::readFile;
 
 namespace {
 
@@ -90,7 +89,7 @@ TEST(PdfTarget, AFailureHalfWayLeavesNoFileAndTheOldOneUntouched)
     QTemporaryDir tmp;
     const QString old = tmp.filePath(QStringLiteral("herinn20240001.pdf"));
     const QString fresh = tmp.filePath(QStringLiteral("factuur20240002.pdf"));
-    printtest::writeFile(old, "the earlier reminder");
+    writeFile(old, "the earlier reminder");
     FakePdfViewer viewer;
     for (const QString &path : {old, fresh}) {
         PdfTarget pdf(path, true, &viewer);

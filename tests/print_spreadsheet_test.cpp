@@ -52,7 +52,7 @@ TEST(Spreadsheet, WritesHeadingsAndTypedCells)
 {
     QTemporaryDir tmp;
     const QString path = workbookPath(tmp.filePath(QStringLiteral("facturen/codes.xls")));
-    printtest::writeFile(path, "an older export");
+    writeFile(path, "an older export");
     const QList<QList<Value>> rows = {
             {Value("OLIE5W30"),
              Value(*Decimal::parse(u"12.50")),

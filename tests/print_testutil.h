@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gtest_printers.h"
+#include "testutil.h"
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -13,8 +14,6 @@ namespace printtest {
 QString pdfText(const QString &pdf);   // pdftotext -layout, UTF-8
 int pdfPages(const QString &pdf);      // pdfinfo's "Pages:", -1 when unreadable
 int pdfImageCount(const QString &pdf); // pdfimages -list
-QByteArray readFile(const QString &path);
-void writeFile(const QString &path, const QByteArray &bytes);
 // The names in a folder, hidden ones included.
 QStringList entries(const QString &dir);
 

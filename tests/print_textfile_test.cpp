@@ -30,13 +30,13 @@ TEST(TextFile, ReplacesTheFileWhole)
 {
     QTemporaryDir tmp;
     const QString path = tmp.filePath(QStringLiteral("btwtoond.txt"));
-    printtest::writeFile(path, "an older and much longer log that is to go entirely");
+    writeFile(path, "an older and much longer log that is to go entirely");
     Writer log(path, LineBreak::Before);
     log.line(QStringLiteral("een"));
     log.line(QStringLiteral("twee"));
-    EXPECT_EQ(printtest::readFile(path).left(8), QByteArray("an older")); // nothing before commit
+    EXPECT_EQ(readFile(path).left(8), QByteArray("an older")); // nothing before commit
     ASSERT_TRUE(log.commit());
-    EXPECT_EQ(printtest::readFile(path), QByteArray("\r\neen\r\ntwee"));
+    EXPECT_EQ(readFile(path), QByteArray("\r\neen\r\ntwee"));
     EXPECT_EQ(printtest::entries(tmp.path()), QStringList{QStringLiteral("btwtoond.txt")});
 
     QString error;

@@ -5,6 +5,7 @@
 #include "print_testutil.h"
 #include "store/table.h"
 #include "store/workareas.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,6 @@ using store::Decimal;
 namespace {
 
 const QString kReports = QStringLiteral(TARV_TEST_DATA "/../../reports");
-
-Decimal dec(const char *text)
-{
-    return *Decimal::parse(QString::fromLatin1(text));
-}
 
 Template parsed(const QString &text, const QString &file = QStringLiteral("test.rpt"))
 {
@@ -291,7 +287,7 @@ total totaal sum aantal
     data.rows = &rows;
     QTemporaryDir tmp;
     const QString path = tmp.filePath(QStringLiteral("print.txt"));
-    printtest::writeFile(path, "old listing");
+    writeFile(path, "old listing");
     QString error;
     ASSERT_TRUE(writeText(path, t, data, RunOptions{true}, &error)) << qPrintable(error);
 
@@ -306,7 +302,7 @@ total totaal sum aantal
     expected += "\r\n"
                 "            Totaal                         5,50\r\n"
                 "Einde\r\n";
-    const QByteArray written = printtest::readFile(path);
+    const QByteArray written = readFile(path);
     EXPECT_TRUE(written == expected);
     // The lines that differ, readably.
     const QStringList got = QString::fromLatin1(written).split(QStringLiteral("\r\n"));
@@ -320,12 +316,12 @@ TEST(ReportEngine, ATemplateWithAnUnknownNameIsRejectedWithItsFileAndLine)
 {
     QTemporaryDir tmp;
     const QString path = tmp.filePath(QStringLiteral("boekk1.rpt"));
-    printtest::writeFile(path,
-                         "report \"Kasregister\"\n"
-                         "band detail\n"
-                         "  text 0 2 factnr\n"
-                         "  text 0 20 totaalbedrag picture \"99999.99\"\n"
-                         "end\n");
+    writeFile(path,
+              "report \"Kasregister\"\n"
+              "band detail\n"
+              "  text 0 2 factnr\n"
+              "  text 0 20 totaalbedrag picture \"99999.99\"\n"
+              "end\n");
     QString error;
     const auto t = findTemplate(tmp.path(), QStringLiteral("boekk1"), &error);
     ASSERT_TRUE(t) << qPrintable(error);
@@ -392,7 +388,7 @@ end
     data.variables.setArray(QStringLiteral("opm"), {QStringLiteral("eerste")});
     QTemporaryDir tmp;
     const QString path = tmp.filePath(QStringLiteral("factuur20240001.pdf"));
-    printtest::writeFile(path, "the archived copy");
+    writeFile(path, "the archived copy");
     print::PdfTarget pdf(path);
     PrintJob job(pdf);
     QString error;
@@ -400,7 +396,7 @@ end
     EXPECT_EQ(error, QStringLiteral("test.rpt:3: opm(9): index buiten bereik"));
     EXPECT_GT(job.pageCount(), 1); // it failed half way
     job.abandon();
-    EXPECT_EQ(printtest::readFile(path), QByteArray("the archived copy"));
+    EXPECT_EQ(readFile(path), QByteArray("the archived copy"));
     EXPECT_EQ(printtest::entries(tmp.path()), QStringList{QStringLiteral("factuur20240001.pdf")});
 }
 

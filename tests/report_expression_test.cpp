@@ -1,5 +1,6 @@
 #include "platform/report/expression.h"
 #include "platform/report/picture.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,6 @@ using namespace report;
 using store::Decimal;
 
 namespace {
-
-Decimal dec(const char *text)
-{
-    return *Decimal::parse(QString::fromLatin1(text));
-}
 
 // Names of a small run: rows of verkoop, the current factuur, variables and an array.
 class TestScope : public Scope

@@ -3,6 +3,7 @@
 #include "platform/report/parser.h"
 #include "platform/report/preview.h"
 #include "print_testutil.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,6 @@ using store::Decimal;
 namespace {
 
 const QString kRoot = QStringLiteral(TARV_TEST_DATA "/../..");
-
-Decimal dec(const char *text)
-{
-    return *Decimal::parse(QString::fromLatin1(text));
-}
 
 // The sample document of reports/ with its header record, 30 lines and the totals.
 struct Sample

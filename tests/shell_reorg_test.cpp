@@ -3,6 +3,7 @@
 #include "shell/reorg.h"
 #include "shell/startup.h"
 #include "store/workareas.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,6 @@ const QString klantenTrouble = QStringLiteral(
         "Er is een probleem met de integriteit van de database:   Klanten");
 const QString noRestorePoints = QStringLiteral(
         "Er zijn geen herstelpunten gevonden, gelieve te bellen naar TARVELIN");
-
-QByteArray bytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 int count(const QStringList &list, const QString &text)
 {
@@ -124,7 +119,7 @@ TEST_P(DamagedCodes, RepairedFromTheSpareCopy)
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(spareTime, QFileDevice::FileModificationTime));
     }
-    const QByteArray spareBytes = bytes(spare);
+    const QByteArray spareBytes = readFile(spare);
     damage(install, QStringLiteral("data/codes"), GetParam());
 
     app::ScriptedUi ui;
@@ -141,7 +136,7 @@ TEST_P(DamagedCodes, RepairedFromTheSpareCopy)
     EXPECT_TRUE(ctx->vars.tablestatus.isEmpty());
     EXPECT_EQ(install.column(QStringLiteral("data/codes"), QStringLiteral("artikel")).size(), 6);
     // The spare stays as it was: a restored table does not replace it.
-    EXPECT_EQ(bytes(spare), spareBytes);
+    EXPECT_EQ(readFile(spare), spareBytes);
     EXPECT_EQ(QFileInfo(spare).lastModified(), spareTime);
     EXPECT_TRUE(ui.problems().isEmpty()) << ui.problems().join(u'\n').toStdString();
 }
@@ -159,7 +154,7 @@ TEST(DamagedCodesWithoutSpare, GoesToTheRestorePoints)
 {
     Install install(true);
     damage(install, QStringLiteral("data/codes"), Damage::TruncatedHeader);
-    const QByteArray damaged = bytes(install.path(QStringLiteral("data/codes.dbf")));
+    const QByteArray damaged = readFile(install.path(QStringLiteral("data/codes.dbf")));
 
     ASSERT_TRUE(shell::startup(*install.ctx, workstation));
     const QStringList messages = install.ui.messages();
@@ -170,7 +165,7 @@ TEST(DamagedCodesWithoutSpare, GoesToTheRestorePoints)
     // A code table that did not open never becomes the spare, and there is no backup.
     EXPECT_FALSE(QFileInfo::exists(install.path(QStringLiteral("data/codesbckp.dbf"))));
     EXPECT_FALSE(QFileInfo::exists(install.path(QStringLiteral("backupdata/data(0).zip"))));
-    EXPECT_EQ(bytes(install.path(QStringLiteral("data/codes.dbf"))), damaged);
+    EXPECT_EQ(readFile(install.path(QStringLiteral("data/codes.dbf"))), damaged);
 }
 
 TEST(DamagedCodesAndSpare, RestoresTheCodesFromTheNewestRestorePoint)
@@ -180,7 +175,7 @@ TEST(DamagedCodesAndSpare, RestoresTheCodesFromTheNewestRestorePoint)
     install.ctx->workAreas().closeAll();
     damage(install, QStringLiteral("data/codes"), Damage::TruncatedHeader);
     damage(install, QStringLiteral("data/codesbckp"), Damage::TruncatedHeader);
-    const QByteArray spareBytes = bytes(install.path(QStringLiteral("data/codesbckp.dbf")));
+    const QByteArray spareBytes = readFile(install.path(QStringLiteral("data/codesbckp.dbf")));
 
     app::ScriptedUi ui;
     ui.answer(app::Answer::Yes); // restore the codes from the newest restore point
@@ -201,7 +196,7 @@ TEST(DamagedCodesAndSpare, RestoresTheCodesFromTheNewestRestorePoint)
     EXPECT_EQ(ui.log(app::ScriptedUi::Shown::Kind::Pick).size(), 1);
     EXPECT_EQ(ctx->vars.tablestatus, QStringLiteral("error"));
     EXPECT_EQ(install.column(QStringLiteral("data/codes"), QStringLiteral("artikel")).size(), 6);
-    EXPECT_EQ(bytes(install.path(QStringLiteral("data/codesbckp.dbf"))), spareBytes);
+    EXPECT_EQ(readFile(install.path(QStringLiteral("data/codesbckp.dbf"))), spareBytes);
     EXPECT_TRUE(ui.problems().isEmpty()) << ui.problems().join(u'\n').toStdString();
 }
 

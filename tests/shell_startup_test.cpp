@@ -6,6 +6,7 @@
 #include "shell/startup.h"
 #include "store/table.h"
 #include "store/workareas.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +26,6 @@ const QString printerMissing = QStringLiteral(
         "De printernaam in het configuratiescherm is niet gevonden");
 const QString pdfMissing = QStringLiteral(
         "De printer bullzip ontbreekt, geen preview factuur, archivage factuur of Emails");
-
-QByteArray bytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 TEST(SecondInstance, RefusedWhileTheFirstHoldsTheConfiguration)
 {
@@ -94,8 +89,8 @@ TEST(Startup, LeavesTheRunAsEveryModuleExpectsIt)
     EXPECT_EQ(install.column(QStringLiteral("data/verkoop"), QStringLiteral("factnr")).size(), 3);
 
     // The code table opened and packed, so it became the spare copy; the daily backup ran.
-    EXPECT_EQ(bytes(install.path(QStringLiteral("data/codesbckp.dbf"))),
-              bytes(install.path(QStringLiteral("data/codes.dbf"))));
+    EXPECT_EQ(readFile(install.path(QStringLiteral("data/codesbckp.dbf"))),
+              readFile(install.path(QStringLiteral("data/codes.dbf"))));
     EXPECT_TRUE(QFileInfo::exists(install.path(QStringLiteral("backupdata/data(0).zip"))));
     EXPECT_TRUE(install.ui.problems().isEmpty()) << install.ui.problems().join(u'\n').toStdString();
 }

@@ -5,6 +5,7 @@
 #include "store/storelog.h"
 #include "store/table.h"
 #include "store_testutil.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,6 @@ using namespace store;
 namespace {
 
 const QString Data = QStringLiteral(TARV_TEST_DATA "/conformance");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 void putLe16(QByteArray &b, int at, int v)
 {
@@ -72,9 +60,9 @@ protected:
     {
         QTemporaryDir work;
         storetest::copyTableFiles(Data, base, work.path());
-        QByteArray b = fileBytes(work.filePath(file));
+        QByteArray b = readFile(work.filePath(file));
         spoil(b);
-        writeBytes(work.filePath(file), b);
+        writeFile(work.filePath(file), b);
         Error e;
         auto t = Table::open(work.filePath(base + ".dbf"), OpenMode::Shared, &e);
         EXPECT_FALSE(t);
@@ -186,9 +174,9 @@ TEST_F(DamageTest, ALastRecordCutOffIsLeftOutAndReported)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.present);
         copyCase("db3_plain");
-        QByteArray b = fileBytes(path("db3_plain.dbf"));
+        QByteArray b = readFile(path("db3_plain.dbf"));
         b.chop(c.chop);
-        writeBytes(path("db3_plain.dbf"), b);
+        writeFile(path("db3_plain.dbf"), b);
         LogCapture log;
         {
             Error e;
@@ -201,7 +189,7 @@ TEST_F(DamageTest, ALastRecordCutOffIsLeftOutAndReported)
             EXPECT_TRUE(warning.contains(c.present)) << warning.toStdString();
             EXPECT_EQ(log.lines, t->openWarnings());
             // The count on disk says so too: the next append takes the cut record's place.
-            EXPECT_EQ(uchar(fileBytes(path("db3_plain.dbf"))[4]), 6);
+            EXPECT_EQ(uchar(readFile(path("db3_plain.dbf"))[4]), 6);
             ASSERT_FALSE(t->append({QStringLiteral("nieuw")}));
             EXPECT_EQ(t->recordCount(), 7u);
         }
@@ -239,7 +227,7 @@ TEST_F(DamageTest, MemoPointersOutsideTheMemoFileAreFoundByVerify)
              "fp_memo64.fpt",
              [](QByteArray &b) {
                  // the memo of record 2 declares far more bytes than the file holds
-                 const QByteArray dbf = fileBytes(Data + "/fp_memo64.dbf");
+                 const QByteArray dbf = readFile(Data + "/fp_memo64.dbf");
                  const int block = dbf.mid(note2, 10).trimmed().toInt();
                  putBe32(b, block * 64 + 4, 1000000);
              },
@@ -253,9 +241,9 @@ TEST_F(DamageTest, MemoPointersOutsideTheMemoFileAreFoundByVerify)
         SCOPED_TRACE(c.reason);
         QTemporaryDir work;
         storetest::copyTableFiles(Data, c.base, work.path());
-        QByteArray b = fileBytes(work.filePath(c.file));
+        QByteArray b = readFile(work.filePath(c.file));
         c.spoil(b);
-        writeBytes(work.filePath(c.file), b);
+        writeFile(work.filePath(c.file), b);
         LogCapture log;
         Error e;
         auto t = Table::open(work.filePath(QString(c.base) + ".dbf"), OpenMode::Shared, &e);
@@ -289,17 +277,17 @@ TEST_F(DamageTest, InputsTheFuzzerCrashedOnAreRefusedOrRead)
     for (const QString &name : inputs) {
         SCOPED_TRACE(name.toStdString());
         QTemporaryDir work;
-        fuzzinput::run(fileBytes(broken.filePath(name)), work.path());
+        fuzzinput::run(readFile(broken.filePath(name)), work.path());
     }
 }
 
 TEST_F(DamageTest, AMemoHeaderPointingFarBeyondTheEndDoesNotBlowUpTheFile)
 {
     copyCase("fp_memo64");
-    QByteArray memo = fileBytes(path("fp_memo64.fpt"));
+    QByteArray memo = readFile(path("fp_memo64.fpt"));
     const qint64 size = memo.size();
     putBe32(memo, 0, 0xFFFFFF00u);
-    writeBytes(path("fp_memo64.fpt"), memo);
+    writeFile(path("fp_memo64.fpt"), memo);
     Error e;
     auto t = Table::open(path("fp_memo64.dbf"), OpenMode::Exclusive, &e);
     ASSERT_TRUE(t) << e.reason.toStdString();

@@ -1,5 +1,6 @@
 #include "store/table.h"
 #include "store_testutil.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,6 @@ using namespace store;
 namespace {
 
 const QString Data = QStringLiteral(TARV_TEST_DATA "/conformance");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 quint32 le32(const QByteArray &b, int at)
 {
@@ -48,7 +36,7 @@ int le16(const QByteArray &b, int at)
 // The bytes of field `field` of record `recno` as they are in the file now.
 QByteArray fieldBytes(const QString &path, quint32 recno, const Field &field)
 {
-    const QByteArray b = fileBytes(path);
+    const QByteArray b = readFile(path);
     const int header = le16(b, 8), record = le16(b, 10);
     return b.mid(header + qint64(recno - 1) * record + field.offset, field.length);
 }
@@ -102,7 +90,7 @@ TEST_F(TableTest, CreateChoosesTheFormByTheFields)
         auto t = create(c.name, c.defs);
         ASSERT_TRUE(t);
         EXPECT_EQ(t->mode(), OpenMode::Exclusive);
-        const QByteArray b = fileBytes(path(c.name));
+        const QByteArray b = readFile(path(c.name));
         EXPECT_EQ(uchar(b[0]), c.version);
         EXPECT_EQ(le16(b, 8), c.headerLength);
         EXPECT_EQ(uchar(b[28]), c.flags);
@@ -112,7 +100,7 @@ TEST_F(TableTest, CreateChoosesTheFormByTheFields)
         const QString memoPath = path(c.name.left(c.name.size() - 4) + ".fpt");
         EXPECT_EQ(QFile::exists(memoPath), c.memo);
         if (c.memo) {
-            const QByteArray m = fileBytes(memoPath);
+            const QByteArray m = readFile(memoPath);
             ASSERT_EQ(m.size(), 512);
             EXPECT_EQ(be32(m, 0), 8u); // next free block after the header
             EXPECT_EQ((uchar(m[6]) << 8) | uchar(m[7]), 64);
@@ -141,13 +129,13 @@ TEST_F(TableTest, CreateRefusesBadDefinitionsAndExistingFiles)
         EXPECT_FALSE(QFile::exists(path("bad.dbf")));
     }
     ASSERT_TRUE(create("klant.dbf", {{"NAAM", 'C', 5}}));
-    const QByteArray before = fileBytes(path("klant.dbf"));
+    const QByteArray before = readFile(path("klant.dbf"));
     for (const QString &name : {QStringLiteral("klant.dbf"), QStringLiteral("KLANT.DBF")}) {
         Error e;
         EXPECT_FALSE(Table::create(path(name), {{"ANDER", 'N', 3}}, &e));
         EXPECT_EQ(e.kind, Error::Kind::Invalid);
     }
-    EXPECT_EQ(fileBytes(path("klant.dbf")), before);
+    EXPECT_EQ(readFile(path("klant.dbf")), before);
 }
 
 TEST_F(TableTest, RecordsReadBackAsWritten)
@@ -331,7 +319,7 @@ TEST_F(TableTest, MemoBlocksAreReusedWhenTheTextFits)
     ASSERT_FALSE(t->appendBlank());
     const Field nota = t->fields()[1];
     auto pointer = [&] { return fieldBytes(path("memo.dbf"), 1, nota).trimmed().toInt(); };
-    auto nextFree = [&] { return be32(fileBytes(path("memo.fpt")), 0); };
+    auto nextFree = [&] { return be32(readFile(path("memo.fpt")), 0); };
 
     const QString hundred = QString(100, u'a');
     ASSERT_FALSE(t->setValue(1, 1, hundred));
@@ -345,7 +333,7 @@ TEST_F(TableTest, MemoBlocksAreReusedWhenTheTextFits)
     EXPECT_EQ(pointer(), 10);
     EXPECT_EQ(nextFree(), 10u + (8 + 14 * 23 + 63) / 64);
     EXPECT_EQ(t->value(1, 1).toText(), long_);
-    EXPECT_EQ(qint64(nextFree()) * 64, fileBytes(path("memo.fpt")).size());
+    EXPECT_EQ(qint64(nextFree()) * 64, readFile(path("memo.fpt")).size());
     ASSERT_FALSE(t->setValue(1, 1, QString()));
     EXPECT_EQ(fieldBytes(path("memo.dbf"), 1, nota), QByteArray(10, ' '));
     EXPECT_EQ(t->value(1, 1).toText(), QString());
@@ -357,7 +345,7 @@ TEST_F(TableTest, AppendWritesTheRecordThenTheCountAndTheEndMark)
     ASSERT_TRUE(t);
     for (int i = 1; i <= 3; ++i)
         ASSERT_FALSE(t->append({i}));
-    const QByteArray b = fileBytes(path("regels.dbf"));
+    const QByteArray b = readFile(path("regels.dbf"));
     EXPECT_EQ(le32(b, 4), 3u);
     EXPECT_EQ(b.size(), 65 + 3 * 5 + 1);
     EXPECT_EQ(b.back(), '\x1A');
@@ -374,9 +362,9 @@ TEST_F(TableTest, WritingClearsTheStructuralIndexFlag)
     auto t = open("quirk_cdxflag.dbf");
     ASSERT_TRUE(t);
     EXPECT_EQ(t->value(1, 1).toText(), "memo one");
-    EXPECT_EQ(uchar(fileBytes(path("quirk_cdxflag.dbf"))[28]), 0x01); // reading changes nothing
+    EXPECT_EQ(uchar(readFile(path("quirk_cdxflag.dbf"))[28]), 0x01); // reading changes nothing
     ASSERT_FALSE(t->setValue(2, 1, QStringLiteral("nieuw")));
-    EXPECT_EQ(uchar(fileBytes(path("quirk_cdxflag.dbf"))[28]), 0x00);
+    EXPECT_EQ(uchar(readFile(path("quirk_cdxflag.dbf"))[28]), 0x00);
     EXPECT_EQ(t->value(2, 1).toText(), "nieuw");
 }
 
@@ -394,7 +382,7 @@ TEST_F(TableTest, DamagedBytesNeverCrashIt)
             QTemporaryDir work;
             storetest::copyTableFiles(Data, base, work.path());
             for (const QString &file : QDir(work.path()).entryList(QDir::Files)) {
-                QByteArray b = fileBytes(work.filePath(file));
+                QByteArray b = readFile(work.filePath(file));
                 const int changes = 1 + int(random() % 6);
                 for (int i = 0; i < changes && !b.isEmpty(); ++i) {
                     // mostly in the header, where the damage matters most
@@ -404,7 +392,7 @@ TEST_F(TableTest, DamagedBytesNeverCrashIt)
                 }
                 if (random() % 8 == 0)
                     b.truncate(random() % (b.size() + 1));
-                writeBytes(work.filePath(file), b);
+                writeFile(work.filePath(file), b);
             }
             Error e;
             auto t = Table::open(work.filePath(name), OpenMode::Exclusive, &e);

@@ -5,6 +5,7 @@
 #include "store/table.h"
 #include "store/unitofwork.h"
 #include "store/workareas.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,6 @@
 using namespace store;
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList journals(const QString &dir)
 {
@@ -86,7 +81,7 @@ protected:
     {
         QMap<QString, QByteArray> s;
         for (const QString &f : files())
-            s.insert(f, fileBytes(f));
+            s.insert(f, readFile(f));
         return s;
     }
 
@@ -361,8 +356,8 @@ TEST(Journal, IsTrustedUpToItsFirstDoubtfulEntry)
             j.write(c.journal);
         }
         ASSERT_TRUE(Table::open(dir + "/t.dbf", OpenMode::Shared, &e)) << e.reason.toStdString();
-        EXPECT_EQ(fileBytes(dir + "/data.bin"), c.data);
-        EXPECT_EQ(fileBytes(top.filePath("outside.bin")), "0123456789ABC");
+        EXPECT_EQ(readFile(dir + "/data.bin"), c.data);
+        EXPECT_EQ(readFile(top.filePath("outside.bin")), "0123456789ABC");
         EXPECT_TRUE(journals(dir).isEmpty());
     }
 }

@@ -6,6 +6,7 @@
 
 #include "app/runcontext.h"
 #include "app/scriptedui.h"
+#include "articles_fixture.h"
 #include "carpass/carpassservices.h"
 #include "codes/codestable.h"
 #include "config/fcvar.h"
@@ -18,6 +19,7 @@
 #include "printing/documentoutput.h"
 #include "store/tableops.h"
 #include "store/workareas.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -29,19 +31,11 @@
 
 namespace texttest {
 
+using articlestest::Article;
+
 using app::Key;
 using Kind = app::ScriptedUi::Shown::Kind;
 using store::Decimal;
-
-inline std::string s(const QString &text)
-{
-    return text.toStdString();
-}
-
-inline Decimal dec(const char *text)
-{
-    return *Decimal::parse(QString::fromLatin1(text));
-}
 
 // Records which printer printed, on which device, and how many copies were still to come.
 class FakeOutput : public printing::DocumentOutput
@@ -95,15 +89,6 @@ public:
         ctx.workAreas().area(app::slot::header).replace(u"fccarpass", true);
     }
     QStringList calls;
-};
-
-struct Article
-{
-    const char *code;
-    const char *description = "";
-    const char *price = "0";
-    const char *stock = "0";
-    bool managed = false;
 };
 
 struct Line
@@ -191,13 +176,7 @@ protected:
         store::WorkAreas &areas = ctx.workAreas();
         const int was = areas.selected();
         ASSERT_TRUE(areas.use(app::slot::codes, QStringLiteral("codes")).ok());
-        store::WorkArea &c = areas.area(app::slot::codes);
-        ASSERT_TRUE(c.appendBlank().ok());
-        ASSERT_TRUE(c.replace(u"artikel", QString::fromLatin1(a.code)).ok());
-        ASSERT_TRUE(c.replace(u"beschrijf", QString::fromUtf8(a.description)).ok());
-        ASSERT_TRUE(c.replace(u"arteuros", dec(a.price)).ok());
-        ASSERT_TRUE(c.replace(u"artstock", dec(a.stock)).ok());
-        ASSERT_TRUE(c.replace(u"voorraad", a.managed).ok());
+        articlestest::writeArticle(areas.area(app::slot::codes), a);
         areas.select(was);
     }
 

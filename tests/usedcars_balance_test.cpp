@@ -1,6 +1,7 @@
 // The yearly used-car balance as text: which cars each block lists and in what order, the
 // columns of a car line, the totals and the result, the frame, and the bytes of the file.
 
+#include "testutil.h"
 #include "usedcarflows/balance/balancereport.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,6 @@ namespace {
 using store::Decimal;
 using usedcars::BalanceCar;
 using usedcars::BalancePeriod;
-
-Decimal dec(const char *text)
-{
-    return Decimal::parse(QString::fromLatin1(text)).value();
-}
 
 QDate d(int day, int month, int year = 2024)
 {

@@ -12,7 +12,6 @@
 namespace {
 
 using customers::FormModel;
-using customerstest::readAll;
 
 class FakeViewer : public usedcars::TextViewer
 {
@@ -29,7 +28,7 @@ protected:
     // The lines of the file without the leading break and the form feed.
     QStringList reportLines() const
     {
-        const QByteArray bytes = readAll(printTxt());
+        const QByteArray bytes = readFile(printTxt());
         QString text = store::CodePage::windows1252().decode(bytes.constData(), bytes.size());
         text.chop(1);
         QStringList lines = text.split(QStringLiteral("\r\n"));
@@ -142,7 +141,7 @@ TEST_P(BalanceCancel, LeavesAnEarlierFileUntouched)
     ASSERT_TRUE(platform::textfile::writeBytes(printTxt(), "earlier"));
     host.form([](FormModel &form) { GetParam().step(form); });
     usedcars::yearlyBalance(*ctx, QDate(2024, 6, 15));
-    EXPECT_EQ(readAll(printTxt()), QByteArray("earlier"));
+    EXPECT_EQ(readFile(printTxt()), QByteArray("earlier"));
     EXPECT_TRUE(viewer.shown.isEmpty());
     EXPECT_EQ(ctx->workAreas().slotOf(QStringLiteral("okkazie")), app::slot::okkazie);
 }
@@ -191,7 +190,7 @@ TEST_F(BalanceRun, WritesWindowsTextWithABreakBeforeEachLine)
     add({{"chassis", "VF1ABC"}, {"merk", "Citroën C3"}, {"indatum", QDate(2024, 2, 1)}});
     goOn();
     usedcars::yearlyBalance(*ctx, QDate(2024, 6, 15));
-    const QByteArray bytes = readAll(printTxt());
+    const QByteArray bytes = readFile(printTxt());
     EXPECT_TRUE(bytes.startsWith("\r\n="));
     EXPECT_TRUE(bytes.endsWith("=\f"));
     EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n"));

@@ -8,6 +8,7 @@
 #include "customers/klantentable.h"
 #include "documents/doctables.h"
 #include "documents_testutil.h"
+#include "testutil.h"
 #include "usedcarflows/print/saleamounts.h"
 #include "usedcarflows/print/saleprinters.h"
 #include "usedcars/okkazietable.h"
@@ -19,14 +20,8 @@
 
 namespace {
 
-using doctest::dec;
 using store::Decimal;
 using usedcars::SaleVariant;
-
-std::string s(const QString &text)
-{
-    return text.toStdString();
-}
 
 // The car, the buyer and the header of one sale. The header's 6 % flag and type default to
 // what the sale copies and writes before it prints.

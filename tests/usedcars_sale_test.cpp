@@ -10,8 +10,6 @@ using usedcars::Warranty;
 
 namespace {
 
-using saletest::s;
-
 QStringList shownBoxes(const FormModel &form)
 {
     QStringList out;
@@ -483,13 +481,13 @@ TEST_F(Okkverk, TheBankPartFollowsThePriceAndTheCashPart)
     EXPECT_EQ(car().number(u"aankexcl"), 7500);
     EXPECT_EQ(form.text("aankexcl"), "7500.00");
     EXPECT_TRUE(form.leave("catprijs", "12000.50"));
-    EXPECT_EQ(car().number(u"aankexcl"), customerstest::dec("9500.50"));
+    EXPECT_EQ(car().number(u"aankexcl"), dec("9500.50"));
     EXPECT_FALSE(form.box("aankexcl")->enabled);
     EXPECT_TRUE(form.leave("aankexcl", "1")); // not editable
-    EXPECT_EQ(car().number(u"aankexcl"), customerstest::dec("9500.50"));
+    EXPECT_EQ(car().number(u"aankexcl"), dec("9500.50"));
     // Not an amount: refused, nothing changes.
     EXPECT_FALSE(form.leave("catprijs", "12k"));
-    EXPECT_EQ(car().number(u"catprijs"), customerstest::dec("12000.50"));
+    EXPECT_EQ(car().number(u"catprijs"), dec("12000.50"));
 }
 
 TEST_F(Okkverk, ThePurchasePriceIsShownNeverEdited)

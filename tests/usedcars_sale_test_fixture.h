@@ -6,11 +6,10 @@
 
 #include "customers_fixture.h"
 #include "documents/doctables.h"
+#include "testutil.h"
 #include "usedcars/okkazietable.h"
 
 namespace saletest {
-
-using customerstest::s;
 
 class SaleFixture : public customerstest::CustomersFixture
 {

@@ -7,8 +7,6 @@ using usedcars::GarantieForm;
 
 namespace {
 
-using saletest::s;
-
 QString padded(const QString &text, int width)
 {
     return text.leftJustified(width, u' ', true);

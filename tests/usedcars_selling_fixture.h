@@ -8,6 +8,7 @@
 #include "editor/fconscr.h"
 #include "gtest_printers.h"
 #include "printing/documentoutput.h"
+#include "testutil.h"
 #include "usedcarflows/print/saleprinters.h"
 #include "usedcars/okkazietable.h"
 
@@ -15,14 +16,8 @@ namespace sellingtest {
 
 using customers::FormModel;
 using customers::ListModel;
-using docflowtest::s;
 using store::Decimal;
 using usedcars::SaleVariant;
-
-inline Decimal dec(const char *text)
-{
-    return *Decimal::parse(QString::fromLatin1(text));
-}
 
 // Notes what was printed on which device; stores nothing.
 class FakePrinters : public usedcars::SalePrinters

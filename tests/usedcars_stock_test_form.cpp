@@ -9,7 +9,6 @@ namespace {
 using namespace usedcars;
 using customers::FormExit;
 using customers::FormModel;
-using stocktest::s;
 
 class RecordFormTest : public stocktest::StockFixture
 {
@@ -51,7 +50,7 @@ TEST_F(RecordFormTest, NewCarCancelledLeavesNoCarEscapedOneWithTodaysIntake)
     EXPECT_FALSE(deleted(2));
     EXPECT_EQ(text(2, "merk"), "VW Golf");
     EXPECT_EQ(field(2, "indatum").toDate(), QDate::currentDate());
-    EXPECT_EQ(field(2, "factnr").toDecimal(), stocktest::dec("0")); // among the unsold cars
+    EXPECT_EQ(field(2, "factnr").toDecimal(), dec("0")); // among the unsold cars
     EXPECT_TRUE(host.problems.isEmpty());
 }
 
@@ -104,7 +103,7 @@ TEST_F(RecordFormTest, OkAndCtrlWStoreFuelChassisAndRate)
         EXPECT_EQ(exit, c.ctrlW ? FormExit::CtrlW : FormExit::Ok);
         EXPECT_EQ(text(car, "brandstof"), c.brandstof);
         EXPECT_EQ(text(car, "chassis"), "WVW");
-        EXPECT_EQ(field(car, "btw").toDecimal(), stocktest::dec(c.btw));
+        EXPECT_EQ(field(car, "btw").toDecimal(), dec(c.btw));
     }
 }
 
@@ -121,7 +120,7 @@ TEST_F(RecordFormTest, CancelOnAnExistingCarKeepsWhatWasTypedAndNothingDerived)
     EXPECT_FALSE(deleted(car));
     EXPECT_EQ(text(car, "kleur"), "rood");
     EXPECT_TRUE(field(car, "btwwagen").toBool());
-    EXPECT_EQ(field(car, "btw").toDecimal(), stocktest::dec("0"));
+    EXPECT_EQ(field(car, "btw").toDecimal(), dec("0"));
     EXPECT_EQ(text(car, "brandstof"), "B");
 }
 
@@ -166,7 +165,7 @@ TEST_F(RecordFormTest, ChassisBoxStoresUpperCaseCutTo17AndWarns)
 
 TEST_F(RecordFormTest, NumberBoxesTakeNumbersOnly)
 {
-    const quint32 car = add({{"catprijs", stocktest::dec("100")}});
+    const quint32 car = add({{"catprijs", dec("100")}});
     run(car, [](FormModel &form) {
         EXPECT_TRUE(form.leave("catprijs", " 12500,5 "));
         EXPECT_FALSE(form.leave("aankoopeur", "veel"));
@@ -174,8 +173,8 @@ TEST_F(RecordFormTest, NumberBoxesTakeNumbersOnly)
         EXPECT_TRUE(form.box("kmstand")->digitsOnly);
         form.escape();
     });
-    EXPECT_EQ(field(car, "catprijs").toDecimal(), stocktest::dec("12500.50"));
-    EXPECT_EQ(field(car, "aankoopeur").toDecimal(), stocktest::dec("0"));
+    EXPECT_EQ(field(car, "catprijs").toDecimal(), dec("12500.50"));
+    EXPECT_EQ(field(car, "aankoopeur").toDecimal(), dec("0"));
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 

@@ -9,8 +9,6 @@
 namespace {
 
 using namespace usedcars;
-using stocktest::dec;
-using stocktest::s;
 
 QStringList captions(const Launcher &launcher)
 {

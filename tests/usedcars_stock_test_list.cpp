@@ -13,8 +13,6 @@ using namespace usedcars;
 using customers::FormExit;
 using customers::ListAction;
 using customers::ListModel;
-using stocktest::dec;
-using stocktest::s;
 
 const QString notYet = QStringLiteral(": not yet available");
 

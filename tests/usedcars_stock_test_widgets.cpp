@@ -20,7 +20,6 @@
 namespace {
 
 using namespace usedcars;
-using stocktest::dec;
 
 class StockWindows : public stocktest::StockFixture
 {

@@ -12,6 +12,7 @@
 #include "config/fcvartable.h"
 #include "customers_fixture.h"
 #include "store/tableops.h"
+#include "testutil.h"
 #include "usedcars/okkazietable.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +25,6 @@
 #include <memory>
 
 namespace stocktest {
-
-using customerstest::dec;
-using customerstest::s;
 
 class StockFixture : public ::testing::Test
 {
