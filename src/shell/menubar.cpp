@@ -43,7 +43,7 @@ MenuBarItem codeReport(const char *caption,
     return {QString::fromUtf8(caption),
             access,
             QString::fromLatin1(runs),
-            [entry, language](QMainWindow &, RunContext &ctx) { entry(ctx, language); },
+            [entry, language](RunContext &ctx) { entry(ctx, language); },
             {}};
 }
 
