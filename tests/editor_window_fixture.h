@@ -16,6 +16,7 @@
 #include "documents/doctables.h"
 #include "editor/documenteditor.h"
 #include "gtest_printers.h"
+#include "services_fixture.h"
 #include "store/tableops.h"
 #include "store/workareas.h"
 
@@ -239,7 +240,7 @@ protected:
     app::ScriptedUi ui;
     app::RunContext ctx{ui, dir.path()};
     FakeCarPass carPass;
-    carpass::ScopedCarPassServices scopedCarPass{carPass};
+    servicestest::Installed scopedCarPass{ctx.services.carPass, carPass};
 };
 
 } // namespace editortest

@@ -133,7 +133,7 @@ void factform(app::RunContext &ctx, const QString &parameter)
     switchBook(v, p.book);
     v.off = p.book == Book::Quotes;
     v.typeadd = p.add;
-    printing::DocumentOutput &out = printing::documentOutput();
+    printing::DocumentOutput &out = printing::documentOutput(ctx);
     out.reset(ctx);
     store::WorkAreas &areas = ctx.workAreas();
     areas.select(app::slot::header);
@@ -183,7 +183,7 @@ void factform(app::RunContext &ctx, const QString &parameter)
     const config::FcVar now = config::readFcVar(areas[app::slot::fcvar]);
     if (carPass && !now.cpsenderid.trimmed().isEmpty() && now.carPassJson() && onDocument(ctx)
         && !areas[app::slot::header].logical(u"fccarpass")) {
-        carpass::carPassServices().carpasjson0(ctx);
+        carpass::carPassServices(ctx).carpasjson0(ctx);
         areas.select(app::slot::header);
     }
 }

@@ -11,7 +11,7 @@ class RunContext;
 namespace usedcars {
 
 // The used-car sale: "edit" the sale of the invoice in slot 1 shown again, "print" one more
-// copy of it, anything else a new sale. Goes to the driver the program put in place.
+// copy of it, anything else a new sale. Goes to the driver in the run's services.
 void fcokk(app::RunContext &ctx, const QString &mode);
 
 } // namespace usedcars
