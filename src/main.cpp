@@ -3,9 +3,9 @@
 #include "app/runcontext.h"
 #include "shell/forms/mainwindow.h"
 #include "shell/forms/program.h"
+#include "shell/forms/widgetservices.h"
+#include "shell/installservices.h"
 #include "shell/startup.h"
-#include "store/storelog.h"
-#include "usedcarflows/selling/fcokk.h"
 
 #include <QApplication>
 
@@ -17,12 +17,10 @@ int main(int argc, char *argv[])
     forms::QtUi ui(&window);
     app::RunContext ctx(ui);
     // What the store repairs on its own (a unit of work undone, a cut-off record) is logged.
-    store::setLogSink([&ctx](const QString &line) { app::tolog(ctx, line); });
+    ctx.workAreas().setLogSink([&ctx](const QString &line) { app::tolog(ctx, line); });
     shell::defineAllTables(ctx.workAreas());
-    // The document flows reach the used-car sale driver, which is built above them, through this.
-    usedcars::TradeSaleDriver saleDriver;
-    usedcars::ScopedSaleDriver installedSaleDriver(saleDriver);
-    const int result = shell::runProgram(window, ctx);
-    store::setLogSink({});
-    return result;
+    // The services the libraries cannot make themselves: those built above them or with widgets.
+    shell::installServices(ctx);
+    shell::forms::installWidgetServices(ctx);
+    return shell::runProgram(window, ctx);
 }

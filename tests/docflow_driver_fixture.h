@@ -20,6 +20,7 @@
 #include "editor/fconscr.h"
 #include "newcars/gvdwagentable.h"
 #include "printing/documentoutput.h"
+#include "services_fixture.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -117,7 +118,7 @@ struct EditorScript
     bool save = true;                 // false: the header is left as it is (a cancel)
 };
 
-class FakeEditor : public editor::EditorOverride
+class FakeEditor : public editor::DocumentEditorService
 {
 public:
     void edit(app::RunContext &ctx, qint64 number) override
@@ -335,13 +336,13 @@ public:
     app::RunContext ctx{ui, dir.path()};
     config::FcVar fc;
     FakeOutput output;
-    printing::ScopedDocumentOutput scopedOutput{output};
+    servicestest::Installed scopedOutput{ctx.services.documentOutput, output};
     FakeEditor editorOverride;
-    editor::ScopedEditorOverride scopedEditor{editorOverride};
+    servicestest::Installed scopedEditor{ctx.services.documentEditor, editorOverride};
     FakeCarPass carPass;
-    carpass::ScopedCarPassServices scopedCarPass{carPass};
+    servicestest::Installed scopedCarPass{ctx.services.carPass, carPass};
     FakePause pause;
-    documents::ScopedPdfPause scopedPause{pause};
+    servicestest::Installed scopedPause{ctx.services.pdfPause, pause};
 };
 
 } // namespace drivertest

@@ -6,6 +6,7 @@
 #include "docflow/fcaddform.h"
 #include "editor/fconscr.h"
 #include "platform/idcardtool.h"
+#include "services_fixture.h"
 
 #include <QRegularExpression>
 
@@ -720,7 +721,7 @@ TEST_F(Fcadd, AnUnreadableCardKeepsTheDialogOpen)
 
 // --------------------------------------------------------------- the whole command
 
-class NoEditing : public editor::EditorOverride
+class NoEditing : public editor::DocumentEditorService
 {
 public:
     void edit(app::RunContext &ctx, qint64 number) override
@@ -735,7 +736,7 @@ TEST_F(Fcadd, TheCommandEndsBackAtTheList)
 {
     ScopedFormHost scoped(host);
     NoEditing editor;
-    editor::ScopedEditorOverride noEditor(editor);
+    ctx->services.documentEditor = servicestest::borrowed<editor::DocumentEditorService>(editor);
     ctx->probes.idCard = std::make_unique<platform::FakeIdCardTool>();
     ctx->vars.status = "Factuur wordt gemaakt";
     dialog({{"zklant", "Karel Smet"}, {"znplt", "1new001"}});

@@ -17,6 +17,7 @@
 #include "lists/invoicelisthost.h"
 #include "platform/idcardtool.h"
 #include "platform/mailclient.h"
+#include "services_fixture.h"
 #include "shell/mainscreen.h"
 #include "store/table.h"
 #include "testutil.h"
@@ -334,15 +335,15 @@ protected:
     customerstest::ScriptedHost host;
     customers::ScopedFormHost scopedHost{host};
     ListScript listHost;
-    lists::ScopedInvoiceListHost scopedList{listHost};
+    servicestest::Installed scopedList{install.ctx->services.invoiceListHost, listHost};
     EditorScript editorHost;
-    editor::ScopedEditorHost scopedEditor{editorHost};
+    servicestest::Installed scopedEditor{install.ctx->services.editorHost, editorHost};
     drivertest::FakeOutput output;
-    printing::ScopedDocumentOutput scopedOutput{output};
+    servicestest::Installed scopedOutput{install.ctx->services.documentOutput, output};
     drivertest::FakeCarPass carPass;
-    carpass::ScopedCarPassServices scopedCarPass{carPass};
+    servicestest::Installed scopedCarPass{install.ctx->services.carPass, carPass};
     drivertest::FakePause pause;
-    documents::ScopedPdfPause scopedPause{pause};
+    servicestest::Installed scopedPause{install.ctx->services.pdfPause, pause};
 };
 
 const std::string Archive = "rptprint@pdf:facturen/2026/factuur20260004.pdf";

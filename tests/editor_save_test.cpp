@@ -209,7 +209,7 @@ TEST_F(EditorFixture, AnEditorLeftAfterAFailedSaveTellsTheDriverNothingWasSaved)
     addDocument({});
     addLine("Z", "0", "10");
     RaisingHost host;
-    editor::ScopedEditorHost scoped(host);
+    ctx.services.editorHost = servicestest::borrowed<editor::EditorHost>(host);
     editor::fconscr(ctx, editortest::number);
     EXPECT_EQ(ctx.vars.printnum, -1);
     EXPECT_EQ(stockOf("Z"), dec("-999999.00"));

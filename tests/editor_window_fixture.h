@@ -16,6 +16,7 @@
 #include "documents/doctables.h"
 #include "editor/documenteditor.h"
 #include "gtest_printers.h"
+#include "services_fixture.h"
 #include "store/tableops.h"
 #include "store/workareas.h"
 #include "testutil.h"
@@ -230,7 +231,7 @@ protected:
     app::ScriptedUi ui;
     app::RunContext ctx{ui, dir.path()};
     FakeCarPass carPass;
-    carpass::ScopedCarPassServices scopedCarPass{carPass};
+    servicestest::Installed scopedCarPass{ctx.services.carPass, carPass};
 };
 
 } // namespace editortest

@@ -8,6 +8,7 @@
 #include "editor/forms/linegridwidget.h"
 #include "editor/forms/qteditorhost.h"
 #include "qtapp.h"
+#include "shell/forms/widgetservices.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -224,17 +225,18 @@ TEST_F(EditorWindowTest, TheProgramsHostRunsTheWindowUntilAButton)
 
 namespace {
 
-TEST(EditorHostChoice, TheProgramsUiGetsTheWindowAndAScopedHostComesFirst)
+TEST(EditorHostChoice, TheProgramGetsTheWindowAndATestItsOwnHost)
 {
     forms::QtUi qt;
     app::RunContext program(qt);
-    EXPECT_TRUE(dynamic_cast<editor::forms::QtEditorHost *>(&editor::editorHost(program)));
+    shell::forms::installWidgetServices(program);
+    EXPECT_TRUE(dynamic_cast<editor::forms::QtEditorHost *>(editor::editorHost(program)));
     app::ScriptedUi scripted;
     app::RunContext test(scripted);
-    EXPECT_FALSE(dynamic_cast<editor::forms::QtEditorHost *>(&editor::editorHost(test)));
+    EXPECT_FALSE(dynamic_cast<editor::forms::QtEditorHost *>(editor::editorHost(test)));
     editor::forms::QtEditorHost mine;
-    editor::ScopedEditorHost scoped(mine);
-    EXPECT_EQ(&editor::editorHost(test), &mine);
+    test.services.editorHost = servicestest::borrowed<editor::EditorHost>(mine);
+    EXPECT_EQ(editor::editorHost(test), &mine);
 }
 
 } // namespace

@@ -566,6 +566,7 @@ TEST_F(CustomerButton, WorksOnTheHeaderTheBookSwitchNames)
 
 TEST_F(EditorFixture, FconscrWithoutAWindowSavesAsOpslaan)
 {
+    ctx.services.editorHost = std::make_shared<servicestest::SavingEditorHost>();
     addDocument({});
     addLine("A", "2", "10");
     editor::fconscr(ctx, editortest::number);
@@ -598,10 +599,25 @@ TEST_F(EditorFixture, FconscrRunsTheScopedHost)
     d.type = QStringLiteral("Credit");
     addDocument(d);
     ScriptedEditorHost host;
-    editor::ScopedEditorHost scoped(host);
+    ctx.services.editorHost = servicestest::borrowed<editor::EditorHost>(host);
     editor::fconscr(ctx, editortest::number);
     EXPECT_EQ(host.titles, QStringList{"Kredietnota"});
     EXPECT_EQ(ctx.vars.printnum, -1);
+}
+
+} // namespace
+
+namespace {
+
+// A run whose program filled no window: the editor says so and stores nothing, as a Cancel.
+TEST_F(EditorFixture, FconscrWithoutAHostSaysSoAndStoresNothing)
+{
+    addDocument({});
+    ctx.vars.printnum = 1;
+    editor::fconscr(ctx, editortest::number);
+    EXPECT_EQ(ui.messages(), QStringList{"fconscr: not available"});
+    EXPECT_EQ(ctx.vars.printnum, -1);
+    EXPECT_EQ(ctx.workAreas().selected(), app::slot::header);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "lists/invoicelisthost.h"
 #include "lists/listentries.h"
 #include "lists_invoicelist_fixture.h"
+#include "services_fixture.h"
 
 using lists::InvoiceList;
 using lists::InvoiceListMode;
@@ -470,6 +471,7 @@ TEST_F(InvoiceListTest, ChangingTheCustomerDropsTheFilterAndSetsTheOrderAgain)
 // The entries under a test's Ui: the list closes at once and every table with it.
 TEST_F(InvoiceListTest, TheEntriesCloseAtOnceAndReopenTheConfiguration)
 {
+    ctx->services.invoiceListHost = std::make_shared<servicestest::ClosingListHost>();
     for (auto entry : {&lists::factlijst1, &lists::factlijst2}) {
         ASSERT_TRUE(ctx->workAreas().use(app::slot::header, QStringLiteral("factuur")).ok());
         ASSERT_TRUE(ctx->workAreas().use(4, QStringLiteral("factuur")).ok());
@@ -497,13 +499,26 @@ public:
 TEST_F(InvoiceListTest, TheEntriesShowTheListOfTheirMode)
 {
     RecordingHost host;
-    lists::ScopedInvoiceListHost scoped(host);
+    ctx->services.invoiceListHost = servicestest::borrowed<lists::InvoiceListHost>(host);
     lists::factlijst1(*ctx);
     ASSERT_TRUE(ctx->workAreas().use(app::slot::header, QStringLiteral("factuur")).ok());
     lists::factlijst2(*ctx);
     EXPECT_EQ(host.titles, QStringList({"factlijst1", "factlijst2"}));
     EXPECT_EQ(host.rows, QList<int>({4, 4}));
     EXPECT_FALSE(ctx->workAreas().area(app::slot::header).isOpen());
+}
+
+} // namespace
+
+namespace {
+
+// A run whose program filled no dialog: the entry says so and ends as a closed list does.
+TEST_F(InvoiceListTest, WithoutAHostTheEntrySaysSoAndTheListCloses)
+{
+    lists::factlijst1(*ctx);
+    EXPECT_EQ(ui.messages(), QStringList{"factlijst1: not available"});
+    EXPECT_FALSE(ctx->workAreas().area(app::slot::header).isOpen());
+    EXPECT_EQ(ctx->workAreas().area(app::slot::fcvar).alias(), QStringLiteral("fcvar"));
 }
 
 } // namespace

@@ -424,8 +424,8 @@ TEST_F(CloudTest, ConfigScreenSectionShowsAndHandsOnItsState)
     platform::FakeSecretStore secrets;
     config::ConfigScreen screen(ctx(), secrets);
     std::optional<config::CloudSectionInput> handed;
-    config::setCloudSectionAction(
-            [&handed](app::RunContext &, const config::CloudSectionInput &in) { handed = in; });
+    ctx().services.cloudSectionAction =
+            [&handed](app::RunContext &, const config::CloudSectionInput &in) { handed = in; };
 
     EXPECT_TRUE(screen.cloudFieldShown()); // a stored directory longer than eight characters
     EXPECT_FALSE(screen.cloudFieldEditable());
@@ -446,7 +446,7 @@ TEST_F(CloudTest, ConfigScreenSectionShowsAndHandsOnItsState)
     screen.setTypedCloudDirectory(QStringLiteral("D:\\OneDrive\\tarv"));
     screen.chooseCloud(CloudChoice::Slave);
     screen.cloudOk();
-    config::setCloudSectionAction({});
+    ctx().services.cloudSectionAction = {};
     ASSERT_TRUE(handed);
     EXPECT_TRUE(handed->ticked);
     EXPECT_EQ(handed->typed, QStringLiteral("D:\\OneDrive\\tarv"));

@@ -54,10 +54,10 @@ protected:
         ASSERT_TRUE(p.waitForFinished(30000));
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         before = fingerprint();
-        maintenance::setImportEndAction(
-                [this](app::RunContext &, const QString &listing) { ended << listing; });
+        ctx->services.importEndAction = [this](app::RunContext &, const QString &listing) {
+            ended << listing;
+        };
     }
-    void TearDown() override { maintenance::setImportEndAction({}); }
 
     maintenance::ImportOutcome run(const QString &answer = QStringLiteral("IMPORT"))
     {

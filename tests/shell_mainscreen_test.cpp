@@ -3,6 +3,7 @@
 #include "lists/invoicelist.h"
 #include "lists/invoicelisthost.h"
 #include "rental/rentaltables.h"
+#include "services_fixture.h"
 #include "shell/forms/mainscreenform.h"
 #include "shell/mainscreen.h"
 #include "shell_testutil.h"
@@ -103,7 +104,7 @@ protected:
     shelltest::Install install;
     QString workshop;
     ListsSeen lists{*install.ctx};
-    lists::ScopedInvoiceListHost listHost{lists};
+    servicestest::Installed listHost{install.ctx->services.invoiceListHost, lists};
 };
 
 } // namespace
@@ -153,7 +154,7 @@ TEST_F(MainScreen, InvoicesLookForAWaitingWorkshopJobFirst)
         SCOPED_TRACE(c.name);
         shelltest::Install run; // a fresh run: exclusive opening still off
         ListsSeen shown{*run.ctx};
-        lists::ScopedInvoiceListHost host{shown};
+        run.ctx->services.invoiceListHost = servicestest::borrowed<lists::InvoiceListHost>(shown);
         run.createTable(documents::factuurTable());
         QDir(workshop).removeRecursively();
         QDir().mkpath(workshop);

@@ -1,12 +1,19 @@
 #include "startup_fixture.h"
 
+#include "app/scriptedui.h"
 #include "config/flagstring.h"
+#include "editor/forms/qteditorhost.h"
+#include "lists/forms/invoicelistdialog.h"
+#include "platform/print/printertarget.h"
+#include "shell/forms/widgetservices.h"
+#include "shell/installservices.h"
 #include "shell/lock.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 #include "store/table.h"
 #include "store/workareas.h"
 #include "testutil.h"
+#include "usedcarflows/selling/fcokk.h"
 
 #include <gtest/gtest.h>
 
@@ -318,6 +325,22 @@ TEST(MenuBarChoice, FrenchFirstThenVehicleMode)
         fc.autobeh = c.autobeh;
         EXPECT_EQ(shell::menuBarFor(fc), c.expected) << c.frans << c.autobeh;
     }
+}
+
+TEST(Services, TheProgramFillsThoseItsLibrariesCannotMake)
+{
+    app::ScriptedUi ui;
+    app::RunContext ctx(ui);
+    shell::installServices(ctx);
+    EXPECT_TRUE(dynamic_cast<usedcars::TradeSaleDriver *>(ctx.services.saleDriver.get()));
+    EXPECT_TRUE(ctx.services.cloudSectionAction);
+    EXPECT_TRUE(ctx.services.importEndAction);
+    shell::forms::installWidgetServices(ctx);
+    EXPECT_TRUE(dynamic_cast<editor::forms::QtEditorHost *>(ctx.services.editorHost.get()));
+    EXPECT_TRUE(
+            dynamic_cast<lists::forms::QtInvoiceListHost *>(ctx.services.invoiceListHost.get()));
+    EXPECT_TRUE(dynamic_cast<print::DefaultPrinter *>(ctx.services.directPrinter.get()));
+    EXPECT_TRUE(ui.messages().isEmpty());
 }
 
 } // namespace

@@ -103,10 +103,10 @@ void runAndKill(const QString &primary,
         out->failure += QStringLiteral(" child died of signal %1").arg(WTERMSIG(status));
 }
 
-std::unique_ptr<Table> openSound(const QString &path)
+std::unique_ptr<Table> openSound(const QString &path, const LogSink &logSink)
 {
     Error e;
-    auto t = Table::open(path, OpenMode::Exclusive, &e);
+    auto t = Table::open(path, OpenMode::Exclusive, &e, logSink);
     EXPECT_TRUE(t) << path.toStdString() << ": " << e.reason.toStdString();
     if (!t)
         return t;
@@ -126,6 +126,7 @@ class CrashTest : public testing::Test
 protected:
     QTemporaryDir primaryDir, secondaryDir;
     QString primary, secondary;
+    LogSink logSink; // of the tables the test opens
 
     void SetUp() override
     {
@@ -162,11 +163,11 @@ protected:
     // unit wholly there, at least as new as the last committed one.
     void verify(const QSet<quint32> &appends, const QMap<int, int> &committed)
     {
-        auto log = openSound(primary + "/log.dbf");
-        auto docs = openSound(primary + "/docs.dbf");
-        auto lines = openSound(primary + "/lines.dbf");
-        auto stock = openSound(primary + "/stock.dbf");
-        auto pay = openSound(secondary + "/pay.dbf");
+        auto log = openSound(primary + "/log.dbf", logSink);
+        auto docs = openSound(primary + "/docs.dbf", logSink);
+        auto lines = openSound(primary + "/lines.dbf", logSink);
+        auto stock = openSound(primary + "/stock.dbf", logSink);
+        auto pay = openSound(secondary + "/pay.dbf", logSink);
         ASSERT_TRUE(log && docs && lines && stock && pay);
         const QStringList left = QDir(primary).entryList({"journal-*"})
                                  + QDir(secondary).entryList({"journal-*"});
@@ -217,10 +218,10 @@ protected:
 TEST_F(CrashTest, EveryKillLeavesSoundTablesAndWholeUnits)
 {
     int recoveries = 0;
-    setLogSink([&](const QString &line) {
+    logSink = [&](const QString &line) {
         if (line.contains("undid a unit of work"))
             ++recoveries;
-    });
+    };
     std::mt19937 random(1234567);
     QSet<quint32> appends;
     QMap<int, int> committed;
@@ -251,7 +252,7 @@ TEST_F(CrashTest, EveryKillLeavesSoundTablesAndWholeUnits)
             break;
     }
     verify(appends, committed);
-    setLogSink(nullptr);
+    logSink = {};
     EXPECT_GE(kills, 50);
     EXPECT_GT(units, 0);
     EXPECT_GT(packs, 0);

@@ -34,15 +34,14 @@ void putBe32(QByteArray &b, int at, quint32 v)
         b[at + i] = char(v >> (24 - 8 * i));
 }
 
-// Collects the store's log lines while it lives.
+// Collects the log lines of the tables opened with its sink.
 struct LogCapture
 {
     QStringList lines;
-    LogCapture()
+    LogSink sink()
     {
-        setLogSink([this](const QString &line) { lines.append(line); });
+        return [this](const QString &line) { lines.append(line); };
     }
-    ~LogCapture() { setLogSink(nullptr); }
 };
 
 class DamageTest : public testing::Test
@@ -180,7 +179,7 @@ TEST_F(DamageTest, ALastRecordCutOffIsLeftOutAndReported)
         LogCapture log;
         {
             Error e;
-            auto t = Table::open(path("db3_plain.dbf"), OpenMode::Shared, &e);
+            auto t = Table::open(path("db3_plain.dbf"), OpenMode::Shared, &e, log.sink());
             ASSERT_TRUE(t) << e.reason.toStdString();
             EXPECT_EQ(t->recordCount(), 6u);
             ASSERT_EQ(t->openWarnings().size(), 1);
@@ -246,7 +245,8 @@ TEST_F(DamageTest, MemoPointersOutsideTheMemoFileAreFoundByVerify)
         writeFile(work.filePath(c.file), b);
         LogCapture log;
         Error e;
-        auto t = Table::open(work.filePath(QString(c.base) + ".dbf"), OpenMode::Shared, &e);
+        auto t = Table::open(
+                work.filePath(QString(c.base) + ".dbf"), OpenMode::Shared, &e, log.sink());
         ASSERT_TRUE(t) << "the open does not read memos: " << e.reason.toStdString();
         // Reading gives what is there, twice, and logs it once.
         t->value(2, 1).toText();

@@ -201,10 +201,11 @@ TEST_F(UnitOfWorkTest, TheNextOpenUndoesTheUnitOfAProcessThatDied)
         EXPECT_NE(snapshot(), before);
 
         QStringList logged;
-        setLogSink([&](const QString &line) { logged.append(line); });
         Error e;
-        auto t = Table::open(secondaryFirst ? pay : lines, OpenMode::Shared, &e);
-        setLogSink(nullptr);
+        auto t = Table::open(secondaryFirst ? pay : lines,
+                             OpenMode::Shared,
+                             &e,
+                             [&](const QString &line) { logged.append(line); });
         ASSERT_TRUE(t) << e.reason.toStdString();
         EXPECT_EQ(snapshot(), before);
         EXPECT_TRUE(journals(main.path()).isEmpty());

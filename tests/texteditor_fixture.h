@@ -17,6 +17,7 @@
 #include "documents/doctables.h"
 #include "gtest_printers.h"
 #include "printing/documentoutput.h"
+#include "services_fixture.h"
 #include "store/tableops.h"
 #include "store/workareas.h"
 #include "testutil.h"
@@ -279,9 +280,9 @@ protected:
     app::ScriptedUi ui;
     app::RunContext ctx{ui, dir.path()};
     FakeOutput output;
-    printing::ScopedDocumentOutput scopedOutput{output};
+    servicestest::Installed scopedOutput{ctx.services.documentOutput, output};
     FakeCarPass carPass;
-    carpass::ScopedCarPassServices scopedCarPass{carPass};
+    servicestest::Installed scopedCarPass{ctx.services.carPass, carPass};
     customerstest::ScriptedHost host;
     customers::ScopedFormHost scopedHost{host};
 };

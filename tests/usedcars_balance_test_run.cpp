@@ -2,9 +2,10 @@
 // file in the install directory, the viewer, and what a cancel or a failure leaves.
 
 #include "platform/textfile.h"
+#include "platform/textviewer.h"
+#include "services_fixture.h"
 #include "store/codepage.h"
 #include "usedcarflows/balance/autorapform.h"
-#include "usedcarflows/balance/textviewer.h"
 #include "usedcarflows/balance/yearlybalance.h"
 #include "usedcarflows/usedcarflows.h"
 #include "usedcars_stock_testfixture.h"
@@ -13,7 +14,7 @@ namespace {
 
 using customers::FormModel;
 
-class FakeViewer : public usedcars::TextViewer
+class FakeViewer : public platform::TextViewer
 {
 public:
     void show(const QString &path) override { shown << path; }
@@ -23,6 +24,12 @@ public:
 class BalanceRun : public stocktest::StockFixture
 {
 protected:
+    void SetUp() override
+    {
+        StockFixture::SetUp();
+        ctx->services.textViewer = servicestest::borrowed<platform::TextViewer>(viewer);
+    }
+
     QString printTxt() const { return dir.filePath(QStringLiteral("print.txt")); }
 
     // The lines of the file without the leading break and the form feed.
@@ -54,7 +61,6 @@ protected:
     }
 
     FakeViewer viewer;
-    usedcars::ScopedTextViewer scopedViewer{viewer};
     customers::ScopedFormHost scopedHost{host};
 };
 

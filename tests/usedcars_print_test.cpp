@@ -220,7 +220,7 @@ TEST_P(StoredAmounts, EachVariantStoresItsOwnRule)
     area(app::slot::header).go(1);
     ctx->workAreas().select(app::slot::okkazie);
 
-    EXPECT_FALSE(usedcars::salePrinters().print(*ctx, variant));
+    EXPECT_FALSE(usedcars::salePrinters(*ctx).print(*ctx, variant));
 
     const store::WorkArea &header = area(app::slot::header);
     const store::WorkArea &car = area(app::slot::okkazie);
@@ -262,7 +262,7 @@ TEST_F(SalePrinters, TheNetAtARateStaysUnroundedForTheSaleLine)
 TEST_F(SalePrinters, CopiesStoreAlikeAndSayItOncePerInvoice)
 {
     prepare({.btwwagen = false, .catprijs = "150", .aankoopeur = "100"}, 20249002);
-    usedcars::SalePrinters &printers = usedcars::salePrinters();
+    usedcars::SalePrinters &printers = usedcars::salePrinters(*ctx);
     EXPECT_FALSE(printers.print(*ctx, SaleVariant::Printocc));
     printers.eject(*ctx);
     EXPECT_FALSE(printers.print(*ctx, SaleVariant::Printocc));
@@ -286,7 +286,7 @@ TEST_F(SalePrinters, ArchiveCopyWritesNoFileButStoresAsItsPrintWould)
 {
     prepare({}, 20249004);
     ctx->vars.printnum = 3;
-    EXPECT_FALSE(usedcars::salePrinters().okkarchive(*ctx));
+    EXPECT_FALSE(usedcars::salePrinters(*ctx).okkarchive(*ctx));
     EXPECT_EQ(ctx->vars.printnum, 1);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("okkarchive: not yet available")});
     EXPECT_EQ(area(app::slot::header).number(u"fcinc"), dec("121"));
@@ -302,7 +302,7 @@ TEST_F(SalePrinters, WithoutACarNothingIsStoredAndTheFailureIsShown)
     area(app::slot::okkazie).skip();
     ASSERT_TRUE(area(app::slot::okkazie).eof());
 
-    EXPECT_FALSE(usedcars::salePrinters().print(*ctx, SaleVariant::Rptocc));
+    EXPECT_FALSE(usedcars::salePrinters(*ctx).print(*ctx, SaleVariant::Rptocc));
 
     const store::WorkArea &header = area(app::slot::header);
     EXPECT_EQ(header.number(u"fcinc"), dec("999"));

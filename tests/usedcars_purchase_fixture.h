@@ -8,8 +8,6 @@
 #include "usedcarflows/purchase/purchaseprinters.h"
 #include "usedcars_selling_fixture.h"
 
-#include <optional>
-
 namespace purchasetest {
 
 using namespace sellingtest;
@@ -18,10 +16,10 @@ using namespace sellingtest;
 class FakePurchasePrinters : public usedcars::PurchasePrinters
 {
 public:
-    bool printaank(app::RunContext &) override { return note("printaank"); }
-    bool printaanf(app::RunContext &) override { return note("printaanf"); }
-    bool printbtw(app::RunContext &) override { return note("printbtw"); }
-    bool printbtwf(app::RunContext &) override { return note("printbtwf"); }
+    bool printaank(app::RunContext &ctx) override { return note(ctx, "printaank"); }
+    bool printaanf(app::RunContext &ctx) override { return note(ctx, "printaanf"); }
+    bool printbtw(app::RunContext &ctx) override { return note(ctx, "printbtw"); }
+    bool printbtwf(app::RunContext &ctx) override { return note(ctx, "printbtwf"); }
     void eject(app::RunContext &) override { prints << QStringLiteral("eject"); }
     void finish(app::RunContext &) override { ++finished; }
 
@@ -31,10 +29,10 @@ public:
     bool produces = true;
 
 private:
-    bool note(const char *name)
+    bool note(app::RunContext &ctx, const char *name)
     {
         prints << QString::fromLatin1(name);
-        devices << printing::documentOutput().current().kind;
+        devices << printing::documentOutput(ctx).current().kind;
         return produces;
     }
 };
@@ -45,7 +43,8 @@ protected:
     void SetUp() override
     {
         SellingFixture::SetUp();
-        scopedPurchasePrinters.emplace(purchasePrinters);
+        ctx->services.purchasePrinters = servicestest::borrowed<usedcars::PurchasePrinters>(
+                purchasePrinters);
     }
 
     void run() { usedcars::okkaank(*ctx, host, card); }
@@ -91,7 +90,6 @@ protected:
     }
 
     FakePurchasePrinters purchasePrinters;
-    std::optional<usedcars::ScopedPurchasePrinters> scopedPurchasePrinters;
 };
 
 } // namespace purchasetest

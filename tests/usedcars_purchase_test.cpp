@@ -269,7 +269,7 @@ TEST_F(Purchase, RemarksAreEmptiedOnlyAfterADutchDeedThatWasProduced)
 // Until the printers are built each says so once per purchase, and the remarks stay.
 TEST_F(Purchase, PrintersNotBuiltSaySoOncePerPurchase)
 {
-    scopedPurchasePrinters.reset();
+    ctx->services.purchasePrinters.reset();
     const QStringList said{"printaank: not yet available", "printbtw: not yet available"};
     for (int purchase = 1; purchase <= 2; ++purchase) {
         SCOPED_TRACE(purchase);

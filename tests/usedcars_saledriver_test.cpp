@@ -204,14 +204,12 @@ TEST_F(SaleDriver, AnInvoiceWithoutItsCarSaysSo)
 
 TEST_F(SaleDriver, TheEntryPointGoesToTheDriverThatIsInPlace)
 {
-    usedcars::TradeSaleDriver driver;
-    {
-        usedcars::ScopedSaleDriver installed(driver);
-        storedSale(20260030);
-        cars().go(car);
-        ASSERT_TRUE(cars().replace(u"factnr", Decimal()).ok());
-        usedcars::fcokk(*ctx, usedcars::SaleMode::Print);
-    }
+    ctx->services.saleDriver = std::make_shared<usedcars::TradeSaleDriver>();
+    storedSale(20260030);
+    cars().go(car);
+    ASSERT_TRUE(cars().replace(u"factnr", Decimal()).ok());
+    usedcars::fcokk(*ctx, usedcars::SaleMode::Print);
+    ctx->services.saleDriver.reset();
     EXPECT_TRUE(ui.messages().last().startsWith(QStringLiteral("de okkazie met factuurnummer")));
     usedcars::fcokk(*ctx, usedcars::SaleMode::Print);
     EXPECT_EQ(ui.messages().last(), QStringLiteral("fcokk: not yet available"));

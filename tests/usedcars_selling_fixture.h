@@ -8,6 +8,7 @@
 #include "editor/fconscr.h"
 #include "gtest_printers.h"
 #include "printing/documentoutput.h"
+#include "services_fixture.h"
 #include "testutil.h"
 #include "usedcarflows/print/saleprinters.h"
 #include "usedcars/okkazietable.h"
@@ -26,7 +27,7 @@ public:
     bool print(app::RunContext &ctx, SaleVariant variant) override
     {
         prints << usedcars::saleVariantName(variant);
-        devices << printing::documentOutput().current().kind;
+        devices << printing::documentOutput(ctx).current().kind;
         ctx.vars.excbtw = excbtw;
         return true;
     }
@@ -70,7 +71,7 @@ private:
 };
 
 // The on-screen editor: notes the document it was opened on.
-class FakeEditor : public editor::EditorOverride
+class FakeEditor : public editor::DocumentEditorService
 {
 public:
     void edit(app::RunContext &ctx, qint64 number) override
@@ -87,6 +88,10 @@ protected:
     void SetUp() override
     {
         DocflowFixture::SetUp();
+        ctx->services.salePrinters = servicestest::borrowed<usedcars::SalePrinters>(printers);
+        ctx->services.documentOutput = servicestest::borrowed<printing::DocumentOutput>(output);
+        ctx->services.documentEditor = servicestest::borrowed<editor::DocumentEditorService>(
+                editorFake);
         store::WorkAreas &areas = ctx->workAreas();
         for (const store::TableDef &def : {usedcars::okkazieTable(), usedcars::garantieTable()}) {
             store::Error error;
@@ -188,11 +193,8 @@ protected:
     // The stock list that a sale ends with opens through the run's host.
     customers::ScopedFormHost scopedHost{host};
     FakePrinters printers;
-    usedcars::ScopedSalePrinters scopedPrinters{printers};
     FakeOutput output;
-    printing::ScopedDocumentOutput scopedOutput{output};
     FakeEditor editorFake;
-    editor::ScopedEditorOverride scopedEditor{editorFake};
     quint32 buyer = 0, car = 0, other = 0;
     const qint64 sale = 20260042; // after the last invoice
 };

@@ -2,6 +2,7 @@
 // what its items, buttons and clicks do.
 
 #include "platform/print/recorder.h"
+#include "services_fixture.h"
 #include "usedcarflows/stock/stocklist.h"
 #include "usedcarflows/stock/windscreensheet.h"
 #include "usedcarflows/usedcarflows.h"
@@ -330,7 +331,7 @@ TEST_F(StockListTest, WindscreenSheetPrintsTheCarOfTheRowAndTheListStays)
                            {"catprijs", store::Decimal::fromInt(7950)},
                            {"kmstand", store::Decimal::fromInt(64000)}});
     print::Recorder printer;
-    usedcars::ScopedWindscreenTarget onRecorder(printer);
+    ctx->services.directPrinter = std::make_shared<servicestest::OnTarget>(printer);
     StockList list(*ctx, host);
     list.trigger(1, "okkazieblad");
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();

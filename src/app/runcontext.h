@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services.h"
 #include "app/sharedvars.h"
 #include "app/ui.h"
 #include "platform/probes.h"
@@ -35,7 +36,8 @@ struct RunSettings
 };
 
 // What one run of the program shares: the install directory and the public variables, the
-// work-area slots with the run settings applied, the system probes, and the Ui.
+// work-area slots with the run settings applied, the system probes, the replaceable services
+// and the Ui.
 class RunContext
 {
 public:
@@ -49,6 +51,7 @@ public:
 
     SharedVars vars;
     platform::Probes probes;
+    Services services;
 
     const QString &tarvdir() const { return vars.tarvdir; }
     // A path below the install directory; "data\\x" and "data/x" alike.

@@ -1,6 +1,7 @@
 #include "carpass/carpassservices.h"
 
 #include "app/notyet.h"
+#include "app/runcontext.h"
 
 #include <QString>
 
@@ -26,11 +27,12 @@ private:
 
 } // namespace
 
-CarPassServices &carPassServices()
+CarPassServices &carPassServices(app::RunContext &ctx)
 {
-    static PendingServices pending;
-    CarPassServices *scoped = ScopedCarPassServices::current();
-    return scoped ? *scoped : pending;
+    std::shared_ptr<CarPassServices> &services = ctx.services.carPass;
+    if (!services)
+        services = std::make_shared<PendingServices>();
+    return *services;
 }
 
 } // namespace carpass

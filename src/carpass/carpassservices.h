@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/scopedoverride.h"
-
 namespace app {
 class RunContext;
 }
@@ -27,10 +25,8 @@ public:
     virtual void carpass(app::RunContext &ctx) = 0;
 };
 
-// The services of the run: the ones a ScopedCarPassServices put in place, else the program's
-// own, which say they are not available yet and change nothing.
-CarPassServices &carPassServices();
-
-using ScopedCarPassServices = app::ScopedOverride<CarPassServices>;
+// The services of the run, the program's own unless the run's services hold others; the
+// program's own say they are not available yet and change nothing.
+CarPassServices &carPassServices(app::RunContext &ctx);
 
 } // namespace carpass

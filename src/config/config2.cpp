@@ -29,12 +29,6 @@ store::WorkArea &fcvarArea(app::RunContext &ctx)
     return ctx.workAreas().area(app::slot::fcvar);
 }
 
-CloudSectionAction &cloudSectionAction()
-{
-    static CloudSectionAction action;
-    return action;
-}
-
 bool isLayoutLetter(const QString &letter)
 {
     // The message names A to F; G has been accepted since its layout was added.
@@ -42,11 +36,6 @@ bool isLayoutLetter(const QString &letter)
 }
 
 } // namespace
-
-void setCloudSectionAction(CloudSectionAction action)
-{
-    cloudSectionAction() = std::move(action);
-}
 
 InstalledSoftware probeInstalledSoftware(const app::RunContext &ctx)
 {
@@ -216,10 +205,14 @@ bool ConfigScreen::cloudFieldShown() const
     return m_cloudDirectory.size() > 8;
 }
 
+// The OK moves tables and ends the program, which this library cannot do itself: the program
+// puts the action in the run's services at start.
 void ConfigScreen::cloudOk()
 {
-    if (cloudSectionAction())
-        cloudSectionAction()(m_ctx, {m_edits.cloud, m_typedCloud, m_cloudChoice});
+    if (const app::Services::CloudSectionAction &action = m_ctx.services.cloudSectionAction)
+        action(m_ctx, {m_edits.cloud, m_typedCloud, m_cloudChoice});
+    else
+        app::serviceMissing(m_ctx, QStringLiteral("config2"));
 }
 
 store::Error ConfigScreen::ok()

@@ -31,11 +31,6 @@ struct CloudSectionInput
     CloudChoice choice = CloudChoice::NoAction;
 };
 
-// The cloud section's OK moves tables and ends the program, which this library cannot do
-// itself: the program installs the action at start-up. Without one the OK does nothing.
-using CloudSectionAction = std::function<void(app::RunContext &, const CloudSectionInput &)>;
-void setCloudSectionAction(CloudSectionAction action);
-
 // The state and rules of the configuration screen, without widgets. Two kinds of values:
 // the fields bound in place are read from and written to the configuration record in slot 10
 // as their control is left (Cancel does not undo them); the flag edit values live here until

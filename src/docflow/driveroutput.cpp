@@ -64,7 +64,7 @@ void storeTotals(app::RunContext &ctx)
 void saveOnly(app::RunContext &ctx)
 {
     storeTotals(ctx);
-    if (printing::documentOutput().pdfPrinterInstalled(ctx))
+    if (printing::documentOutput(ctx).pdfPrinterInstalled(ctx))
         archiveCopy(ctx);
 }
 
@@ -80,7 +80,7 @@ void mail(app::RunContext &ctx)
     }
     storeTotals(ctx);
     ctx.vars.printnum = 1;
-    printing::DocumentOutput &out = printing::documentOutput();
+    printing::DocumentOutput &out = printing::documentOutput(ctx);
     const QString path = pdfPath(ctx, pdfnames::Purpose::Mail);
     const FreshPdf pdf(path);
     out.reset(ctx);
@@ -91,7 +91,7 @@ void mail(app::RunContext &ctx)
     }
     ctx.vars.printnum = 0;
     ctx.workAreas().select(app::slot::header);
-    if (!pdf.waitFor(printed)) {
+    if (!pdf.waitFor(ctx, printed)) {
         ctx.ui().message(QStringLiteral("De PDF van het document werd niet gemaakt; er wordt "
                                         "geen email opgemaakt.\n")
                                  + QDir::toNativeSeparators(path),
@@ -104,7 +104,7 @@ void mail(app::RunContext &ctx)
 void viewFirst(app::RunContext &ctx)
 {
     ctx.vars.printnum = 1;
-    printing::DocumentOutput &out = printing::documentOutput();
+    printing::DocumentOutput &out = printing::documentOutput(ctx);
     out.reset(ctx);
     out.select(ctx, pdfDevice(pdfPath(ctx, pdfnames::Purpose::ViewFirst), true));
     printLoop(ctx);
@@ -112,7 +112,7 @@ void viewFirst(app::RunContext &ctx)
 
 void paper(app::RunContext &ctx)
 {
-    printing::DocumentOutput &out = printing::documentOutput();
+    printing::DocumentOutput &out = printing::documentOutput(ctx);
     if (out.pdfPrinterInstalled(ctx)) {
         const int copies = ctx.vars.printnum;
         archiveCopy(ctx);
@@ -133,7 +133,7 @@ void paper(app::RunContext &ctx)
 bool printOne(app::RunContext &ctx, bool preprintedApplies)
 {
     const config::FcVar fc = fcvar(ctx);
-    printing::DocumentOutput &out = printing::documentOutput();
+    printing::DocumentOutput &out = printing::documentOutput(ctx);
     ctx.workAreas().select(app::slot::header);
     if (fc.printsThroughReports()) {
         if (preprintedApplies && fc.preprintedPaper())
@@ -173,7 +173,7 @@ void output(app::RunContext &ctx)
 void archiveCopy(app::RunContext &ctx)
 {
     ctx.vars.printnum = 1;
-    printing::DocumentOutput &out = printing::documentOutput();
+    printing::DocumentOutput &out = printing::documentOutput(ctx);
     // A quote-book number may be an invoice's number as well: its document never takes the
     // invoice's archive name, and the quote book keeps no archive.
     const QString path = pdfPath(ctx, pdfnames::Purpose::Archive);

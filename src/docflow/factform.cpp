@@ -135,7 +135,7 @@ void factform(app::RunContext &ctx, const DriverRequest &request)
     switchBook(v, request.book);
     v.off = request.book == Book::Quotes;
     v.typeadd = add;
-    printing::DocumentOutput &out = printing::documentOutput();
+    printing::DocumentOutput &out = printing::documentOutput(ctx);
     out.reset(ctx);
     store::WorkAreas &areas = ctx.workAreas();
     areas.select(app::slot::header);
@@ -185,7 +185,7 @@ void factform(app::RunContext &ctx, const DriverRequest &request)
     const config::FcVar now = config::readFcVar(areas[app::slot::fcvar]);
     if (carPass && !now.cpsenderid.trimmed().isEmpty() && now.carPassJson() && onDocument(ctx)
         && !areas[app::slot::header].logical(u"fccarpass")) {
-        carpass::carPassServices().carpasjson0(ctx);
+        carpass::carPassServices(ctx).carpasjson0(ctx);
         areas.select(app::slot::header);
     }
 }

@@ -1,5 +1,7 @@
 #include "docflow/pdfwait.h"
 
+#include "app/runcontext.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -28,11 +30,12 @@ public:
 
 } // namespace
 
-PdfPause &pdfPause()
+PdfPause &pdfPause(app::RunContext &ctx)
 {
-    static EventLoopPause pause;
-    PdfPause *scoped = ScopedPdfPause::current();
-    return scoped ? *scoped : pause;
+    std::shared_ptr<PdfPause> &pause = ctx.services.pdfPause;
+    if (!pause)
+        pause = std::make_shared<EventLoopPause>();
+    return *pause;
 }
 
 FreshPdf::FreshPdf(QString path)
@@ -59,14 +62,14 @@ bool FreshPdf::isThere() const
     return info.lastModified() > m_staleTime || info.size() != m_staleSize;
 }
 
-bool FreshPdf::waitFor(bool printed) const
+bool FreshPdf::waitFor(app::RunContext &ctx, bool printed) const
 {
     if (isThere())
         return true;
     if (!printed)
         return false;
     for (int i = 0; i < Waits; ++i) {
-        pdfPause().pause(WaitMs);
+        pdfPause(ctx).pause(WaitMs);
         if (isThere())
             return true;
     }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "app/scopedoverride.h"
-
 #include <QDateTime>
 #include <QString>
+
+namespace app {
+class RunContext;
+}
 
 // The PDF printer writes its file on its own; the mail path waits for it, and must take only
 // the file of this print, never an older one of the same name.
@@ -17,9 +19,8 @@ public:
     virtual void pause(int milliseconds) = 0;
 };
 
-PdfPause &pdfPause(); // the one of a ScopedPdfPause, else a wait that keeps the screen alive
-
-using ScopedPdfPause = app::ScopedOverride<PdfPause>;
+// The run's pause: unless the run's services hold another, a wait that keeps the screen alive.
+PdfPause &pdfPause(app::RunContext &ctx);
 
 // A PDF about to be printed: an older file of the name is removed first, or, when it cannot
 // be removed, remembered, so that only a file written by this print counts.
@@ -35,7 +36,7 @@ public:
     bool isThere() const; // the file of this print exists
     // Looks, and while the file is missing waits, at most Waits times. Without a print there
     // is nothing to wait for.
-    bool waitFor(bool printed) const;
+    bool waitFor(app::RunContext &ctx, bool printed) const;
 
 private:
     QString m_path;

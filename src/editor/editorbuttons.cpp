@@ -122,7 +122,7 @@ void DocumentEditor::carPassActivityForm()
 {
     header(); // the forms work on the invoice current in slot 1
     m_ctx.workAreas().select(app::slot::header);
-    carpass::CarPassServices &services = carpass::carPassServices();
+    carpass::CarPassServices &services = carpass::carPassServices(m_ctx);
     if (french())
         services.carpasst(m_ctx);
     else
@@ -132,7 +132,7 @@ void DocumentEditor::carPassActivityForm()
 
 void DocumentEditor::carPassSend()
 {
-    carpass::CarPassServices &services = carpass::carPassServices();
+    carpass::CarPassServices &services = carpass::carPassServices(m_ctx);
     if (m_fcvar.carPassJson() && header().number(u"fckm") > Decimal(0)) {
         askCarPassActivities();
         header();

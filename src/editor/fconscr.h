@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/scopedoverride.h"
-
 #include <QtGlobal>
 
 namespace app {
@@ -20,23 +18,23 @@ public:
     virtual void run(DocumentEditor &editor) = 0;
 };
 
-// The host of the run: the one a ScopedEditorHost put in place, else the program's window
-// under the program's own Ui, else one that leaves the editor at once as "Opslaan" does (a
-// flow run under a test's Ui never waits for a window, and a new document is still saved).
-EditorHost &editorHost(const app::RunContext &ctx);
+// The host in the run's services, which the program fills at start with its window; null,
+// after telling the user, when there is none.
+EditorHost *editorHost(app::RunContext &ctx);
 
-using ScopedEditorHost = app::ScopedOverride<EditorHost>;
-
-// Takes the place of the whole editor for as long as it lives: the flows around the editor are
-// tested with it, the user's edits and save simulated on the tables.
-class EditorOverride
+// The whole document editor: the number of the document to edit in, `printnum` and `email`
+// left for the driver. The flows around the editor are tested with a stand-in for it, the
+// user's edits and save simulated on the tables.
+class DocumentEditorService
 {
 public:
-    virtual ~EditorOverride() = default;
+    virtual ~DocumentEditorService() = default;
     virtual void edit(app::RunContext &ctx, qint64 number) = 0;
 };
 
-using ScopedEditorOverride = app::ScopedOverride<EditorOverride>;
+// The editor of the run: the program's own, in its host, unless the run's services hold
+// another.
+DocumentEditorService &documentEditor(app::RunContext &ctx);
 
 // `fconscr`: the document editor on the document with the number, in the header table of slot 1
 // (lines in slot 4, articles in slot 3, customers in slot 2, `fcvar` in slot 10). Leaves

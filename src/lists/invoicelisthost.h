@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/scopedoverride.h"
+#include <QString>
 
 namespace app {
 class RunContext;
@@ -18,11 +18,8 @@ public:
     virtual void run(InvoiceList &list) = 0;
 };
 
-// The one a ScopedInvoiceListHost put in place, else the program's window under the program's
-// own Ui, else one that closes the list at once (a flow run under a test's Ui never waits).
-InvoiceListHost &invoiceListHost(const app::RunContext &ctx);
-
-// Puts a host in place for as long as it lives; the tests drive the list through one.
-using ScopedInvoiceListHost = app::ScopedOverride<InvoiceListHost>;
+// The host in the run's services, which the program fills at start with its dialog; null,
+// after telling the user that the routine is not available, when there is none.
+InvoiceListHost *invoiceListHost(app::RunContext &ctx, const QString &routine);
 
 } // namespace lists

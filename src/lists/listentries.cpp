@@ -17,7 +17,10 @@ void invoiceList(app::RunContext &ctx, InvoiceListMode mode)
     {
         ::forms::MenuBarOff menuBarOff;
         InvoiceList list(ctx, mode);
-        invoiceListHost(ctx).run(list);
+        if (InvoiceListHost *host = invoiceListHost(ctx, list.title()))
+            host->run(list);
+        else
+            list.close();
     }
     store::WorkAreas &areas = ctx.workAreas();
     areas.closeAll();

@@ -19,12 +19,6 @@ namespace maintenance {
 
 namespace {
 
-ImportEndAction &endAction()
-{
-    static ImportEndAction action;
-    return action;
-}
-
 const QString waitPrompt = QStringLiteral("druk op toets om verder te gaan");
 
 struct Import
@@ -205,7 +199,8 @@ void Import::importopm()
         return;
     {
         store::Error e;
-        const auto oldTable = store::Table::open(oldCustomers, store::OpenMode::Shared, &e);
+        const auto oldTable = store::Table::open(
+                oldCustomers, store::OpenMode::Shared, &e, areas().logSink());
         if (!oldTable) {
             failed(name, e);
             return;
@@ -257,21 +252,13 @@ QString dataAlreadyPresent(app::RunContext &ctx)
         const auto t = store::Table::open(
                 ctx.path(QStringLiteral("data/%1.dbf").arg(QLatin1String(name))),
                 store::OpenMode::Shared,
-                &e);
+                &e,
+                ctx.workAreas().logSink());
         if (t && t->recordCount() > 0)
             return QString::fromLatin1(name);
     }
     return {};
 }
-
-} // namespace
-
-void setImportEndAction(ImportEndAction action)
-{
-    endAction() = std::move(action);
-}
-
-namespace {
 
 constexpr int folderWidth = 79;
 
@@ -379,8 +366,12 @@ ImportOutcome runImport(app::RunContext &ctx, const std::optional<QString> &prev
     usedcars::importokk1(ctx);
     step(QStringLiteral("gedaan, het programma wordt afgesloten"));
     screen.reset();
-    if (endAction())
-        endAction()(ctx, importListingPath(ctx));
+    // What ends the program is the shell's: it shows the listing and shuts down the normal
+    // way, so that a cloud lock is released.
+    if (const app::Services::ImportEndAction &end = ctx.services.importEndAction)
+        end(ctx, importListingPath(ctx));
+    else
+        app::serviceMissing(ctx, QStringLiteral("importdb"));
     return ImportOutcome::Done;
 }
 

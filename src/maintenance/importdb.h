@@ -14,11 +14,6 @@ class RunContext;
 // The one-off take-over of the previous program version's data into a new installation.
 namespace maintenance {
 
-// What ends the program after a completed import: the shell shows the listing and shuts
-// down the normal way, so that a cloud lock is released. Nothing is done until one is set.
-using ImportEndAction = std::function<void(app::RunContext &ctx, const QString &listing)>;
-void setImportEndAction(ImportEndAction action);
-
 enum class ImportOutcome {
     NotConfirmed, // the typed answer was not "IMPORT"
     Refused,      // data already present, a cloud data directory, or the source is missing

@@ -110,7 +110,7 @@ bool readWorklist(app::RunContext &ctx, QStringList *names)
     }
     store::Error e;
     const std::unique_ptr<store::Table> list = store::Table::open(
-            path, store::OpenMode::Shared, &e);
+            path, store::OpenMode::Shared, &e, ctx.workAreas().logSink());
     const int field = list ? list->fieldIndex(u"olddbf") : -1;
     if (field < 0) {
         stop(ctx,
@@ -151,7 +151,7 @@ bool templatesReady(app::RunContext &ctx,
             return false;
         }
         store::Error e;
-        if (!store::Table::open(path, store::OpenMode::Exclusive, &e)) {
+        if (!store::Table::open(path, store::OpenMode::Exclusive, &e, ctx.workAreas().logSink())) {
             stop(ctx,
                  QStringLiteral("database ") + name
                          + QStringLiteral(" in de map datanew kan niet geopend worden (") + e.reason

@@ -48,11 +48,12 @@ private:
 
 } // namespace
 
-DocumentOutput &documentOutput()
+DocumentOutput &documentOutput(app::RunContext &ctx)
 {
-    static PendingOutput pending;
-    DocumentOutput *scoped = ScopedDocumentOutput::current();
-    return scoped ? *scoped : pending;
+    std::shared_ptr<DocumentOutput> &output = ctx.services.documentOutput;
+    if (!output)
+        output = std::make_shared<PendingOutput>();
+    return *output;
 }
 
 } // namespace printing

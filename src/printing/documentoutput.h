@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/scopedoverride.h"
-
 #include <QString>
 
 namespace app {
@@ -48,11 +46,9 @@ public:
     virtual OutputDevice current() const = 0;
 };
 
-// The output of the run: the one a ScopedDocumentOutput put in place, else the program's own.
-// Until the printers are built the program's own stores the totals as a print would, says
-// that printing is not available yet, and produces nothing.
-DocumentOutput &documentOutput();
-
-using ScopedDocumentOutput = app::ScopedOverride<DocumentOutput>;
+// The output of the run, the program's own unless the run's services hold another. Until the
+// printers are built the program's own stores the totals as a print would, says that printing
+// is not available yet, and produces nothing.
+DocumentOutput &documentOutput(app::RunContext &ctx);
 
 } // namespace printing

@@ -6,8 +6,6 @@
 #include "config/flagstring.h"
 #include "maintenance/backup.h"
 #include "maintenance/cloud.h"
-#include "maintenance/importdb.h"
-#include "platform/process.h"
 #include "platform/workstation.h"
 #include "shell/lock.h"
 #include "shell/reorg.h"
@@ -129,17 +127,6 @@ bool startup(app::RunContext &ctx, const QString &ownId)
     ctx.vars.tablestatus.clear();
     ctx.vars.pcinusefile.clear();
     ctx.vars.pcingebruik.clear();
-
-    // The configuration screen's cloud section moves the tables here and then ends the run.
-    config::setCloudSectionAction([](app::RunContext &run, const config::CloudSectionInput &input) {
-        maintenance::cloudSectionOk(run, input);
-        cleanup(run);
-    });
-    // The import ends the run too, after showing the listing of the old configuration.
-    maintenance::setImportEndAction([](app::RunContext &run, const QString &listing) {
-        platform::process::startDetached(QStringLiteral("xdg-open"), {listing});
-        cleanup(run);
-    });
 
     if (!secondInstanceTest(ctx))
         return false;

@@ -274,7 +274,7 @@ void removeDurably(const QString &path)
 }
 
 // A journal found in its directory and not held by anyone: its owner died.
-Error recoverJournal(const QString &path, int depth)
+Error recoverJournal(const QString &path, int depth, const LogSink &logSink)
 {
     Held held;
     Error e;
@@ -286,7 +286,7 @@ Error recoverJournal(const QString &path, int depth)
     Parsed own;
     if (!parse(bytes, &own)) {
         // Journals get their name only once the header is durable: not one of ours.
-        log(QStringLiteral("%1 is no journal of this program; removed").arg(path));
+        log(logSink, QStringLiteral("%1 is no journal of this program; removed").arg(path));
         removeDurably(path);
         return {};
     }
@@ -298,7 +298,7 @@ Error recoverJournal(const QString &path, int depth)
         if (depth == 0 && QFileInfo::exists(own.primary)
             && readJournal(own.primary, &primary, &whole, &ignored) && whole
             && primary.unit == own.unit && primary.primary.isEmpty())
-            return recoverJournal(own.primary, depth + 1);
+            return recoverJournal(own.primary, depth + 1, logSink);
         // Without its primary the unit had committed; this one was left over.
         if (QFileInfo::exists(path) && hold(path, &held, &e))
             removeDurably(path);
@@ -337,7 +337,8 @@ Error recoverJournal(const QString &path, int depth)
     for (const Secondary &s : secondaries)
         removeDurably(s.path);
     removeDurably(path);
-    log(QStringLiteral("%1: undid a unit of work that was not finished (%2)")
+    log(logSink,
+        QStringLiteral("%1: undid a unit of work that was not finished (%2)")
                 .arg(path, names.isEmpty() ? QStringLiteral("no changes") : names.join(u", ")));
     return {};
 }
@@ -349,7 +350,7 @@ QString fileName(quint64 unitId)
     return Prefix + QStringLiteral("%1").arg(unitId, 16, 16, QLatin1Char('0')) + Suffix;
 }
 
-Error recover(const QString &directory)
+Error recover(const QString &directory, const LogSink &logSink)
 {
     const QStringList found = QDir(directory).entryList({Prefix + u'*'}, QDir::Files);
     Error first;
@@ -362,7 +363,7 @@ Error recover(const QString &directory)
             if (hold(path, &held, &e))
                 removeDurably(path);
         } else if (journalName(name)) {
-            e = recoverJournal(path, 0);
+            e = recoverJournal(path, 0, logSink);
         }
         if (e && !first)
             first = e;
@@ -487,12 +488,13 @@ Error Writer::sync()
     return {};
 }
 
-Error Writer::remove()
+Error Writer::remove(const LogSink &logSink)
 {
     if (::unlink(QFile::encodeName(m_path).constData()) != 0)
         return ioError(m_path, "cannot remove the journal");
     if (!io::syncDirectory(m_directory))
-        log(QStringLiteral("%1: the removal of %2 may not be durable: %3")
+        log(logSink,
+            QStringLiteral("%1: the removal of %2 may not be durable: %3")
                     .arg(m_directory, m_path, io::lastError()));
     ::close(m_fd);
     m_fd = -1;

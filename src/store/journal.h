@@ -18,6 +18,7 @@
 // belongs to a process that died.
 
 #include "store/error.h"
+#include "store/storelog.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,8 +31,8 @@ QString fileName(quint64 unitId); // "journal-<16 hex digits>.jnl"
 
 // Undoes every unit of work left unfinished in directory by a process that died: restores the
 // before-images, cuts the files back to their sizes before the unit, removes the journals
-// and logs what it did.
-Error recover(const QString &directory);
+// and logs what it did to the sink.
+Error recover(const QString &directory, const LogSink &logSink);
 
 // Undoes the unit of the journal at path (and of its secondaries when it is a primary) without
 // regard to locks: for the owner that gives up. The journals stay; the caller removes them.
@@ -58,8 +59,8 @@ public:
     Error addImage(quint16 id, qint64 offset, const QByteArray &bytes);
     Error addSecondary(const QString &path);
     Error sync();
-    // Removes the file durably and closes it.
-    Error remove();
+    // Removes the file durably and closes it; a removal that may not be durable is logged.
+    Error remove(const LogSink &logSink);
 
 private:
     Writer() = default;

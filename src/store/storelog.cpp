@@ -1,34 +1,9 @@
 #include "store/storelog.h"
 
-#include <QMutex>
-
 namespace store {
 
-namespace {
-
-QMutex sinkMutex;
-
-LogSink &currentSink()
+void log(const LogSink &sink, const QString &line)
 {
-    static LogSink sink;
-    return sink;
-}
-
-} // namespace
-
-void setLogSink(LogSink sink)
-{
-    QMutexLocker lock(&sinkMutex);
-    currentSink() = std::move(sink);
-}
-
-void log(const QString &line)
-{
-    LogSink sink;
-    {
-        QMutexLocker lock(&sinkMutex);
-        sink = currentSink();
-    }
     if (sink)
         sink(line);
 }

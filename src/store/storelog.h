@@ -7,10 +7,10 @@
 namespace store {
 
 // Where the store reports what it did on its own: a unit of work rolled back at open, a cut-off
-// last record left out, a memo pointer that leads nowhere. The program points it at its event
-// log; until then the lines go nowhere.
+// last record left out, a memo pointer that leads nowhere. A table gets the sink it is opened
+// with, the work areas' one for the tables they open; the program points the work areas' sink
+// at its event log. Without a sink the lines go nowhere.
 using LogSink = std::function<void(const QString &line)>;
-void setLogSink(LogSink sink);
-void log(const QString &line);
+void log(const LogSink &sink, const QString &line);
 
 } // namespace store

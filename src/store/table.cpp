@@ -330,7 +330,10 @@ Table::Table()
 
 Table::~Table() = default;
 
-std::unique_ptr<Table> Table::open(const QString &dbfPath, OpenMode mode, Error *error)
+std::unique_ptr<Table> Table::open(const QString &dbfPath,
+                                   OpenMode mode,
+                                   Error *error,
+                                   LogSink logSink)
 {
     setError(error, {});
     const QString path = existingPathNoCase(dbfPath);
@@ -341,18 +344,19 @@ std::unique_ptr<Table> Table::open(const QString &dbfPath, OpenMode mode, Error 
         return nullptr;
     }
     // A pack or zap cut off is completed or undone, so that the files belong together.
-    if (Error e = rewrite::recover(path)) {
+    if (Error e = rewrite::recover(path, logSink)) {
         setError(error, e);
         return nullptr;
     }
     // What a unit of work left unfinished there is undone before anything is read.
-    if (Error e = journal::recover(QFileInfo(path).absolutePath())) {
+    if (Error e = journal::recover(QFileInfo(path).absolutePath(), logSink)) {
         setError(error, e);
         return nullptr;
     }
     std::unique_ptr<Table> t(new Table);
     t->d->path = path;
     t->d->mode = mode;
+    t->d->logSink = std::move(logSink);
     const QByteArray native = QFile::encodeName(path);
     int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0 && (errno == EACCES || errno == EROFS) && mode == OpenMode::Shared) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/error.h"
+#include "store/storelog.h"
 #include "store/tabledef.h"
 #include "store/value.h"
 
@@ -30,7 +31,11 @@ struct Field
 class Table
 {
 public:
-    static std::unique_ptr<Table> open(const QString &dbfPath, OpenMode mode, Error *error);
+    // What the open and later changes repair on their own goes to the sink.
+    static std::unique_ptr<Table> open(const QString &dbfPath,
+                                       OpenMode mode,
+                                       Error *error,
+                                       LogSink logSink = {});
     // Creates (replacing nothing: fails when the file exists) and opens exclusively.
     static std::unique_ptr<Table> create(const QString &dbfPath,
                                          const QList<FieldDef> &fields,

@@ -31,6 +31,7 @@ struct Table::Impl
     WriteGuard *guard = nullptr; // while a unit of work runs on the table
     // What the open tolerated (openWarnings()).
     QStringList warnings;
+    LogSink logSink; // where what the table repairs on its own is reported
     mutable bool memoDamageLogged = false;
     // Told after the table's bytes changed under it (a unit of work rolled back), once the
     // header is read again and the caches are dropped; what keeps derived state adds itself.

@@ -20,7 +20,7 @@ Error Table::Impl::leaveOutCutRecord(qint64 fileSize)
                                  .arg(fileSize - recordOffset(last))
                                  .arg(layout.recordLength);
     warnings.append(what);
-    log(what);
+    log(logSink, what);
     layout.recordCount = last - 1;
     if (!writable)
         return {};
@@ -46,7 +46,7 @@ void Table::Impl::noteMemoDamage(const Field &field, const QString &why) const
     if (memoDamageLogged)
         return;
     memoDamageLogged = true;
-    log(QStringLiteral("%1: field %2: %3").arg(path, field.name, why));
+    log(logSink, QStringLiteral("%1: field %2: %3").arg(path, field.name, why));
 }
 
 Error Table::Impl::afterExternalChange()

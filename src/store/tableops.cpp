@@ -68,10 +68,11 @@ Error appendFrom(Table &target, const QString &sourcePath, AppendReport *report)
     r = AppendReport();
     r.source = sourcePath;
     Error e;
-    const std::unique_ptr<Table> source = Table::open(sourcePath, OpenMode::Shared, &e);
+    const TableAccess::Impl &impl = TableAccess::impl(target);
+    const std::unique_ptr<Table> source = Table::open(
+            sourcePath, OpenMode::Shared, &e, impl.logSink);
     if (!source)
         return e;
-    const TableAccess::Impl &impl = TableAccess::impl(target);
     const QList<Field> &fields = target.fields();
     QList<int> from; // per target field, the source field or -1
     for (const Field &f : fields)

@@ -259,7 +259,8 @@ Error writeNew(TableAccess::Impl &t, Keep keep, NewFiles *out)
             if (!memo->copy(block, &moved))
                 return ioError(out->memo, QStringLiteral("cannot write a memo"));
             if (moved == 0)
-                log(QStringLiteral("%1: record %2 field %3: its memo led nowhere and is left "
+                log(t.logSink,
+                    QStringLiteral("%1: record %2 field %3: its memo led nowhere and is left "
                                    "empty by the pack")
                             .arg(t.path)
                             .arg(r)
@@ -374,7 +375,7 @@ Error run(TableAccess::Impl &t, Keep keep)
     return {};
 }
 
-Error recover(const QString &dbfPath)
+Error recover(const QString &dbfPath, const LogSink &logSink)
 {
     const QString marker = dbfPath + MarkerSuffix;
     const bool marked = exists(marker);
@@ -392,13 +393,14 @@ Error recover(const QString &dbfPath)
         if (!finishSwitch(dbfPath, memos))
             return ioError(dbfPath,
                            QStringLiteral("cannot complete the interrupted rewrite of the table"));
-        log(QStringLiteral("%1: completed a pack or zap that was cut off").arg(dbfPath));
+        log(logSink, QStringLiteral("%1: completed a pack or zap that was cut off").arg(dbfPath));
         return {};
     }
     for (const QString &m : memos)
         removeFile(m + NewSuffix);
     removeFile(dbfPath + NewSuffix);
-    log(QStringLiteral("%1: removed the files of a pack or zap that was cut off").arg(dbfPath));
+    log(logSink,
+        QStringLiteral("%1: removed the files of a pack or zap that was cut off").arg(dbfPath));
     return {};
 }
 

@@ -24,6 +24,7 @@ enum class Keep { Live, None };
 Error run(TableAccess::Impl &table, Keep keep);
 
 // Completes or undoes a rewrite that was cut off, for the table at dbfPath.
-Error recover(const QString &dbfPath);
+// What it did goes to the sink.
+Error recover(const QString &dbfPath, const LogSink &logSink);
 
 } // namespace store::rewrite

@@ -373,7 +373,8 @@ void TableIndexes::beforeChange()
         const QString cdx = findFileNoCase(info.path(),
                                            info.completeBaseName() + QStringLiteral(".cdx"));
         if (!cdx.isEmpty() && QFile::remove(cdx))
-            log(QStringLiteral("%1 removed: it no longer matches %2").arg(cdx, m_table.path));
+            log(m_table.logSink,
+                QStringLiteral("%1 removed: it no longer matches %2").arg(cdx, m_table.path));
     }
     if (anyBuilt() && changedByOthers())
         markStale();

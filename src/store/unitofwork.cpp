@@ -76,6 +76,7 @@ struct UnitOfWork::Impl
     Error failure;
     bool finished = false;
     quint16 nextFileId = 1;
+    LogSink logSink; // that of the first table joined that has one
 
     Error fail(const Error &e)
     {
@@ -211,6 +212,8 @@ Error UnitOfWork::Impl::join(TableImpl &table)
                            QStringLiteral("%1 takes part in another unit of work").arg(table.path));
     if (!table.writable)
         return {};
+    if (!logSink)
+        logSink = table.logSink;
     auto m = std::make_unique<Member>();
     m->table = &table;
     const QFileInfo info(table.path);
@@ -246,12 +249,13 @@ Error UnitOfWork::Impl::rollBack()
         e = journal::undo(journals.front().writer->path());
         if (!e) {
             for (auto it = journals.rbegin(); it != journals.rend(); ++it) {
-                if (Error removed = it->writer->remove(); removed && !e)
+                if (Error removed = it->writer->remove(logSink); removed && !e)
                     e = removed;
             }
         }
         if (e)
-            log(QStringLiteral("a unit of work could not be undone at once; the next open "
+            log(logSink,
+                QStringLiteral("a unit of work could not be undone at once; the next open "
                                "undoes it: %1")
                         .arg(e.reason));
     }
@@ -331,13 +335,13 @@ Error UnitOfWork::commit()
     }
     if (!d->journals.empty()) {
         // Removing the primary is the commit; secondaries left behind are seen as done.
-        if (Error e = d->journals.front().writer->remove()) {
+        if (Error e = d->journals.front().writer->remove(d->logSink)) {
             d->rollBack();
             return e;
         }
         for (size_t i = 1; i < d->journals.size(); ++i) {
-            if (Error e = d->journals[i].writer->remove())
-                log(e.reason);
+            if (Error e = d->journals[i].writer->remove(d->logSink))
+                log(d->logSink, e.reason);
         }
     }
     d->release();

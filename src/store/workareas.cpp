@@ -306,6 +306,7 @@ struct WorkAreas::Impl
     // One Table per file, whatever the number of slots it is open in.
     QHash<QString, std::weak_ptr<Table>> open;
     QHash<QString, TableDef> definitions; // by lower-case name
+    LogSink logSink;
 };
 
 WorkAreas::WorkAreas()
@@ -364,6 +365,16 @@ QString WorkAreas::resolve(const QString &tableName) const
     return {};
 }
 
+void WorkAreas::setLogSink(LogSink sink)
+{
+    d->logSink = std::move(sink);
+}
+
+const LogSink &WorkAreas::logSink() const
+{
+    return d->logSink;
+}
+
 void WorkAreas::setHideDeleted(bool hide)
 {
     d->settings->hideDeleted = hide;
@@ -416,7 +427,7 @@ Error WorkAreas::use(int slot, const QString &nameOrPath, OpenMode mode)
         }
     } else {
         Error e;
-        std::unique_ptr<Table> opened = Table::open(path, mode, &e);
+        std::unique_ptr<Table> opened = Table::open(path, mode, &e, d->logSink);
         if (!opened)
             return e;
         table = std::move(opened);

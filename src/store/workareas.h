@@ -97,6 +97,10 @@ public:
     // Path of the first hit of name.dbf (case-insensitive) on the search path; empty if none.
     QString resolve(const QString &tableName) const;
 
+    // Where the tables they open report what they repair on their own (see storelog.h).
+    void setLogSink(LogSink sink);
+    const LogSink &logSink() const;
+
     void setHideDeleted(bool hide); // run-wide
     bool hideDeleted() const;
     void setExclusiveDefault(bool exclusive); // the mode of use() without an explicit mode

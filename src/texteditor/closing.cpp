@@ -64,7 +64,7 @@ printing::OutputDevice outputDevice(app::RunContext &ctx, const config::FcVar &f
 
 void printOnce(app::RunContext &ctx, const config::FcVar &fc)
 {
-    printing::DocumentOutput &out = printing::documentOutput();
+    printing::DocumentOutput &out = printing::documentOutput(ctx);
     const store::WorkArea &header = ctx.workAreas().area(app::slot::header);
     if (header.logical(u"frans"))
         out.fraprint(ctx);
@@ -108,7 +108,7 @@ bool complete(app::RunContext &ctx, app::Screen &screen, bool vdu)
     ctx.vars.printheader = true;
     screen.clear();
 
-    printing::DocumentOutput &out = printing::documentOutput();
+    printing::DocumentOutput &out = printing::documentOutput(ctx);
     if (fc.fcdepannag)
         ctx.vars.printnum = 1;
     out.select(ctx, outputDevice(ctx, fc));
@@ -125,7 +125,7 @@ bool complete(app::RunContext &ctx, app::Screen &screen, bool vdu)
     areas.select(app::slot::header);
     const store::WorkArea &header = areas.area(app::slot::header);
     if (vdu && !fc.cpsenderid.trimmed().isEmpty() && !header.logical(u"fccarpass") && !ctx.vars.off)
-        carpass::carPassServices().carpass(ctx);
+        carpass::carPassServices(ctx).carpass(ctx);
     areas.select(app::slot::header);
     return true;
 }

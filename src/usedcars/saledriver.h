@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/scopedoverride.h"
-
 #include <QString>
 
 namespace app {
@@ -21,14 +19,12 @@ enum class SaleMode {
 SaleMode parseSaleMode(const QString &word);
 
 // The used-car sale driver sits above the document flows, which open it again for a stored
-// sale; the program puts it in place when it starts, and `fcokk` goes to it.
+// sale; the program puts it in the run's services when it starts, and `fcokk` goes to it.
 class SaleDriver
 {
 public:
     virtual ~SaleDriver() = default;
     virtual void fcokk(app::RunContext &ctx, SaleMode mode) = 0;
 };
-
-using ScopedSaleDriver = app::ScopedOverride<SaleDriver>;
 
 } // namespace usedcars

@@ -10,7 +10,7 @@ class RunContext;
 // Those not built yet only say so: nothing else happens.
 namespace usedcars {
 
-// The used-car sale in the mode asked for. Goes to the driver the program put in place.
+// The used-car sale in the mode asked for. Goes to the driver in the run's services.
 void fcokk(app::RunContext &ctx, SaleMode mode);
 
 } // namespace usedcars

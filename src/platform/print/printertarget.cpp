@@ -63,4 +63,9 @@ void PrinterTarget::abandon()
     m_printer.reset();
 }
 
+std::shared_ptr<Target> DefaultPrinter::target(const QString &documentName)
+{
+    return std::make_shared<PrinterTarget>(QString(), documentName);
+}
+
 } // namespace print

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/print/directprinter.h"
 #include "platform/print/paintertarget.h"
 
 #include <QPrinter>
@@ -26,6 +27,13 @@ private:
     QString m_documentName;
     int m_copies;
     std::unique_ptr<QPrinter> m_printer;
+};
+
+// The system's default printer, for prints without a dialog.
+class DefaultPrinter : public DirectPrinter
+{
+public:
+    std::shared_ptr<Target> target(const QString &documentName) override;
 };
 
 } // namespace print

@@ -4,8 +4,8 @@
 #include "app/runcontext.h"
 #include "customers/formhost.h"
 #include "platform/textfile.h"
+#include "platform/textviewer.h"
 #include "usedcarflows/balance/autorapform.h"
-#include "usedcarflows/balance/textviewer.h"
 #include "usedcarflows/stock/currentconfig.h"
 #include "usedcarflows/usedcarflows.h"
 
@@ -57,7 +57,7 @@ void yearlyBalance(app::RunContext &ctx, const QDate &today)
     if (const store::Error e = areas.use(app::slot::fcvar, QStringLiteral("fcvar")))
         ctx.ui().message(e.reason, app::Icon::Stop);
     if (written)
-        textViewer().show(path);
+        app::textViewer(ctx).show(path);
 }
 
 void autorap(app::RunContext &ctx)

@@ -71,11 +71,12 @@ private:
 
 } // namespace
 
-SalePrinters &salePrinters()
+SalePrinters &salePrinters(app::RunContext &ctx)
 {
-    static PendingSalePrinters pending;
-    SalePrinters *scoped = ScopedSalePrinters::current();
-    return scoped ? *scoped : pending;
+    std::shared_ptr<SalePrinters> &printers = ctx.services.salePrinters;
+    if (!printers)
+        printers = std::make_shared<PendingSalePrinters>();
+    return *printers;
 }
 
 } // namespace usedcars

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/scopedoverride.h"
-
 #include <QString>
 
 namespace app {
@@ -10,7 +8,7 @@ class RunContext;
 
 // The four print variants of a used-car sale invoice and its PDF archive copy. Each variant
 // prints the invoice of the header current in slot 1 once on the device chosen through
-// `printing::documentOutput()`, with the car current in slot 9, the buyer in slot 2 and, when
+// `printing::documentOutput(ctx)`, with the car current in slot 9, the buyer in slot 2 and, when
 // the warranty rule holds, the warranty record in slot 11; `zoekfc` and `printnum` are set.
 namespace usedcars {
 
@@ -46,9 +44,7 @@ public:
     virtual bool okkarchive(app::RunContext &ctx) = 0;
 };
 
-// The printers of the run: the ones a ScopedSalePrinters put in place, else the program's own.
-SalePrinters &salePrinters();
-
-using ScopedSalePrinters = app::ScopedOverride<SalePrinters>;
+// The printers of the run, the program's own unless the run's services hold others.
+SalePrinters &salePrinters(app::RunContext &ctx);
 
 } // namespace usedcars

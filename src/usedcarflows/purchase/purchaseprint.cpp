@@ -39,7 +39,7 @@ void printPurchase(app::RunContext &ctx)
     const config::FcVar fc = config::readFcVar(areas.area(app::slot::fcvar));
     if (fc.fcdepannag)
         v.printnum = 1;
-    printing::DocumentOutput &output = printing::documentOutput();
+    printing::DocumentOutput &output = printing::documentOutput(ctx);
     if (!output.select(ctx, purchaseDevice(ctx, fc))) {
         ctx.ui().message(QStringLiteral("De printer kon niet gekozen worden."), app::Icon::Stop);
         output.reset(ctx);
@@ -49,7 +49,7 @@ void printPurchase(app::RunContext &ctx)
     const bool frans = areas.area(app::slot::klanten).logical(u"frans");
     store::WorkArea &car = areas.area(app::slot::okkazie);
     areas.select(app::slot::okkazie);
-    PurchasePrinters &printers = purchasePrinters();
+    PurchasePrinters &printers = purchasePrinters(ctx);
     const int copies = v.printnum;
     bool deedPrinted = false;
     for (int copy = 0; copy < copies; ++copy) {

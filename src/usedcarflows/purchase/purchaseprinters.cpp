@@ -1,6 +1,7 @@
 #include "usedcarflows/purchase/purchaseprinters.h"
 
 #include "app/notyet.h"
+#include "app/runcontext.h"
 
 #include <QSet>
 
@@ -35,11 +36,12 @@ private:
 
 } // namespace
 
-PurchasePrinters &purchasePrinters()
+PurchasePrinters &purchasePrinters(app::RunContext &ctx)
 {
-    static PendingPurchasePrinters pending;
-    PurchasePrinters *scoped = ScopedPurchasePrinters::current();
-    return scoped ? *scoped : pending;
+    std::shared_ptr<PurchasePrinters> &printers = ctx.services.purchasePrinters;
+    if (!printers)
+        printers = std::make_shared<PendingPurchasePrinters>();
+    return *printers;
 }
 
 } // namespace usedcars

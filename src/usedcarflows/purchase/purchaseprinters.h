@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/scopedoverride.h"
-
 namespace app {
 class RunContext;
 }
@@ -27,10 +25,8 @@ public:
     virtual void finish(app::RunContext &ctx) = 0;
 };
 
-// The printers of the run: the ones a ScopedPurchasePrinters put in place, else the program's
-// own, which are not built yet: each says so once per print job and produces nothing.
-PurchasePrinters &purchasePrinters();
-
-using ScopedPurchasePrinters = app::ScopedOverride<PurchasePrinters>;
+// The printers of the run, the program's own unless the run's services hold others; the
+// program's own are not built yet: each says so once per print job and produces nothing.
+PurchasePrinters &purchasePrinters(app::RunContext &ctx);
 
 } // namespace usedcars

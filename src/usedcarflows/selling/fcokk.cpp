@@ -92,10 +92,10 @@ public:
             device.kind = printing::OutputDevice::Kind::Paper;
             device.printer = m_fc.printnaam.trimmed();
         }
-        printing::DocumentOutput &output = printing::documentOutput();
+        printing::DocumentOutput &output = printing::documentOutput(m_ctx);
         m_areas.select(app::slot::header);
         if (output.select(m_ctx, device)) {
-            SalePrinters &printers = salePrinters();
+            SalePrinters &printers = salePrinters(m_ctx);
             printers.print(m_ctx,
                            saleVariant(area(app::slot::header).logical(u"frans"), m_fc.eserver));
             printers.finish(m_ctx);

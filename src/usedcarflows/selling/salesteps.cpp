@@ -201,8 +201,8 @@ void printSale(app::RunContext &ctx, const config::FcVar &fc, SalePrint kind)
         if (store::Error e = storeUnprintedTotals(header, ctx.workAreas().area(app::slot::okkazie)))
             ctx.ui().message(e.reason, app::Icon::Stop);
     }
-    printing::DocumentOutput &output = printing::documentOutput();
-    SalePrinters &printers = salePrinters();
+    printing::DocumentOutput &output = printing::documentOutput(ctx);
+    SalePrinters &printers = salePrinters(ctx);
     if (!pdfAlone && (!commission || v.printnum > 0) && output.pdfPrinterInstalled(ctx)) {
         const int copies = v.printnum;
         printers.okkarchive(ctx);

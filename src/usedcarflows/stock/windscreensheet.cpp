@@ -1,7 +1,8 @@
 #include "usedcarflows/stock/windscreensheet.h"
 
 #include "app/runcontext.h"
-#include "platform/print/printertarget.h"
+#include "platform/print/directprinter.h"
+#include "platform/print/printjob.h"
 #include "platform/report/engine.h"
 #include "platform/report/parser.h"
 #include "usedcarflows/usedcarflows.h"
@@ -38,15 +39,16 @@ bool printWindscreenSheet(app::RunContext &ctx, int rn, print::Target &target)
     return true;
 }
 
-// On the default printer, without a dialog; the list stays as it was.
+// On the run's direct printer, the default one, without a dialog; the list stays as it was.
 void okkazieblad(app::RunContext &ctx, int rn)
 {
-    if (print::Target *target = ScopedWindscreenTarget::current()) {
-        printWindscreenSheet(ctx, rn, *target);
+    const QString name = QStringLiteral("okkazieblad");
+    if (!ctx.services.directPrinter) {
+        app::serviceMissing(ctx, name);
         return;
     }
-    print::PrinterTarget printer({}, QStringLiteral("okkazieblad"));
-    printWindscreenSheet(ctx, rn, printer);
+    const std::shared_ptr<print::Target> target = ctx.services.directPrinter->target(name);
+    printWindscreenSheet(ctx, rn, *target);
 }
 
 } // namespace usedcars

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/scopedoverride.h"
-
 namespace app {
 class RunContext;
 }
@@ -15,9 +13,5 @@ namespace usedcars {
 // report template "okkazieblad", printed on the target. Says why when it cannot; true when
 // the sheet was printed.
 bool printWindscreenSheet(app::RunContext &ctx, int rn, print::Target &target);
-
-// Where `okkazieblad` prints: the target a ScopedWindscreenTarget put in place, else the
-// default printer.
-using ScopedWindscreenTarget = app::ScopedOverride<print::Target>;
 
 } // namespace usedcars
