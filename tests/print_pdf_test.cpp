@@ -1,6 +1,6 @@
 #include "platform/print/fonts.h"
 #include "platform/print/pdftarget.h"
-#include "platform/print/printertarget.h"
+#include "platform/printer/printertarget.h"
 #include "platform/print/printjob.h"
 #include "print_testutil.h"
 

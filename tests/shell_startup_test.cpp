@@ -4,7 +4,7 @@
 #include "config/flagstring.h"
 #include "editor/forms/qteditorhost.h"
 #include "lists/forms/invoicelistdialog.h"
-#include "platform/print/printertarget.h"
+#include "platform/printer/printertarget.h"
 #include "shell/forms/widgetservices.h"
 #include "shell/installservices.h"
 #include "shell/lock.h"

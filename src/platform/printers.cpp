@@ -1,7 +1,5 @@
 #include "platform/printers.h"
 
-#include <QPrinterInfo>
-
 namespace platform {
 
 bool Printers::has(const QString &name) const
@@ -14,16 +12,6 @@ bool Printers::has(const QString &name) const
             return true;
     }
     return false;
-}
-
-QStringList SystemPrinters::names() const
-{
-    return QPrinterInfo::availablePrinterNames();
-}
-
-QString SystemPrinters::defaultName() const
-{
-    return QPrinterInfo::defaultPrinterName();
 }
 
 } // namespace platform

@@ -16,12 +16,12 @@ public:
     bool has(const QString &name) const;
 };
 
-// The print spooler's printers (CUPS on this system), through Qt's print support.
-class SystemPrinters : public Printers
+// No printers at all: what a run has until the program puts the system's printers in place.
+class NoPrinters : public Printers
 {
 public:
-    QStringList names() const override;
-    QString defaultName() const override;
+    QStringList names() const override { return {}; }
+    QString defaultName() const override { return {}; }
 };
 
 class FakePrinters : public Printers

@@ -13,7 +13,8 @@ namespace platform {
 // tests can put fakes in.
 struct Probes
 {
-    std::unique_ptr<Printers> printers = std::make_unique<SystemPrinters>();
+    // The program puts the system's printers in place at start (platform/printer).
+    std::unique_ptr<Printers> printers = std::make_unique<NoPrinters>();
     std::unique_ptr<PdfOutput> pdf = std::make_unique<NativePdfOutput>();
     std::unique_ptr<MailClientProbe> mail = std::make_unique<SystemMailClientProbe>();
     std::unique_ptr<IdCardTool> idCard = std::make_unique<SystemIdCardTool>();

@@ -3,7 +3,8 @@
 #include "app/runcontext.h"
 #include "editor/forms/qteditorhost.h"
 #include "lists/forms/invoicelistdialog.h"
-#include "platform/print/printertarget.h"
+#include "platform/printer/printertarget.h"
+#include "platform/printer/systemprinters.h"
 
 namespace shell::forms {
 
@@ -12,6 +13,7 @@ void installWidgetServices(app::RunContext &ctx)
     ctx.services.editorHost = std::make_shared<editor::forms::QtEditorHost>();
     ctx.services.invoiceListHost = std::make_shared<lists::forms::QtInvoiceListHost>();
     ctx.services.directPrinter = std::make_shared<print::DefaultPrinter>();
+    ctx.probes.printers = std::make_unique<platform::SystemPrinters>();
 }
 
 } // namespace shell::forms

@@ -6,8 +6,9 @@ class RunContext;
 
 namespace shell::forms {
 
-// Fills the services of the run that need widgets or the printer: the window of the document
-// editor, the dialog of the invoice list and the default printer of prints without a dialog.
+// Fills the services and probes of the run that need widgets or the printer: the window of the
+// document editor, the dialog of the invoice list, the default printer of prints without a
+// dialog and the system's printers.
 void installWidgetServices(app::RunContext &ctx);
 
 } // namespace shell::forms

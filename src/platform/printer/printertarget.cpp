@@ -1,4 +1,4 @@
-#include "platform/print/printertarget.h"
+#include "platform/printer/printertarget.h"
 
 #include <QPrinterInfo>
 
