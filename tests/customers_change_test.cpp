@@ -11,6 +11,7 @@
 
 namespace {
 
+using namespace app;
 using namespace customers;
 using customerstest::s;
 

@@ -1,6 +1,6 @@
+#include "app/forms/boundformdialog.h"
+#include "app/forms/listdialog.h"
 #include "customers/dealerlists.h"
-#include "customers/forms/boundformdialog.h"
-#include "customers/forms/listdialog.h"
 #include "customers/kilometer.h"
 #include "customers/klantedit.h"
 #include "customers/platecheck.h"
@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace app;
 using namespace customers;
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+using namespace app;
 using namespace customers;
 using customerstest::s;
 

@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+using namespace app;
 using namespace customers;
 using customerstest::s;
 

@@ -9,6 +9,7 @@
 
 namespace {
 
+using namespace app;
 using namespace customers;
 using customerstest::s;
 

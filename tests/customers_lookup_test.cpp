@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 
+using namespace app;
 using namespace customers;
 using customerstest::s;
 

@@ -19,6 +19,7 @@
 #include <deque>
 #include <random>
 
+using namespace app;
 using namespace customers;
 
 namespace {

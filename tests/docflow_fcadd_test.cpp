@@ -1,14 +1,15 @@
 #include "customers/klantedit.h"
 #include "customers/placeholder.h"
-#include "docflow_fcadd_fixture.h"
 #include "docflow/fcadd.h"
 #include "docflow/fcaddcustomer.h"
 #include "docflow/fcaddform.h"
+#include "docflow_fcadd_fixture.h"
 #include "editor/fconscr.h"
 #include "platform/idcardtool.h"
 
 #include <QRegularExpression>
 
+using namespace app;
 using namespace customers;
 using docflowtest::boxNames;
 using docflowtest::buttonNames;

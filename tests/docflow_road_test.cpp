@@ -7,8 +7,8 @@
 #include "docflow_driver_fixture.h"
 #include "shell_testutil.h"
 
+#include "app/formhost.h"
 #include "codes/codestable.h"
-#include "customers/formhost.h"
 #include "customers/klantentable.h"
 #include "documents/doctables.h"
 #include "editor/documenteditor.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-using customers::FormModel;
+using app::FormModel;
 using doctest::dec;
 using editor::Button;
 using store::Decimal;
@@ -337,7 +337,7 @@ protected:
     shelltest::Install install;
     config::FcVar fc;
     customerstest::ScriptedHost host;
-    customers::ScopedFormHost scopedHost{host};
+    app::ScopedFormHost scopedHost{host};
     ListScript listHost;
     lists::ScopedInvoiceListHost scopedList{listHost};
     EditorScript editorHost;
@@ -510,7 +510,7 @@ TEST_F(Road, ANewInvoiceChangedAtOnceThenAnotherForAKnownCustomer)
         f.leaveDate(QStringLiteral("fcdat"), invoiceDate);
         f.press(QStringLiteral("OK"));
     });
-    host.list([](customers::ListModel &l) {
+    host.list([](app::ListModel &l) {
         ASSERT_EQ(l.rowCount(), 1);
         l.click(0);
     });

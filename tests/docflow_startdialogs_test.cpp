@@ -1,10 +1,11 @@
-#include "docflow_fcadd_fixture.h"
 #include "docflow/startdialogfields.h"
 #include "docflow/startdialogs.h"
+#include "docflow_fcadd_fixture.h"
 #include "rental/rentaltables.h"
 
 #include <algorithm>
 
+using namespace app;
 using namespace customers;
 using docflowtest::boxNames;
 using docflowtest::buttonNames;

@@ -348,10 +348,10 @@ TEST_F(EditorFixture, OdometerAskedWhenMandatory)
             d.km = 0;
             addDocument(d);
             customerstest::ScriptedHost host;
-            customers::ScopedFormHost scoped(host);
+            app::ScopedFormHost scoped(host);
             const bool asked = button == Button::SaveMail ? c.askedByMail : c.askedByPrint;
             if (asked) {
-                host.form([](customers::FormModel &form) {
+                host.form([](app::FormModel &form) {
                     auto &km = static_cast<customers::KilometerForm &>(form);
                     ASSERT_TRUE(km.type(QStringLiteral("54321")));
                     km.press(QStringLiteral("ok"));
@@ -373,7 +373,7 @@ TEST_F(EditorFixture, NoOdometerPromptInTheQuoteBookOrWhenNotMandatory)
     d.km = 0;
     addDocument(d);
     customerstest::ScriptedHost host;
-    customers::ScopedFormHost scoped(host);
+    app::ScopedFormHost scoped(host);
     open()->press(Button::Save);
     flag(eserver::OdometerMandatory, "1");
     book(documents::Book::Quotes);

@@ -304,7 +304,7 @@ protected:
     FakeCarPass carPass;
     carpass::ScopedCarPassServices scopedCarPass{carPass};
     customerstest::ScriptedHost host;
-    customers::ScopedFormHost scopedHost{host};
+    app::ScopedFormHost scopedHost{host};
 };
 
 } // namespace texttest

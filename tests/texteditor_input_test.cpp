@@ -8,10 +8,7 @@ using namespace texttest;
 class TextEditor : public TextEditorFixture
 {
 protected:
-    void run(const char *parameter)
-    {
-        texteditor::fconscr(ctx, QString::fromLatin1(parameter));
-    }
+    void run(const char *parameter) { texteditor::fconscr(ctx, QString::fromLatin1(parameter)); }
     // The last screen the editor closed, row by row.
     QString rowOf(int row) const { return ui.closedScreens().last().rows.at(row); }
 };
@@ -481,7 +478,7 @@ TEST_F(TextEditor, KlantOpensTheCustomerFormAndTakesTheCustomerBack)
     ASSERT_TRUE(klanten().replace(u"btw6", true).ok());
     ASSERT_TRUE(klanten().replace(u"land", QStringLiteral("Nederland")).ok());
     code(QStringLiteral("klanten"));
-    host.form([this](customers::FormModel &f) {
+    host.form([this](app::FormModel &f) {
         EXPECT_TRUE(f.leave(QStringLiteral("straat"), QStringLiteral("Nieuwstraat 9")));
         f.press(QStringLiteral("volgende"));
     });

@@ -10,10 +10,7 @@ using namespace texttest;
 class TextEditorData : public TextEditorFixture
 {
 protected:
-    void run(const char *parameter)
-    {
-        texteditor::fconscr(ctx, QString::fromLatin1(parameter));
-    }
+    void run(const char *parameter) { texteditor::fconscr(ctx, QString::fromLatin1(parameter)); }
 
     void stockOn()
     {
@@ -258,7 +255,7 @@ TEST_F(TextEditorData, SavingANewDocumentWithoutPrintsStoresItsTotals)
     field(QStringLiteral("50"));
     field(QStringLiteral("0"));
     code({}, Key::CtrlW);
-    host.form([](customers::FormModel &f) { f.press(QStringLiteral("opslaan")); });
+    host.form([](app::FormModel &f) { f.press(QStringLiteral("opslaan")); });
 
     run("VDU,ADD");
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using customers::FormModel;
+using app::FormModel;
 using customerstest::readAll;
 
 class FakeViewer : public usedcars::TextViewer
@@ -56,7 +56,7 @@ protected:
 
     FakeViewer viewer;
     usedcars::ScopedTextViewer scopedViewer{viewer};
-    customers::ScopedFormHost scopedHost{host};
+    app::ScopedFormHost scopedHost{host};
 };
 
 TEST_F(BalanceRun, OffersTheCalendarYearAndEndsOnToday)

@@ -3,8 +3,8 @@
 #include "usedcarflows/sale/okkverkform.h"
 #include "usedcars_sale_test_fixture.h"
 
-using customers::FormExit;
-using customers::FormModel;
+using app::FormExit;
+using app::FormModel;
 using usedcars::OkkverkForm;
 using usedcars::Warranty;
 
@@ -15,7 +15,7 @@ using saletest::s;
 QStringList shownBoxes(const FormModel &form)
 {
     QStringList out;
-    for (const customers::Box &b : form.boxes()) {
+    for (const app::Box &b : form.boxes()) {
         if (b.visible)
             out << b.name;
     }
@@ -24,7 +24,7 @@ QStringList shownBoxes(const FormModel &form)
 
 QString label(const FormModel &form, const QString &box)
 {
-    return form.box(box).value_or(customers::Box{}).label;
+    return form.box(box).value_or(app::Box{}).label;
 }
 
 const QStringList firmBoxes = {"aankaank",
@@ -218,7 +218,7 @@ TEST_F(Okkverk, FrenchScreensTakeTheFrenchCaptionsAfterTheFirmsOwn)
                            "Geen garantie, verkoop aan handelaar"}));
     EXPECT_EQ(form.box("brandstof")->options.at(1), "Essence");
     QStringList captions;
-    for (const customers::FormButton &b : form.buttons())
+    for (const app::FormButton &b : form.buttons())
         captions << b.caption;
     EXPECT_EQ(captions,
               QStringList({QString::fromUtf8("Imprimé Facture"),

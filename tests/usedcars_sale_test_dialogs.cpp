@@ -1,4 +1,4 @@
-#include "customers/forms/boundformdialog.h"
+#include "app/forms/boundformdialog.h"
 #include "qtapp.h"
 #include "usedcarflows/sale/garantieform.h"
 #include "usedcarflows/sale/okkverkform.h"
@@ -14,8 +14,8 @@
 #include <QScrollArea>
 #include <QTest>
 
-using customers::FormExit;
-using customers::forms::BoundFormDialog;
+using app::FormExit;
+using forms::BoundFormDialog;
 
 namespace {
 

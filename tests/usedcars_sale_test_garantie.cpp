@@ -1,8 +1,8 @@
 #include "usedcarflows/sale/garantieform.h"
 #include "usedcars_sale_test_fixture.h"
 
-using customers::FormExit;
-using customers::FormModel;
+using app::FormExit;
+using app::FormModel;
 using usedcars::GarantieForm;
 
 namespace {

@@ -13,8 +13,8 @@
 
 namespace sellingtest {
 
-using customers::FormModel;
-using customers::ListModel;
+using app::FormModel;
+using app::ListModel;
 using docflowtest::s;
 using store::Decimal;
 using usedcars::SaleVariant;
@@ -191,7 +191,7 @@ protected:
     }
 
     // The stock list that a sale ends with opens through the run's host.
-    customers::ScopedFormHost scopedHost{host};
+    app::ScopedFormHost scopedHost{host};
     FakePrinters printers;
     usedcars::ScopedSalePrinters scopedPrinters{printers};
     FakeOutput output;

@@ -7,8 +7,8 @@
 namespace {
 
 using namespace usedcars;
-using customers::FormExit;
-using customers::FormModel;
+using app::FormExit;
+using app::FormModel;
 using stocktest::s;
 
 class RecordFormTest : public stocktest::StockFixture
@@ -152,9 +152,9 @@ TEST_F(RecordFormTest, ChassisBoxStoresUpperCaseCutTo17AndWarns)
         SCOPED_TRACE(s(c.typed));
         const qsizetype before = ui.messages().size();
         run(car, [&](FormModel &form) {
-            const customers::Box box = form.box("chassis").value();
+            const app::Box box = form.box("chassis").value();
             EXPECT_EQ(box.maxLength, 17);
-            EXPECT_EQ(box.scan, customers::ScanRule::Restart);
+            EXPECT_EQ(box.scan, app::ScanRule::Restart);
             EXPECT_TRUE(form.leave("chassis", c.typed)); // the warnings refuse nothing
             EXPECT_EQ(form.text("chassis"), c.stored);
             form.escape();

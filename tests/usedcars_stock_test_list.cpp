@@ -10,9 +10,9 @@
 namespace {
 
 using namespace usedcars;
-using customers::FormExit;
-using customers::ListAction;
-using customers::ListModel;
+using app::FormExit;
+using app::ListAction;
+using app::ListModel;
 using stocktest::dec;
 using stocktest::s;
 
@@ -63,7 +63,7 @@ TEST_F(StockListTest, OpensOnTheUnsoldCarsWithTheUnsoldEntryChosen)
     EXPECT_EQ(list.cell(0, 0), "05/02/2024");
     EXPECT_EQ(list.cell(0, 6), "8950.00");
     QStringList headings;
-    for (const customers::ListColumn &c : list.columns())
+    for (const app::ListColumn &c : list.columns())
         headings << c.caption;
     EXPECT_EQ(headings,
               (QStringList{"indatum",
@@ -362,12 +362,12 @@ TEST_F(StockListTest, ClickAndEnterOpenTheRecordFormOnTheCarSoldOrNot)
     StockList list(*ctx, host);
     list.press("clear");
     QStringList seen;
-    host.form([&](customers::FormModel &form) {
+    host.form([&](app::FormModel &form) {
         seen << form.text("merk");
         form.escape();
     });
     list.click(1);
-    host.form([&](customers::FormModel &form) {
+    host.form([&](app::FormModel &form) {
         seen << form.text("merk");
         form.escape();
     });
@@ -388,7 +388,7 @@ TEST_F(StockListTest, NewCarButtonOpensTheRecordFormOnANewCarAndKeepsTheFilter)
     add({{"merk", "Opel Astra"}});
     addSold("BMW 320d", 240001);
     StockList list(*ctx, host);
-    host.form([](customers::FormModel &form) {
+    host.form([](app::FormModel &form) {
         form.leave("merk", "VW Golf");
         form.escape();
     });
@@ -397,7 +397,7 @@ TEST_F(StockListTest, NewCarButtonOpensTheRecordFormOnANewCarAndKeepsTheFilter)
     EXPECT_EQ(list.currentRow(), 1);
     EXPECT_EQ(list.cell(1, 0), ctx->formatDate(QDate::currentDate()));
 
-    host.form([](customers::FormModel &form) { form.press("cancel"); });
+    host.form([](app::FormModel &form) { form.press("cancel"); });
     list.press("nieuw");
     EXPECT_EQ(makes(list), (QStringList{"Opel Astra", "VW Golf"}));
     EXPECT_TRUE(deleted(cars().table()->recordCount()));
@@ -408,7 +408,7 @@ TEST_F(StockListTest, ProgramOpensItsTablesAndClosesThemAfterwards)
 {
     add({{"merk", "Opel Astra"}});
     ctx->workAreas().closeAll();
-    const customers::ScopedFormHost scoped(host);
+    const app::ScopedFormHost scoped(host);
     int rows = -1;
     host.list([&](ListModel &list) {
         rows = list.rowCount();

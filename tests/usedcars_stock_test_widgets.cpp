@@ -1,8 +1,8 @@
 // The stock list in its window, with the colours of its rows, and the launcher's window.
 
+#include "app/forms/listdialog.h"
 #include "app/forms/menubaroff.h"
 #include "app/forms/qtui.h"
-#include "customers/forms/listdialog.h"
 #include "qtapp.h"
 #include "usedcarflows/stock/okkschermwindow.h"
 #include "usedcarflows/stock/stocklist.h"
@@ -34,7 +34,7 @@ TEST_F(StockWindows, ListPaintsTheRowsOfDepositsAndOfTradeInsToBePriced)
     add({{"merk", "Voorschot"}, {"voorschot", dec("500")}, {"catprijs", dec("-1")}});
     add({{"merk", "Overname"}, {"catprijs", dec("-1")}});
     StockList list(*ctx, host);
-    customers::forms::ListDialog dialog(list);
+    ::forms::ListDialog dialog(list);
     dialog.show();
     QApplication::processEvents();
     QTableView *table = dialog.table();

@@ -1,6 +1,6 @@
 #include "customers/customerentries.h"
 
-#include "customers/formhost.h"
+#include "app/formhost.h"
 #include "customers/klantenlijst.h"
 #include "customers/klantenxls.h"
 #include "customers/labels.h"
@@ -9,7 +9,7 @@ namespace customers {
 
 void klantenlijst1(app::RunContext &ctx)
 {
-    klantenlijst1(ctx, formHost(ctx));
+    klantenlijst1(ctx, app::formHost(ctx));
 }
 
 void klantenxls(app::RunContext &ctx)

@@ -7,7 +7,7 @@
 
 namespace customers {
 
-void showDealerCars(app::RunContext &ctx, FormHost &host, ListFilter *listFilter)
+void showDealerCars(app::RunContext &ctx, app::FormHost &host, ListFilter *listFilter)
 {
     store::WorkArea &k = ctx.workAreas().area(app::slot::klanten);
     if (k.eof())

@@ -1,8 +1,8 @@
 #include "customers/dealers.h"
 
+#include "app/formhost.h"
 #include "app/runcontext.h"
 #include "customers/blanks.h"
-#include "customers/formhost.h"
 #include "customers/recordkinds.h"
 
 namespace customers {
@@ -16,9 +16,9 @@ store::WorkArea &klanten(app::RunContext &ctx)
 
 // Runs the list with the filter in place and leaves the chosen record current, or `back`.
 template<typename List>
-FormExit runFiltered(app::RunContext &ctx, FormHost &host, List &list, quint32 back)
+app::FormExit runFiltered(app::RunContext &ctx, app::FormHost &host, List &list, quint32 back)
 {
-    const FormExit exit = runModal(host, list);
+    const app::FormExit exit = app::runModal(host, list);
     store::WorkArea &k = klanten(ctx);
     k.clearFilter();
     const quint32 chosen = list.chosen();
@@ -36,12 +36,12 @@ quint32 currentRecord(const store::WorkArea &k)
 
 } // namespace
 
-bool flowStops(const app::RunContext &ctx, FormExit exit)
+bool flowStops(const app::RunContext &ctx, app::FormExit exit)
 {
-    return exit == FormExit::Escape || ctx.vars.stopfactuur;
+    return exit == app::FormExit::Escape || ctx.vars.stopfactuur;
 }
 
-FormExit fczoekkh(app::RunContext &ctx, FormHost &host)
+app::FormExit fczoekkh(app::RunContext &ctx, app::FormHost &host)
 {
     store::WorkArea &k = klanten(ctx);
     const quint32 before = currentRecord(k);
@@ -54,7 +54,7 @@ FormExit fczoekkh(app::RunContext &ctx, FormHost &host)
     return runFiltered(ctx, host, list, before);
 }
 
-FormExit fczoekkw(app::RunContext &ctx, FormHost &host, const NewVehicleSeed &seed)
+app::FormExit fczoekkw(app::RunContext &ctx, app::FormHost &host, const NewVehicleSeed &seed)
 {
     store::WorkArea &k = klanten(ctx);
     const quint32 master = currentRecord(k);
@@ -63,13 +63,13 @@ FormExit fczoekkw(app::RunContext &ctx, FormHost &host, const NewVehicleSeed &se
     return runFiltered(ctx, host, list, master);
 }
 
-FormExit wagenzoek2(app::RunContext &ctx, FormHost &host)
+app::FormExit wagenzoek2(app::RunContext &ctx, app::FormHost &host)
 {
     Wagenzoek2List list(ctx, host);
-    return runModal(host, list);
+    return app::runModal(host, list);
 }
 
-bool dealerFlow(app::RunContext &ctx, FormHost &host, DealerStart start)
+bool dealerFlow(app::RunContext &ctx, app::FormHost &host, DealerStart start)
 {
     if (start == DealerStart::Lookup && flowStops(ctx, fczoekkh(ctx, host)))
         return false;
@@ -89,14 +89,14 @@ bool dealerFlow(app::RunContext &ctx, FormHost &host, DealerStart start)
     return !flowStops(ctx, autoedit(ctx, host));
 }
 
-FormExit wagenzoek2(app::RunContext &ctx)
+app::FormExit wagenzoek2(app::RunContext &ctx)
 {
-    return wagenzoek2(ctx, formHost(ctx));
+    return wagenzoek2(ctx, app::formHost(ctx));
 }
 
 bool dealerFlow(app::RunContext &ctx, DealerStart start)
 {
-    return dealerFlow(ctx, formHost(ctx), start);
+    return dealerFlow(ctx, app::formHost(ctx), start);
 }
 
 } // namespace customers

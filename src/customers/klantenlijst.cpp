@@ -1,10 +1,10 @@
 #include "customers/klantenlijst.h"
 
+#include "app/formhost.h"
 #include "app/forms/menubaroff.h"
 #include "app/runcontext.h"
 #include "customers/dealercars.h"
 #include "customers/formconfig.h"
-#include "customers/formhost.h"
 #include "customers/history.h"
 #include "customers/klantedit.h"
 #include "customers/klanteditform.h"
@@ -91,7 +91,7 @@ bool matchesCustomerSearch(const store::WorkArea &k, SearchField field, const QS
     return false;
 }
 
-KlantenLijst::KlantenLijst(app::RunContext &ctx, FormHost &host)
+KlantenLijst::KlantenLijst(app::RunContext &ctx, app::FormHost &host)
     : KlantenRows(ctx)
     , m_host(host)
     , m_filter(klanten())
@@ -104,7 +104,7 @@ KlantenLijst::KlantenLijst(app::RunContext &ctx, FormHost &host)
     reload();
 }
 
-QList<ListColumn> KlantenLijst::columns() const
+QList<app::ListColumn> KlantenLijst::columns() const
 {
     return headings(listColumns);
 }
@@ -114,7 +114,7 @@ QString KlantenLijst::cell(int row, int column) const
     return columnCell(listColumns, row, column);
 }
 
-QList<FormButton> KlantenLijst::buttons() const
+QList<app::FormButton> KlantenLijst::buttons() const
 {
     return {{QStringLiteral("zoek"),
              m_french ? QStringLiteral("Chercher") : QStringLiteral("Zoek")},
@@ -123,13 +123,13 @@ QList<FormButton> KlantenLijst::buttons() const
              m_french ? QStringLiteral("Nouveau client") : QStringLiteral("Nieuwe klant")}};
 }
 
-QList<Box> KlantenLijst::boxes() const
+QList<app::Box> KlantenLijst::boxes() const
 {
-    Box text = textBox(
+    app::Box text = app::textBox(
             searchBox, 0, m_french ? QStringLiteral("Chercher sur") : QStringLiteral("Zoeken op "));
-    Box field;
+    app::Box field;
     field.name = fieldBox;
-    field.kind = BoxKind::Choice;
+    field.kind = app::BoxKind::Choice;
     field.label = m_french ? QStringLiteral("Dans champs") : QStringLiteral("In Veld");
     for (const SearchItem &item : searchItems)
         field.options << caption(m_french, item.dutch, item.french);
@@ -224,13 +224,13 @@ void KlantenLijst::newCustomer()
     reload();
 }
 
-QList<ListAction> KlantenLijst::menu(int row) const
+QList<app::ListAction> KlantenLijst::menu(int row) const
 {
     if (!validRow(row))
         return {};
     const store::Table *table = klanten().table();
     const bool dealer = table->value(m_rows[row], table->fieldIndex(u"handelaar")).toBool();
-    QList<ListAction> out;
+    QList<app::ListAction> out;
     for (const MenuItem &item : menuItems)
         out.append({QString::fromUtf16(item.name), caption(m_french, item.dutch, item.french)});
     // Only a dealer master has cars to manage, in either language.
@@ -290,7 +290,7 @@ void KlantenLijst::dealerCars(int row)
     reload();
 }
 
-void klantenlijst1(app::RunContext &ctx, FormHost &host)
+void klantenlijst1(app::RunContext &ctx, app::FormHost &host)
 {
     store::WorkAreas &areas = ctx.workAreas();
     areas.use(app::slot::fcvar, QStringLiteral("fcvar"));

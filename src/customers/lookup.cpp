@@ -1,9 +1,9 @@
 #include "customers/lookup.h"
 
+#include "app/formhost.h"
 #include "app/runcontext.h"
 #include "customers/eid.h"
 #include "customers/formconfig.h"
-#include "customers/formhost.h"
 #include "customers/lookuplists.h"
 #include "customers/placeholder.h"
 #include "customers/vincheck.h"
@@ -42,11 +42,11 @@ void report(app::RunContext &ctx, const store::Error &e)
 
 // Name order, the filter and the pick list; afterwards the filter is gone and the chosen or
 // new record is current.
-FormExit runList(app::RunContext &ctx,
-                 FormHost &host,
-                 IdCardReader &reader,
-                 ListKind kind,
-                 store::WorkArea::Condition condition)
+app::FormExit runList(app::RunContext &ctx,
+                      app::FormHost &host,
+                      IdCardReader &reader,
+                      ListKind kind,
+                      store::WorkArea::Condition condition)
 {
     store::WorkArea &k = klanten(ctx);
     // Deleted records stay out even when the run shows them elsewhere.
@@ -60,7 +60,7 @@ FormExit runList(app::RunContext &ctx,
         list = std::make_unique<KlantenzoekList>(ctx, host, reader);
     else
         list = std::make_unique<Klantenzoek3List>(ctx, host, reader);
-    const FormExit exit = runModal(host, *list);
+    const app::FormExit exit = app::runModal(host, *list);
     k.clearFilter();
     if (list->chosen() != 0)
         k.go(list->chosen());
@@ -86,14 +86,14 @@ bool holdsName(store::Table &table, const QString &name)
 }
 
 // A customer unknown by the card's name is made from the card at once, without a list.
-FormExit newFromCard(app::RunContext &ctx, IdCardReader &reader)
+app::FormExit newFromCard(app::RunContext &ctx, IdCardReader &reader)
 {
     store::WorkArea &k = klanten(ctx);
     if (store::Error e = k.setOrder(nameOrder))
         report(ctx, e);
     if (store::Error e = k.appendBlank()) {
         report(ctx, e);
-        return FormExit::Escape;
+        return app::FormExit::Escape;
     }
     const std::pair<const char16_t *, store::Value> fields[] = {
             {u"nummerpl", ctx.vars.nnplt},
@@ -108,10 +108,10 @@ FormExit newFromCard(app::RunContext &ctx, IdCardReader &reader)
     }
     // An unreadable card leaves the record as it is; the caller's form shows it.
     eidlees(ctx, reader);
-    return FormExit::New;
+    return app::FormExit::New;
 }
 
-FormExit cardPath(app::RunContext &ctx, FormHost &host, IdCardReader &reader)
+app::FormExit cardPath(app::RunContext &ctx, app::FormHost &host, IdCardReader &reader)
 {
     app::SharedVars &v = ctx.vars;
     const QString name = fullName(v.zklant);
@@ -130,9 +130,9 @@ FormExit cardPath(app::RunContext &ctx, FormHost &host, IdCardReader &reader)
 
 enum class Search { Vehicle, Phone };
 
-FormExit lookup(app::RunContext &ctx, FormHost &host, IdCardReader &reader, Search search)
+app::FormExit lookup(app::RunContext &ctx, app::FormHost &host, IdCardReader &reader, Search search)
 {
-    FormExit exit;
+    app::FormExit exit;
     if (ctx.vars.zklanteid) {
         exit = cardPath(ctx, host, reader);
     } else {
@@ -172,26 +172,26 @@ bool matchesSearch(const QString &field, const QString &search)
     return text.isEmpty() || field.toLower().contains(text);
 }
 
-FormExit fczoekk(app::RunContext &ctx, FormHost &host, IdCardReader &reader)
+app::FormExit fczoekk(app::RunContext &ctx, app::FormHost &host, IdCardReader &reader)
 {
     return lookup(ctx, host, reader, Search::Vehicle);
 }
 
-FormExit fczoekka(app::RunContext &ctx, FormHost &host, IdCardReader &reader)
+app::FormExit fczoekka(app::RunContext &ctx, app::FormHost &host, IdCardReader &reader)
 {
     return lookup(ctx, host, reader, Search::Phone);
 }
 
-FormExit fczoekk(app::RunContext &ctx)
+app::FormExit fczoekk(app::RunContext &ctx)
 {
     EidenvReader reader(*ctx.probes.idCard);
-    return fczoekk(ctx, formHost(ctx), reader);
+    return fczoekk(ctx, app::formHost(ctx), reader);
 }
 
-FormExit fczoekka(app::RunContext &ctx)
+app::FormExit fczoekka(app::RunContext &ctx)
 {
     EidenvReader reader(*ctx.probes.idCard);
-    return fczoekka(ctx, formHost(ctx), reader);
+    return fczoekka(ctx, app::formHost(ctx), reader);
 }
 
 } // namespace customers

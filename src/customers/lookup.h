@@ -1,12 +1,15 @@
 #pragma once
 
-#include "customers/formmodel.h"
+#include "app/formmodel.h"
 
 #include <QString>
 
+namespace app {
+class FormHost;
+}
+
 namespace customers {
 
-class FormHost;
 class IdCardReader;
 
 // Whether a field holds a search text: the text without its outer blanks occurs anywhere in
@@ -33,13 +36,13 @@ QString withoutOuterBlanks(const QString &text);
 // flowStops() tells whether the caller ends its flow.
 
 // `fczoekk`: by plate, name and VIN. The list has the vehicle columns in vehicle mode.
-FormExit fczoekk(app::RunContext &ctx, FormHost &host, IdCardReader &reader);
+app::FormExit fczoekk(app::RunContext &ctx, app::FormHost &host, IdCardReader &reader);
 // `fczoekka`: by name and phone or GSM number (typed in `znplt`), always without the vehicle
 // columns.
-FormExit fczoekka(app::RunContext &ctx, FormHost &host, IdCardReader &reader);
+app::FormExit fczoekka(app::RunContext &ctx, app::FormHost &host, IdCardReader &reader);
 
 // The same through the form host of the run and the identity-card tool.
-FormExit fczoekk(app::RunContext &ctx);
-FormExit fczoekka(app::RunContext &ctx);
+app::FormExit fczoekk(app::RunContext &ctx);
+app::FormExit fczoekka(app::RunContext &ctx);
 
 } // namespace customers

@@ -1,10 +1,10 @@
 #include "customers/lookuplists.h"
 
+#include "app/formhost.h"
 #include "app/runcontext.h"
 #include "customers/blanks.h"
 #include "customers/eid.h"
 #include "customers/formconfig.h"
-#include "customers/formhost.h"
 #include "customers/platecheck.h"
 #include "customers/recordkinds.h"
 #include "customers/vehiclecopy.h"
@@ -70,17 +70,17 @@ void forNewVehicle(const store::Table &klanten, VehicleCopy &copy)
 // -------------------------------------------------------------------------- klantencopy
 
 KlantenCopyForm::KlantenCopyForm(app::RunContext &ctx)
-    : FormModel()
+    : app::FormModel()
     , m_ctx(ctx)
 {}
 
-QList<Box> KlantenCopyForm::boxes() const
+QList<app::Box> KlantenCopyForm::boxes() const
 {
-    return {textBox(
+    return {app::textBox(
             plateBox, plateLength, QStringLiteral("Geef de nieuwe nummerplaat van de klant :"))};
 }
 
-QList<FormButton> KlantenCopyForm::buttons() const
+QList<app::FormButton> KlantenCopyForm::buttons() const
 {
     return {{nextButton, QStringLiteral("Volgende"), !m_plate.isEmpty()},
             {backButton, QStringLiteral("Terug")}};
@@ -105,18 +105,18 @@ void KlantenCopyForm::press(const QString &button)
 {
     if (button == backButton) {
         m_ctx.vars.stopfactuur = true;
-        close(FormExit::Terug);
+        close(app::FormExit::Terug);
     } else if (button == nextButton && !m_plate.isEmpty()) {
         m_ctx.vars.nnplt = m_plate;
         if (store::Error e = m_ctx.workAreas().area(app::slot::klanten).appendBlank()) {
             showError(m_ctx, e);
             return;
         }
-        close(FormExit::Ok);
+        close(app::FormExit::Ok);
     }
 }
 
-bool copyToNewPlate(app::RunContext &ctx, FormHost &host)
+bool copyToNewPlate(app::RunContext &ctx, app::FormHost &host)
 {
     store::WorkArea &klanten = ctx.workAreas().area(app::slot::klanten);
     if (klanten.eof())
@@ -127,7 +127,7 @@ bool copyToNewPlate(app::RunContext &ctx, FormHost &host)
     KlantenCopyForm form(ctx);
     host.run(form);
     // Only "Volgende" appended a record; any other way out leaves the copied one current.
-    if (form.exit() != FormExit::Ok)
+    if (form.exit() != app::FormExit::Ok)
         return false;
     if (store::Error e = applyVehicleCopy(klanten, ctx.vars.nnplt, copy)) {
         showError(ctx, e);
@@ -138,7 +138,7 @@ bool copyToNewPlate(app::RunContext &ctx, FormHost &host)
 
 // ------------------------------------------------------------------- klantenzoek(3)
 
-KlantenzoekBase::KlantenzoekBase(app::RunContext &ctx, FormHost &host, IdCardReader &reader)
+KlantenzoekBase::KlantenzoekBase(app::RunContext &ctx, app::FormHost &host, IdCardReader &reader)
     : KlantenRows(ctx)
     , m_vehicleMode(formConfig(ctx).vehicleMode)
     , m_host(host)
@@ -146,9 +146,9 @@ KlantenzoekBase::KlantenzoekBase(app::RunContext &ctx, FormHost &host, IdCardRea
     , m_idCardShown(formConfig(ctx).idCardShown)
 {}
 
-QList<FormButton> KlantenzoekBase::buttons() const
+QList<app::FormButton> KlantenzoekBase::buttons() const
 {
-    QList<FormButton> out;
+    QList<app::FormButton> out;
     out.append({manualButton,
                 m_french ? QStringLiteral("Nouveau client")
                          : QStringLiteral("Nieuwe klant manueel inbrengen")});
@@ -172,12 +172,12 @@ void KlantenzoekBase::press(const QString &button)
 
 void KlantenzoekBase::click(int row)
 {
-    pick(row, FormExit::Picked);
+    pick(row, app::FormExit::Picked);
 }
 
 void KlantenzoekBase::enter(int row)
 {
-    pick(row, FormExit::Enter);
+    pick(row, app::FormExit::Enter);
 }
 
 bool KlantenzoekBase::appendNew()
@@ -208,7 +208,7 @@ bool KlantenzoekBase::appendNew()
 void KlantenzoekBase::finishNew()
 {
     m_ctx.vars.nieuweklant = true;
-    choose(klanten().recno(), FormExit::New);
+    choose(klanten().recno(), app::FormExit::New);
 }
 
 void KlantenzoekBase::newCustomer()
@@ -237,11 +237,11 @@ void KlantenzoekBase::newCustomerFromCard()
     finishNew();
 }
 
-QList<ListAction> KlantenzoekBase::menu(int row) const
+QList<app::ListAction> KlantenzoekBase::menu(int row) const
 {
     if (!validRow(row))
         return {};
-    QList<ListAction> out{
+    QList<app::ListAction> out{
             {deleteAction,
              m_french ? QStringLiteral("Suprimer client") : QStringLiteral("Verwijder klant")}};
     if (offersCopy())
@@ -285,7 +285,7 @@ void KlantenzoekBase::copyRow(int row)
     refreshShowing(klanten().recno());
 }
 
-QList<ListColumn> KlantenzoekList::columns() const
+QList<app::ListColumn> KlantenzoekList::columns() const
 {
     return headings(vehicleColumns);
 }
@@ -295,7 +295,7 @@ QString KlantenzoekList::cell(int row, int column) const
     return columnCell(vehicleColumns, row, column);
 }
 
-QList<ListColumn> Klantenzoek3List::columns() const
+QList<app::ListColumn> Klantenzoek3List::columns() const
 {
     return headings(customerColumns);
 }

@@ -1,23 +1,26 @@
 #pragma once
 
+#include "app/formmodel.h"
 #include "customers/dealerlists.h"
-#include "customers/formmodel.h"
+
+namespace app {
+class FormHost;
+}
 
 namespace customers {
 
-class FormHost;
 class IdCardReader;
 
 // `klantencopy`: asks the plate of a customer's new vehicle. "Volgende" shows only once the
 // plate check has accepted a plate that no customer holds.
-class KlantenCopyForm : public FormModel
+class KlantenCopyForm : public app::FormModel
 {
 public:
     explicit KlantenCopyForm(app::RunContext &ctx);
 
     QString title() const override { return QStringLiteral("klantencopy"); }
-    QList<Box> boxes() const override;
-    QList<FormButton> buttons() const override;
+    QList<app::Box> boxes() const override;
+    QList<app::FormButton> buttons() const override;
     QString text(const QString &box) const override;
     bool leave(const QString &box, const QString &text) override;
     // "volgende", "terug".
@@ -37,22 +40,22 @@ private:
 // has a VIN of its own and is no dealer master, so the old car's VIN and the dealer marks stay
 // behind. On the way `stopfactuur` and `nnplt` report the form's outcome; true when the record
 // was made, and it is current.
-bool copyToNewPlate(app::RunContext &ctx, FormHost &host);
+bool copyToNewPlate(app::RunContext &ctx, app::FormHost &host);
 
 // What `klantenzoek` and `klantenzoek3` share: the lookup's rows as its filter and order
 // left them, the new-customer buttons, Cancel, and the right-click menu.
 class KlantenzoekBase : public KlantenRows
 {
 public:
-    KlantenzoekBase(app::RunContext &ctx, FormHost &host, IdCardReader &reader);
+    KlantenzoekBase(app::RunContext &ctx, app::FormHost &host, IdCardReader &reader);
 
     QString title() const override { return QStringLiteral("klantenzoek"); }
-    QList<FormButton> buttons() const override;
+    QList<app::FormButton> buttons() const override;
     // "manueel", "idcard", "cancel".
     void press(const QString &button) override;
     void click(int row) override;
     void enter(int row) override;
-    QList<ListAction> menu(int row) const override;
+    QList<app::ListAction> menu(int row) const override;
     // "verwijder", "copieer".
     void trigger(int row, const QString &action) override;
 
@@ -72,7 +75,7 @@ private:
     void deleteRow(int row);
     void copyRow(int row);
 
-    FormHost &m_host;
+    app::FormHost &m_host;
     IdCardReader &m_reader;
     bool m_idCardShown;
 };
@@ -82,7 +85,7 @@ class KlantenzoekList : public KlantenzoekBase
 {
 public:
     using KlantenzoekBase::KlantenzoekBase;
-    QList<ListColumn> columns() const override;
+    QList<app::ListColumn> columns() const override;
     QString cell(int row, int column) const override;
 
 protected:
@@ -94,7 +97,7 @@ class Klantenzoek3List : public KlantenzoekBase
 {
 public:
     using KlantenzoekBase::KlantenzoekBase;
-    QList<ListColumn> columns() const override;
+    QList<app::ListColumn> columns() const override;
     QString cell(int row, int column) const override;
 
 protected:

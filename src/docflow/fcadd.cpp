@@ -1,11 +1,11 @@
 #include "docflow/fcadd.h"
 
+#include "app/formhost.h"
 #include "app/newmonth.h"
 #include "app/runcontext.h"
 #include "customers/dealers.h"
 #include "customers/eid.h"
 #include "customers/formconfig.h"
-#include "customers/formhost.h"
 #include "docflow/factform.h"
 #include "docflow/fcaddcustomer.h"
 #include "docflow/fcaddform.h"
@@ -34,7 +34,7 @@ void setOrder(app::RunContext &ctx, store::WorkArea &area, const QString &tag)
         ctx.ui().message(e.reason, app::Icon::Stop);
 }
 
-bool prepare(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader)
+bool prepare(app::RunContext &ctx, app::FormHost &host, customers::IdCardReader &reader)
 {
     store::WorkAreas &areas = ctx.workAreas();
     if (!open(ctx, app::slot::lines, QStringLiteral("verkoop")))
@@ -94,7 +94,7 @@ void resetStartVariables(app::SharedVars &v)
     v.stopfactuur = false;
 }
 
-bool fcaddPrepare(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader)
+bool fcaddPrepare(app::RunContext &ctx, app::FormHost &host, customers::IdCardReader &reader)
 {
     const bool through = prepare(ctx, host, reader);
     ctx.workAreas().select(app::slot::header);
@@ -104,7 +104,7 @@ bool fcaddPrepare(app::RunContext &ctx, customers::FormHost &host, customers::Id
 void fcadd(app::RunContext &ctx)
 {
     customers::EidenvReader reader(*ctx.probes.idCard);
-    if (fcaddPrepare(ctx, customers::formHost(ctx), reader))
+    if (fcaddPrepare(ctx, app::formHost(ctx), reader))
         factform(ctx, QStringLiteral("vdu,add"));
     ctx.vars.status.clear();
     ctx.workAreas().select(app::slot::header);

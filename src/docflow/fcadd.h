@@ -1,11 +1,11 @@
 #pragma once
 
 namespace app {
+class FormHost;
 class RunContext;
 struct SharedVars;
 } // namespace app
 namespace customers {
-class FormHost;
 class IdCardReader;
 } // namespace customers
 
@@ -25,6 +25,6 @@ void fcadd(app::RunContext &ctx);
 // number, no odometer, an invoice ("F") dated today, no letterhead override, not stopped.
 void resetStartVariables(app::SharedVars &vars);
 
-bool fcaddPrepare(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader);
+bool fcaddPrepare(app::RunContext &ctx, app::FormHost &host, customers::IdCardReader &reader);
 
 } // namespace documents

@@ -104,9 +104,7 @@ bool appendCustomer(app::RunContext &ctx, const QString &plate, bool withChassis
 
 } // namespace
 
-bool vehicleCustomerStep(app::RunContext &ctx,
-                         customers::FormHost &host,
-                         customers::IdCardReader &reader)
+bool vehicleCustomerStep(app::RunContext &ctx, app::FormHost &host, customers::IdCardReader &reader)
 {
     if (makesNewCustomer(ctx, Search::Plate)) {
         if (!appendCustomer(ctx, newCustomerPlate(ctx), true))
@@ -123,9 +121,7 @@ bool vehicleCustomerStep(app::RunContext &ctx,
     return !flowStops(ctx, customers::klantedit2(ctx, host, mode));
 }
 
-bool generalCustomerStep(app::RunContext &ctx,
-                         customers::FormHost &host,
-                         customers::IdCardReader &reader)
+bool generalCustomerStep(app::RunContext &ctx, app::FormHost &host, customers::IdCardReader &reader)
 {
     if (makesNewCustomer(ctx, Search::Phone)) {
         // The typed telephone number is no plate: a placeholder always.

@@ -3,10 +3,10 @@
 #include <QString>
 
 namespace app {
-class RunContext;
-}
-namespace customers {
 class FormHost;
+class RunContext;
+} // namespace app
+namespace customers {
 class IdCardReader;
 } // namespace customers
 
@@ -24,11 +24,11 @@ inline QString plateOfOtherCustomerMessage(const QString &plate)
 
 // `autobeheer`: by name and plate; `klantedit2` last, or the dealer's forms for a dealer.
 bool vehicleCustomerStep(app::RunContext &ctx,
-                         customers::FormHost &host,
+                         app::FormHost &host,
                          customers::IdCardReader &reader);
 // `algfactuur`: by name and telephone number; `klantedit3` last.
 bool generalCustomerStep(app::RunContext &ctx,
-                         customers::FormHost &host,
+                         app::FormHost &host,
                          customers::IdCardReader &reader);
 
 } // namespace documents

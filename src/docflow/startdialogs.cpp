@@ -1,16 +1,16 @@
 #include "docflow/startdialogs.h"
 
+#include "app/formhost.h"
 #include "app/runcontext.h"
 #include "customers/eid.h"
 #include "customers/formconfig.h"
-#include "customers/formhost.h"
 #include "docflow/startdialogfields.h"
 
 namespace documents {
 
-using customers::Box;
-using customers::FormButton;
-using customers::FormExit;
+using app::Box;
+using app::FormButton;
+using app::FormExit;
 
 namespace {
 
@@ -131,14 +131,14 @@ QList<Box> StartDialogForm::boxes() const
         Box box;
         switch (spec.field) {
         case Dealer:
-            box = customers::checkBox(name, label);
+            box = app::checkBox(name, label);
             break;
         case OrderDate:
         case DocumentDate:
-            box = customers::dateBox(name, label);
+            box = app::dateBox(name, label);
             break;
         default:
-            box = customers::textBox(name, spec.maxLength, label);
+            box = app::textBox(name, spec.maxLength, label);
             box.digitsOnly = spec.field == Number || spec.field == RentalKm
                              || spec.field == RentalKmBack;
             break;
@@ -238,7 +238,7 @@ void StartDialogForm::leaveDate(const QString &box, const QDate &date)
 }
 
 FormExit startDialog(app::RunContext &ctx,
-                     customers::FormHost &host,
+                     app::FormHost &host,
                      StartDialog dialog,
                      customers::IdCardReader &reader)
 {
@@ -252,7 +252,7 @@ FormExit startDialog(app::RunContext &ctx,
 FormExit startDialog(app::RunContext &ctx, StartDialog dialog)
 {
     customers::EidenvReader reader(*ctx.probes.idCard);
-    return startDialog(ctx, customers::formHost(ctx), dialog, reader);
+    return startDialog(ctx, app::formHost(ctx), dialog, reader);
 }
 
 } // namespace documents

@@ -3,10 +3,10 @@
 #include "docflow/startdialogfields.h"
 
 namespace app {
-class RunContext;
-}
-namespace customers {
 class FormHost;
+class RunContext;
+} // namespace app
+namespace customers {
 class IdCardReader;
 } // namespace customers
 
@@ -72,8 +72,8 @@ public:
 
     QString title() const override;
     QString heading() const override;
-    QList<customers::Box> boxes() const override;
-    QList<customers::FormButton> buttons() const override;
+    QList<app::Box> boxes() const override;
+    QList<app::FormButton> buttons() const override;
     QString text(const QString &box) const override;
     bool leave(const QString &box, const QString &text) override;
     bool isChecked(const QString &box) const override;
@@ -91,11 +91,11 @@ private:
 
 // Shows the dialog through the host; gives how it was closed (Escape when the host left it
 // open).
-customers::FormExit startDialog(app::RunContext &ctx,
-                                customers::FormHost &host,
-                                StartDialog dialog,
-                                customers::IdCardReader &reader);
+app::FormExit startDialog(app::RunContext &ctx,
+                          app::FormHost &host,
+                          StartDialog dialog,
+                          customers::IdCardReader &reader);
 // Shows the dialog through the run's form host, with the run's identity-card tool.
-customers::FormExit startDialog(app::RunContext &ctx, StartDialog dialog);
+app::FormExit startDialog(app::RunContext &ctx, StartDialog dialog);
 
 } // namespace documents

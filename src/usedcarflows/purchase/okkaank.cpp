@@ -1,9 +1,9 @@
 #include "usedcarflows/purchase/okkaank.h"
 
+#include "app/formhost.h"
 #include "app/runcontext.h"
 #include "customers/dealers.h"
 #include "customers/eid.h"
-#include "customers/formhost.h"
 #include "customers/klantedit.h"
 #include "customers/lookup.h"
 #include "docflow/startdialogs.h"
@@ -15,7 +15,7 @@ namespace usedcars {
 
 namespace {
 
-using customers::FormExit;
+using app::FormExit;
 
 bool failed(app::RunContext &ctx, const store::Error &e)
 {
@@ -26,7 +26,7 @@ bool failed(app::RunContext &ctx, const store::Error &e)
 }
 
 // The seller current in `klanten`; false when the user stopped.
-bool askSeller(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader)
+bool askSeller(app::RunContext &ctx, app::FormHost &host, customers::IdCardReader &reader)
 {
     app::SharedVars &v = ctx.vars;
     v.zklant = QString(24, u' ');
@@ -55,7 +55,7 @@ bool askSeller(app::RunContext &ctx, customers::FormHost &host, customers::IdCar
     return !v.stopfactuur;
 }
 
-void buy(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader)
+void buy(app::RunContext &ctx, app::FormHost &host, customers::IdCardReader &reader)
 {
     store::WorkAreas &areas = ctx.workAreas();
     if (failed(ctx, areas.use(app::slot::fcvar, QStringLiteral("fcvar")))
@@ -76,7 +76,7 @@ void buy(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReade
 
 } // namespace
 
-void okkaank(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader)
+void okkaank(app::RunContext &ctx, app::FormHost &host, customers::IdCardReader &reader)
 {
     std::unique_ptr<app::Screen> window = ctx.ui().openScreen(25, 80, QStringLiteral("okkaank"));
     buy(ctx, host, reader);
@@ -89,7 +89,7 @@ void okkaank(app::RunContext &ctx, customers::FormHost &host, customers::IdCardR
 void okkaank(app::RunContext &ctx)
 {
     customers::EidenvReader reader(*ctx.probes.idCard);
-    okkaank(ctx, customers::formHost(ctx), reader);
+    okkaank(ctx, app::formHost(ctx), reader);
 }
 
 } // namespace usedcars

@@ -1,10 +1,10 @@
 #pragma once
 
 namespace app {
-class RunContext;
-}
-namespace customers {
 class FormHost;
+class RunContext;
+} // namespace app
+namespace customers {
 class IdCardReader;
 } // namespace customers
 
@@ -14,6 +14,6 @@ namespace usedcars {
 // seller asked in "fcadd3", looked up or made, checked on "klantedit3"; a new car in stock on
 // the purchase form; its documents printed. Ends with every table closed and `fcvar` open in
 // slot 10 again.
-void okkaank(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader);
+void okkaank(app::RunContext &ctx, app::FormHost &host, customers::IdCardReader &reader);
 
 } // namespace usedcars

@@ -1,5 +1,5 @@
+#include "app/formhost.h"
 #include "app/runcontext.h"
-#include "customers/formhost.h"
 #include "customers/klantedit.h"
 #include "documents/betveld.h"
 #include "usedcarflows/sale/buyerheader.h"
@@ -64,13 +64,13 @@ void OkkverkForm::press(const QString &button)
         return;
     if (button == u"print") {
         if (save())
-            close(customers::FormExit::Ok);
+            close(app::FormExit::Ok);
     } else if (button == u"opslaan") {
         // Only a save that goes through gives up the copies: after a refusal the user may
         // still choose to print.
         if (save()) {
             m_ctx.vars.printnum = 0;
-            close(customers::FormExit::Ok);
+            close(app::FormExit::Ok);
         }
     } else if (button == u"klant") {
         editCustomer();
@@ -86,7 +86,7 @@ void OkkverkForm::ctrlW()
         return;
     }
     if (save())
-        close(customers::FormExit::CtrlW);
+        close(app::FormExit::CtrlW);
 }
 
 void OkkverkForm::escape()
@@ -108,12 +108,12 @@ void OkkverkForm::editCustomer()
     areas.select(app::slot::okkazie);
 }
 
-customers::FormExit okkverk(app::RunContext &ctx, customers::FormHost &host)
+app::FormExit okkverk(app::RunContext &ctx, app::FormHost &host)
 {
     const store::WorkArea &car = ctx.workAreas().area(app::slot::okkazie);
     if (!car.isOpen() || car.eof()) {
         ctx.vars.printnum = 0;
-        return customers::FormExit::Escape;
+        return app::FormExit::Escape;
     }
     OkkverkForm form(ctx, host);
     host.run(form);

@@ -1,12 +1,12 @@
 #include "usedcarflows/selling/fcokk.h"
 
+#include "app/formhost.h"
 #include "app/forms/menubaroff.h"
 #include "app/runcontext.h"
 #include "config/fcvar.h"
 #include "config/fcvarrecord.h"
 #include "customers/dealers.h"
 #include "customers/eid.h"
-#include "customers/formhost.h"
 #include "documents/docstore.h"
 #include "printing/documentoutput.h"
 #include "usedcarflows/print/saleprinters.h"
@@ -210,7 +210,7 @@ private:
 
 void runSale(app::RunContext &ctx,
              const QString &mode,
-             customers::FormHost &host,
+             app::FormHost &host,
              customers::IdCardReader &reader)
 {
     ::forms::MenuBarOff menuBarOff;
@@ -231,7 +231,7 @@ void runSale(app::RunContext &ctx,
 void TradeSaleDriver::fcokk(app::RunContext &ctx, const QString &mode)
 {
     customers::EidenvReader reader(*ctx.probes.idCard);
-    runSale(ctx, mode, customers::formHost(ctx), reader);
+    runSale(ctx, mode, app::formHost(ctx), reader);
 }
 
 } // namespace usedcars

@@ -2,8 +2,10 @@
 
 #include "usedcars/saledriver.h"
 
-namespace customers {
+namespace app {
 class FormHost;
+}
+namespace customers {
 class IdCardReader;
 } // namespace customers
 
@@ -15,7 +17,7 @@ namespace usedcars {
 // on the sale form (general mode), and ends, in vehicle mode, with a new stock list.
 void runSale(app::RunContext &ctx,
              const QString &mode,
-             customers::FormHost &host,
+             app::FormHost &host,
              customers::IdCardReader &reader);
 
 // The program's sale driver.

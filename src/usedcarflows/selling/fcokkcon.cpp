@@ -1,17 +1,17 @@
 #include "usedcarflows/selling/fcokkcon.h"
 
+#include "app/formhost.h"
 #include "app/forms/menubaroff.h"
 #include "app/runcontext.h"
 #include "config/fcvar.h"
 #include "customers/dealers.h"
 #include "customers/eid.h"
-#include "customers/formhost.h"
-#include "documents/docstore.h"
 #include "docflow/factform.h"
 #include "docflow/fcadd.h"
 #include "docflow/fcaddcustomer.h"
 #include "docflow/startdialogfields.h"
 #include "docflow/startdialogs.h"
+#include "documents/docstore.h"
 #include "texteditor/fconscr.h"
 #include "usedcarflows/sale/garantieform.h"
 #include "usedcarflows/sale/okkverk.h"
@@ -33,7 +33,7 @@ class CommissionSale : public SaleFlow
 {
 public:
     CommissionSale(app::RunContext &ctx,
-                   customers::FormHost &host,
+                   app::FormHost &host,
                    customers::IdCardReader &reader,
                    app::Screen *window)
         : SaleFlow(ctx, host, reader)
@@ -150,9 +150,7 @@ private:
 
 } // namespace
 
-void runCommissionSale(app::RunContext &ctx,
-                       customers::FormHost &host,
-                       customers::IdCardReader &reader)
+void runCommissionSale(app::RunContext &ctx, app::FormHost &host, customers::IdCardReader &reader)
 {
     ::forms::MenuBarOff menuBarOff;
     std::unique_ptr<app::Screen> window = ctx.ui().openScreen(25, 80, flowName);
@@ -171,7 +169,7 @@ void runCommissionSale(app::RunContext &ctx,
 void fcokkcon(app::RunContext &ctx, const QString & /*parameter*/)
 {
     customers::EidenvReader reader(*ctx.probes.idCard);
-    runCommissionSale(ctx, customers::formHost(ctx), reader);
+    runCommissionSale(ctx, app::formHost(ctx), reader);
 }
 
 } // namespace usedcars

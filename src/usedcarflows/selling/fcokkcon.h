@@ -1,10 +1,10 @@
 #pragma once
 
 namespace app {
-class RunContext;
-}
-namespace customers {
 class FormHost;
+class RunContext;
+} // namespace app
+namespace customers {
 class IdCardReader;
 } // namespace customers
 
@@ -13,8 +13,6 @@ namespace usedcars {
 // The commission sale of the car current in slot 9 through the host and card reader given:
 // the unpaid sale invoice to the buyer, then the commission invoice to the owner in the
 // document editor; afterwards, in vehicle mode, a new stock list.
-void runCommissionSale(app::RunContext &ctx,
-                       customers::FormHost &host,
-                       customers::IdCardReader &reader);
+void runCommissionSale(app::RunContext &ctx, app::FormHost &host, customers::IdCardReader &reader);
 
 } // namespace usedcars

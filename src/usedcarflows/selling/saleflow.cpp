@@ -6,8 +6,8 @@
 #include "customers/dealers.h"
 #include "customers/klantedit.h"
 #include "customers/lookup.h"
-#include "documents/docbook.h"
 #include "docflow/startdialogs.h"
+#include "documents/docbook.h"
 #include "store/workareas.h"
 #include "usedcarflows/usedcarflows.h"
 
@@ -15,7 +15,7 @@ namespace usedcars {
 
 using customers::flowStops;
 
-SaleFlow::SaleFlow(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader)
+SaleFlow::SaleFlow(app::RunContext &ctx, app::FormHost &host, customers::IdCardReader &reader)
     : m_ctx(ctx)
     , m_host(host)
     , m_reader(reader)

@@ -6,10 +6,10 @@
 #include <QString>
 
 namespace app {
-class RunContext;
-}
-namespace customers {
 class FormHost;
+class RunContext;
+} // namespace app
+namespace customers {
 class IdCardReader;
 } // namespace customers
 namespace store {
@@ -24,7 +24,7 @@ namespace usedcars {
 class SaleFlow
 {
 public:
-    SaleFlow(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader);
+    SaleFlow(app::RunContext &ctx, app::FormHost &host, customers::IdCardReader &reader);
 
 protected:
     store::WorkArea &area(int slot);
@@ -43,7 +43,7 @@ protected:
     bool askBuyer();
 
     app::RunContext &m_ctx;
-    customers::FormHost &m_host;
+    app::FormHost &m_host;
     customers::IdCardReader &m_reader;
     store::WorkAreas &m_areas;
     config::FcVar m_fc;

@@ -14,7 +14,7 @@ OkkSchermWindow::OkkSchermWindow(app::RunContext &ctx, QWidget *parent)
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
-    for (const customers::FormButton &fb : m_launcher.buttons()) {
+    for (const app::FormButton &fb : m_launcher.buttons()) {
         auto *button = new QPushButton(fb.caption, this);
         button->setObjectName(fb.name);
         button->setAutoDefault(false);

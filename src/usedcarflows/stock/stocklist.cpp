@@ -1,7 +1,7 @@
 #include "usedcarflows/stock/stocklist.h"
 
+#include "app/formhost.h"
 #include "app/runcontext.h"
-#include "customers/formhost.h"
 #include "customers/lookup.h"
 #include "usedcarflows/stock/currentconfig.h"
 #include "usedcarflows/stock/okkazie2form.h"
@@ -14,11 +14,11 @@ namespace usedcars {
 
 namespace {
 
-using customers::Box;
-using customers::BoxKind;
-using customers::FormButton;
-using customers::ListAction;
-using customers::ListColumn;
+using app::Box;
+using app::BoxKind;
+using app::FormButton;
+using app::ListAction;
+using app::ListColumn;
 
 const QString searchBox = QStringLiteral("zoektekst");
 const QString fieldBox = QStringLiteral("veld");
@@ -97,7 +97,7 @@ bool isUnsold(const store::WorkArea &car)
 
 } // namespace
 
-StockList::StockList(app::RunContext &ctx, customers::FormHost &host)
+StockList::StockList(app::RunContext &ctx, app::FormHost &host)
     : m_ctx(ctx)
     , m_host(host)
     , m_french(currentConfig(ctx).frans)
@@ -167,7 +167,7 @@ QList<FormButton> StockList::buttons() const
 
 QList<Box> StockList::boxes() const
 {
-    Box text = customers::textBox(
+    Box text = app::textBox(
             searchBox, 0, m_french ? QStringLiteral("Chercher sur") : QStringLiteral("Zoeken op "));
     Box field;
     field.name = fieldBox;
@@ -342,7 +342,7 @@ void StockList::runFlowAndClose(int row, const std::function<void()> &flow)
     // are no longer this list's to read.
     m_rows.clear();
     m_current = -1;
-    close(customers::FormExit::Ok);
+    close(app::FormExit::Ok);
 }
 
 void StockList::deleteRow(int row)
@@ -381,11 +381,11 @@ void StockList::putBackInStock(int row)
     reload(m_rows[row]);
 }
 
-customers::FormExit showStockList(app::RunContext &ctx, customers::FormHost &host)
+app::FormExit showStockList(app::RunContext &ctx, app::FormHost &host)
 {
     ctx.workAreas().select(app::slot::okkazie);
     StockList list(ctx, host);
-    return customers::runModal(host, list);
+    return app::runModal(host, list);
 }
 
 } // namespace usedcars

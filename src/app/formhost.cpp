@@ -1,11 +1,11 @@
-#include "customers/formhost.h"
+#include "app/formhost.h"
 
+#include "app/formmodel.h"
+#include "app/forms/qtformhost.h"
 #include "app/forms/qtui.h"
 #include "app/runcontext.h"
-#include "customers/formmodel.h"
-#include "customers/forms/qtformhost.h"
 
-namespace customers {
+namespace app {
 
 namespace {
 
@@ -30,7 +30,7 @@ FormExit runModal(FormHost &host, ListModel &list)
     return list.isClosed() ? list.exit() : FormExit::Escape;
 }
 
-FormHost &formHost(const app::RunContext &ctx)
+FormHost &formHost(const RunContext &ctx)
 {
     if (FormHost *scoped = ScopedFormHost::current())
         return *scoped;
@@ -42,4 +42,4 @@ FormHost &formHost(const app::RunContext &ctx)
     return closing;
 }
 
-} // namespace customers
+} // namespace app

@@ -1,15 +1,15 @@
-#include "customers/forms/qtformhost.h"
+#include "app/forms/qtformhost.h"
 
+#include "app/formmodel.h"
+#include "app/forms/boundformdialog.h"
+#include "app/forms/listdialog.h"
 #include "app/forms/maximise.h"
-#include "customers/formmodel.h"
-#include "customers/forms/boundformdialog.h"
-#include "customers/forms/listdialog.h"
 
 #include <QApplication>
 
-namespace customers::forms {
+namespace forms {
 
-void QtFormHost::run(FormModel &form)
+void QtFormHost::run(app::FormModel &form)
 {
     BoundFormDialog dialog(form, QApplication::activeWindow());
     if (form.maximised())
@@ -19,7 +19,7 @@ void QtFormHost::run(FormModel &form)
         form.escape();
 }
 
-void QtFormHost::run(ListModel &list)
+void QtFormHost::run(app::ListModel &list)
 {
     ListDialog dialog(list, QApplication::activeWindow());
     dialog.exec();
@@ -27,4 +27,4 @@ void QtFormHost::run(ListModel &list)
         list.escape();
 }
 
-} // namespace customers::forms
+} // namespace forms

@@ -3,10 +3,8 @@
 #include "app/scopedoverride.h"
 
 namespace app {
-class RunContext;
-}
 
-namespace customers {
+class RunContext;
 
 class FormModel;
 class ListModel;
@@ -30,9 +28,9 @@ FormExit runModal(FormHost &host, ListModel &list);
 // The host the customer screens use: the one a ScopedFormHost put in place, else the program's
 // dialogs under the program's own Ui, else one that closes every form at once with Escape (so
 // a flow run under a test's Ui never waits for a window).
-FormHost &formHost(const app::RunContext &ctx);
+FormHost &formHost(const RunContext &ctx);
 
 // Puts a host in place for as long as it lives; the tests script their forms through one.
 using ScopedFormHost = app::ScopedOverride<FormHost>;
 
-} // namespace customers
+} // namespace app
