@@ -42,7 +42,7 @@ protected:
 TEST_F(Dialogs, ARefusedPlateTakesTheFocusBackAndTerugCloses)
 {
     klanten().go(customer);
-    KlantEdit2Form form(*ctx, host);
+    KlantEdit2Form form(*ctx);
     forms::BoundFormDialog dialog(form);
     auto *plate = child<QLineEdit>(dialog, "nummerpl");
     auto *street = child<QLineEdit>(dialog, "straat");
@@ -80,7 +80,7 @@ TEST_F(Dialogs, AScannedChassisNumberDropsThePercentSign)
 {
     klanten().go(customer);
     ASSERT_TRUE(klanten().replace(u"chassisnr", "OLDVIN").ok());
-    KlantEdit2Form form(*ctx, host);
+    KlantEdit2Form form(*ctx);
     forms::BoundFormDialog dialog(form);
     auto *chassis = child<QLineEdit>(dialog, "chassisnr");
     ASSERT_TRUE(chassis);
@@ -97,7 +97,7 @@ TEST_F(Dialogs, AScannedChassisNumberDropsThePercentSign)
 TEST_F(Dialogs, TheDealerBoxHidesTheVehicleBoxes)
 {
     klanten().go(customer);
-    KlantEdit2Form form(*ctx, host);
+    KlantEdit2Form form(*ctx);
     forms::BoundFormDialog dialog(form);
     dialog.show();
     auto *dealer = child<QCheckBox>(dialog, "handelaar");
@@ -112,7 +112,7 @@ TEST_F(Dialogs, TheDealerBoxHidesTheVehicleBoxes)
 TEST_F(Dialogs, TickingABoxKeepsWhatIsBeingTypedElsewhere)
 {
     klanten().go(customer);
-    KlantEdit2Form form(*ctx, host);
+    KlantEdit2Form form(*ctx);
     forms::BoundFormDialog dialog(form);
     auto *street = child<QLineEdit>(dialog, "straat");
     auto *memo = child<QPlainTextEdit>(dialog, "klantopm");
@@ -136,7 +136,7 @@ TEST_F(Dialogs, TickingABoxKeepsWhatIsBeingTypedElsewhere)
 TEST_F(Dialogs, ADateBoxTakesTheDateWithOrWithoutSlashes)
 {
     klanten().go(customer);
-    KlantEdit2Form form(*ctx, host);
+    KlantEdit2Form form(*ctx);
     forms::BoundFormDialog dialog(form);
     auto *date = child<QLineEdit>(dialog, "ingebruik");
     ASSERT_TRUE(date);

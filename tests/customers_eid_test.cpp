@@ -347,7 +347,6 @@ class Kilometer : public customerstest::CustomersFixture
 
 TEST_F(Kilometer, HandsTheReadingToTheCaller)
 {
-    ScopedFormHost scoped(host);
     host.form([](FormModel &f) {
         f.edited("km", "15");
         f.edited("km", "150400");

@@ -3,7 +3,6 @@
 // A run with `klanten` in slot 2 and the configuration in slot 10, in a temporary directory,
 // and a form host that plays the user's part from a script.
 
-#include "app/formhost.h"
 #include "app/formmodel.h"
 #include "app/runcontext.h"
 #include "app/scriptedui.h"
@@ -78,7 +77,7 @@ inline QString cardDump(const QString &surname, const QString &firstNames)
 
 // Each form or list that opens takes the next step of the script; a form the step left open
 // is closed with Escape and noted, as is one that finds no step of its kind.
-class ScriptedHost : public app::FormHost
+class ScriptedHost : public app::FormScript
 {
 public:
     using FormStep = std::function<void(app::FormModel &)>;
@@ -124,6 +123,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         ctx = std::make_unique<app::RunContext>(ui, dir.path());
+        ui.setFormScript(&host);
         store::WorkAreas &areas = ctx->workAreas();
         areas.define(customers::klantenTable());
         areas.define(config::fcvarTable());

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(ListWindow, TypedTextAndChosenFieldSearchOnZoek)
 {
-    KlantenLijst list(*ctx, host);
+    KlantenLijst list(*ctx);
     forms::ListDialog dialog(list);
     dialog.show();
     auto *text = dialog.findChild<QLineEdit *>("zoektekst");

@@ -127,7 +127,7 @@ protected:
 
     FormExit run(Entry entry)
     {
-        return entry == Entry::Vehicle ? fczoekk(*ctx, host, card) : fczoekka(*ctx, host, card);
+        return entry == Entry::Vehicle ? fczoekk(*ctx, card) : fczoekka(*ctx, card);
     }
 
     // What every outcome leaves: slot 2 selected, no filter, name order, a placeholder drawn.
@@ -300,7 +300,7 @@ TEST_F(Lookup, FrenchHeadersAndButtonsWhereThereAreAny)
                   QStringList({"Suprimer client", "Nouvelle plaque pour client"}));
         list.escape();
     });
-    fczoekk(*ctx, host, card);
+    fczoekk(*ctx, card);
     expectOnScript();
 }
 
@@ -395,7 +395,7 @@ TEST_F(Lookup, EachOutcomeLeavesItsRecordAndFlags)
         // A new customer's name, plate and VIN narrow the list as well: none of them is held.
         search(c.name, c.plate, c.name.isEmpty() ? QString() : "  " + vin);
         host.list([&](ListModel &list) { c.act(list); });
-        EXPECT_EQ(fczoekk(*ctx, host, card), c.exit);
+        EXPECT_EQ(fczoekk(*ctx, card), c.exit);
         EXPECT_EQ(ctx->vars.stopfactuur, c.stopfactuur);
         EXPECT_EQ(ctx->vars.nieuweklant, c.nieuweklant);
         EXPECT_EQ(flowStops(*ctx, c.exit), c.stopfactuur || c.exit == FormExit::Escape);
@@ -420,7 +420,7 @@ TEST_F(Lookup, ANewCustomerInFrenchIsFrenchSpeaking)
     configure([](config::FcVar &fc) { fc.frans = true; });
     search("Dupont");
     host.list([](ListModel &list) { list.press("manueel"); });
-    EXPECT_EQ(fczoekka(*ctx, host, card), FormExit::New);
+    EXPECT_EQ(fczoekka(*ctx, card), FormExit::New);
     EXPECT_TRUE(klanten().logical(u"frans"));
     EXPECT_EQ(klanten().text(u"klantnaam"), "Dupont");
     expectOnScript();
@@ -439,7 +439,7 @@ TEST_F(Lookup, PickingOnAnEmptyListDoesNothing)
         EXPECT_FALSE(list.isClosed());
         list.escape();
     });
-    EXPECT_EQ(fczoekk(*ctx, host, card), FormExit::Escape);
+    EXPECT_EQ(fczoekk(*ctx, card), FormExit::Escape);
     expectOnScript();
 }
 
@@ -453,7 +453,7 @@ TEST_F(Lookup, ACardNameFoundInAnyCaseShowsEveryCustomerHoldingIt)
         listed = names(list);
         list.click(1);
     });
-    EXPECT_EQ(fczoekk(*ctx, host, card), FormExit::Picked);
+    EXPECT_EQ(fczoekk(*ctx, card), FormExit::Picked);
     EXPECT_EQ(listed, QStringList({"Peeters Jan", "Peeters Jan"}));
     EXPECT_EQ(ctx->vars.zklant, QStringLiteral("PEETERS JAN").leftJustified(32));
     EXPECT_FALSE(ctx->vars.zklanteid);
@@ -488,7 +488,7 @@ TEST_F(Lookup, ACardNameWithoutAnExactMatchMakesTheCustomerWithoutAList)
         ctx->vars.znplt = "1TYPED1";
         ctx->vars.zchass = "   " + vin;
         card.m_dump = c.dump;
-        EXPECT_EQ(fczoekka(*ctx, host, card), FormExit::New);
+        EXPECT_EQ(fczoekka(*ctx, card), FormExit::New);
         EXPECT_TRUE(host.shown.isEmpty());
         EXPECT_FALSE(ctx->vars.nieuweklant);
         EXPECT_FALSE(ctx->vars.stopfactuur);
@@ -506,7 +506,7 @@ TEST_F(Lookup, OnTheCardPathANewCustomerByHandGetsTheCardName)
 {
     searchCard("Peeters Jan");
     host.list([](ListModel &list) { list.press("manueel"); });
-    EXPECT_EQ(fczoekk(*ctx, host, card), FormExit::New);
+    EXPECT_EQ(fczoekk(*ctx, card), FormExit::New);
     EXPECT_EQ(klanten().text(u"klantnaam"), "Peeters Jan");
     EXPECT_TRUE(ctx->vars.nieuweklant);
     expectOnScript();
@@ -525,7 +525,7 @@ TEST_F(Lookup, TheCardButtonMakesACustomerOrSaysTheCardCannotBeRead)
         list.press("idcard");
         EXPECT_EQ(list.exit(), FormExit::New);
     });
-    EXPECT_EQ(fczoekk(*ctx, host, card), FormExit::New);
+    EXPECT_EQ(fczoekk(*ctx, card), FormExit::New);
     EXPECT_EQ(ui.messages(), QStringList({idCardUnreadable}));
     EXPECT_TRUE(ctx->vars.nieuweklant);
     EXPECT_EQ(klanten().text(u"klantnaam"), "Lefèvre Élodie");
@@ -542,7 +542,7 @@ TEST_F(Lookup, TheCardButtonMakesACustomerOrSaysTheCardCannotBeRead)
         EXPECT_FALSE(list.isClosed());
         list.escape();
     });
-    fczoekk(*ctx, host, card);
+    fczoekk(*ctx, card);
     expectOnScript();
 }
 
@@ -594,7 +594,7 @@ TEST_F(Lookup, DeleteAsksAndTheNextOrLastRowBecomesCurrent)
         EXPECT_EQ(list.currentRow(), 2);
         list.enter(list.currentRow());
     });
-    EXPECT_EQ(fczoekk(*ctx, host, card), FormExit::Enter);
+    EXPECT_EQ(fczoekk(*ctx, card), FormExit::Enter);
     EXPECT_EQ(klanten().text(u"klantnaam"), "Peeters Jan");
     const QList<app::ScriptedUi::Shown> asked = ui.log(app::ScriptedUi::Shown::Kind::Message);
     ASSERT_EQ(asked.size(), 3);
@@ -635,7 +635,7 @@ TEST_F(Lookup, TheCopyToANewPlateKeepsTheLookupsState)
         EXPECT_EQ(captions(form.buttons()), QStringList({"Volgende", "Terug"}));
         form.press("volgende");
     });
-    EXPECT_EQ(fczoekk(*ctx, host, card), FormExit::Picked);
+    EXPECT_EQ(fczoekk(*ctx, card), FormExit::Picked);
     EXPECT_FALSE(ctx->vars.stopfactuur);
     EXPECT_EQ(ctx->vars.nnplt, placeholder);
     EXPECT_EQ(ui.messages(), QStringList({plateExistsMessage, plateExistsMessage}));

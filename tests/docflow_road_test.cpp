@@ -7,7 +7,6 @@
 #include "docflow_driver_fixture.h"
 #include "shell_testutil.h"
 
-#include "app/formhost.h"
 #include "codes/codestable.h"
 #include "customers/klantentable.h"
 #include "documents/doctables.h"
@@ -171,6 +170,7 @@ class Road : public ::testing::Test
 protected:
     void SetUp() override
     {
+        install.ui.setFormScript(&host);
         store::WorkAreas &areas = ctx().workAreas();
         for (const store::TableDef &def : {documents::factuurTable(),
                                            documents::verkoopTable(),
@@ -337,7 +337,6 @@ protected:
     shelltest::Install install;
     config::FcVar fc;
     customerstest::ScriptedHost host;
-    app::ScopedFormHost scopedHost{host};
     ListScript listHost;
     lists::ScopedInvoiceListHost scopedList{listHost};
     EditorScript editorHost;

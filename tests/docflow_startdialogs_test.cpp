@@ -324,7 +324,6 @@ TEST_F(StartDialogs, OkKeepsCancelAndEscapeStopEveryDialog)
 
 TEST_F(StartDialogs, EntryPointRunsThroughTheRunsHost)
 {
-    ScopedFormHost scoped(host);
     ctx->probes.idCard = std::make_unique<platform::FakeIdCardTool>();
     host.form([](FormModel &f) {
         EXPECT_EQ(f.title(), QStringLiteral("fcadd3b"));

@@ -348,7 +348,7 @@ TEST_F(EditorFixture, OdometerAskedWhenMandatory)
             d.km = 0;
             addDocument(d);
             customerstest::ScriptedHost host;
-            app::ScopedFormHost scoped(host);
+            ui.setFormScript(&host);
             const bool asked = button == Button::SaveMail ? c.askedByMail : c.askedByPrint;
             if (asked) {
                 host.form([](app::FormModel &form) {
@@ -362,6 +362,7 @@ TEST_F(EditorFixture, OdometerAskedWhenMandatory)
             EXPECT_TRUE(editor->isClosed());
             EXPECT_EQ(host.shown.size(), asked ? 1 : 0) << c.type << c.vin << int(button);
             EXPECT_EQ(stored(u"fckm").toInt(), asked ? 54321 : 0);
+            ui.setFormScript(nullptr);
             ASSERT_TRUE(header().deleteRecord().ok());
         }
     }
@@ -373,7 +374,7 @@ TEST_F(EditorFixture, NoOdometerPromptInTheQuoteBookOrWhenNotMandatory)
     d.km = 0;
     addDocument(d);
     customerstest::ScriptedHost host;
-    app::ScopedFormHost scoped(host);
+    ui.setFormScript(&host);
     open()->press(Button::Save);
     flag(eserver::OdometerMandatory, "1");
     book(documents::Book::Quotes);

@@ -426,6 +426,7 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
+        ui.setFormScript(&host);
         ASSERT_TRUE(klanten().appendBlank().ok());
         const std::pair<const char16_t *, store::Value> fields[] = {
                 {u"nummerpl", QStringLiteral("1ABC123")},
@@ -454,7 +455,6 @@ protected:
     }
 
     customerstest::ScriptedHost host;
-    app::ScopedFormHost scoped{host};
 };
 
 TEST_F(CustomerButton, ChangedCustomerCopiedIntoTheHeaderOnYes)

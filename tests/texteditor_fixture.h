@@ -122,6 +122,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        ui.setFormScript(&host);
         const QString data = dir.filePath(QStringLiteral("data"));
         ASSERT_TRUE(QDir().mkpath(data));
         store::WorkAreas &areas = ctx.workAreas();
@@ -304,7 +305,6 @@ protected:
     FakeCarPass carPass;
     carpass::ScopedCarPassServices scopedCarPass{carPass};
     customerstest::ScriptedHost host;
-    app::ScopedFormHost scopedHost{host};
 };
 
 } // namespace texttest

@@ -56,7 +56,6 @@ protected:
 
     FakeViewer viewer;
     usedcars::ScopedTextViewer scopedViewer{viewer};
-    app::ScopedFormHost scopedHost{host};
 };
 
 TEST_F(BalanceRun, OffersTheCalendarYearAndEndsOnToday)

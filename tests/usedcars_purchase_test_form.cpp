@@ -22,7 +22,7 @@ protected:
         c.go(car); // the form finds its car by number
         ctx->vars.printnum = 2;
         host.form(step);
-        const FormExit e = usedcars::okkaankoop(*ctx, host, recno);
+        const FormExit e = usedcars::okkaankoop(*ctx, recno);
         if (exit)
             *exit = e;
         expectOnScript();

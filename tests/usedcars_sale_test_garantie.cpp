@@ -54,7 +54,7 @@ TEST_F(Garantie, NietUitprintenMarksWithAnXAtCharacter132)
         EXPECT_EQ(f.text("opmsl3"), "Krassen achterbumper");
         f.press("nietprint");
     });
-    EXPECT_EQ(usedcars::garantie(*ctx, host), FormExit::Ok);
+    EXPECT_EQ(usedcars::garantie(*ctx), FormExit::Ok);
     EXPECT_EQ(stored(), opmsl3("Krassen achterbumper", "noot", u'x'));
     EXPECT_EQ(stored().size(), 132);
     EXPECT_TRUE(usedcars::isMarkedNotToPrint(stored()));
@@ -70,7 +70,7 @@ TEST_F(Garantie, UitprintenAndEscapeLeaveTheMarkBlank)
             else
                 f.escape();
         });
-        EXPECT_EQ(usedcars::garantie(*ctx, host), *button ? FormExit::Ok : FormExit::Escape);
+        EXPECT_EQ(usedcars::garantie(*ctx), *button ? FormExit::Ok : FormExit::Escape);
         EXPECT_FALSE(usedcars::isMarkedNotToPrint(stored())) << button;
     }
     EXPECT_TRUE(host.problems.isEmpty()) << s(host.problems.join(", "));
@@ -126,7 +126,7 @@ TEST_F(Garantie, TheMarkIsReadAtCharacter132InEitherCase)
 TEST_F(Garantie, WithoutARecordTheFormIsNotShown)
 {
     ctx->workAreas().close(app::slot::garantie);
-    EXPECT_EQ(usedcars::garantie(*ctx, host), FormExit::Escape);
+    EXPECT_EQ(usedcars::garantie(*ctx), FormExit::Escape);
     EXPECT_TRUE(host.shown.isEmpty());
 }
 

@@ -14,10 +14,7 @@ using namespace sellingtest;
 class SaleDriver : public SellingFixture
 {
 protected:
-    void run(const char *mode = " ")
-    {
-        usedcars::runSale(*ctx, QString::fromLatin1(mode), host, card);
-    }
+    void run(const char *mode = " ") { usedcars::runSale(*ctx, QString::fromLatin1(mode), card); }
 
     // The sale form, with the number of copies typed, left with the button.
     void scriptSaleForm(const char *copies, const char *button)

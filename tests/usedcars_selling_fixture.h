@@ -190,8 +190,6 @@ protected:
         host.list([](ListModel &l) { l.escape(); });
     }
 
-    // The stock list that a sale ends with opens through the run's host.
-    app::ScopedFormHost scopedHost{host};
     FakePrinters printers;
     usedcars::ScopedSalePrinters scopedPrinters{printers};
     FakeOutput output;

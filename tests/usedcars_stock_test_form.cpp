@@ -18,7 +18,7 @@ protected:
     FormExit run(quint32 recno, const std::function<void(FormModel &)> &step)
     {
         host.form(step);
-        return okkazie2(*ctx, host, recno);
+        return okkazie2(*ctx, recno);
     }
     QString label(quint32 recno, const QString &box)
     {

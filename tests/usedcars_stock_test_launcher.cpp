@@ -57,7 +57,6 @@ TEST_F(LauncherTest, ButtonsInEitherLanguage)
 TEST_F(LauncherTest, StockButtonRunsTheListProgramPurchaseButtonThePurchase)
 {
     add({{"merk", "Opel Astra"}});
-    const app::ScopedFormHost scoped(host);
     host.list([](app::ListModel &list) {
         EXPECT_EQ(list.rowCount(), 1);
         list.escape();

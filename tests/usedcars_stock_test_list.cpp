@@ -55,7 +55,7 @@ TEST_F(StockListTest, OpensOnTheUnsoldCarsWithTheUnsoldEntryChosen)
     ASSERT_TRUE(cars().deleteRecord().ok());
     ctx->setHideDeleted(false); // a deleted car stays off the list all the same
 
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     EXPECT_EQ(list.title(), "okklijst1");
     EXPECT_EQ(makes(list), QStringList{"Opel Astra"});
     EXPECT_EQ(list.boxChoice("veld"), int(StockSearch::Unsold));
@@ -86,7 +86,7 @@ TEST_F(StockListTest, OpensOnTheUnsoldCarsWithTheUnsoldEntryChosen)
 TEST_F(StockListTest, FrenchScreensHaveFrenchCaptions)
 {
     french();
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     EXPECT_EQ(list.columns().at(0).caption, "Date d'achat");
     EXPECT_EQ(list.columns().at(7).caption, "1° Inscrit");
     EXPECT_EQ(list.columns().at(11).caption, "Klantnaam");
@@ -128,7 +128,7 @@ TEST_F(StockListTest, SearchMatchesTheTextLiterallyInAnyCase)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(s(c.text));
-        StockList list(*ctx, host);
+        StockList list(*ctx);
         const qsizetype before = ui.messages().size();
         search(list, c.field, c.text);
         EXPECT_EQ(makes(list), c.listed);
@@ -146,7 +146,7 @@ TEST_F(StockListTest, ClearListsEveryCarAndKeepsTheTextAndTheEntry)
 {
     add({{"merk", "Opel Astra"}});
     addSold("BMW 320d", 240001);
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     search(list, StockSearch::Merk, "opel");
     ASSERT_EQ(makes(list), QStringList{"Opel Astra"});
     list.press("clear");
@@ -173,7 +173,7 @@ TEST_F(StockListTest, RowsWithADepositAreYellowTradeInsToBePricedLightRed)
     };
     for (const Case &c : cases)
         add({{"voorschot", dec(c.voorschot)}, {"catprijs", dec(c.catprijs)}});
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     ASSERT_EQ(list.rowCount(), int(std::size(cases)));
     for (int r = 0; r < list.rowCount(); ++r) {
         SCOPED_TRACE(r);
@@ -194,7 +194,7 @@ TEST_F(StockListTest, MenuEnablesTheItemsOfASoldOrAnUnsoldCar)
                                "Reset okkazie, terug in stock plaatsen",
                                "Verkoop okkazie met commissie/consignatievoertuig"};
     {
-        StockList list(*ctx, host);
+        StockList list(*ctx);
         list.press("clear");
         EXPECT_EQ(captions(list.menu(0)), dutch);
         QStringList unsold = dutch;
@@ -205,7 +205,7 @@ TEST_F(StockListTest, MenuEnablesTheItemsOfASoldOrAnUnsoldCar)
         EXPECT_TRUE(list.menu(2).isEmpty());
     }
     french();
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     list.press("clear");
     EXPECT_EQ(captions(list.menu(0), true),
               (QStringList{"Vente occassion",
@@ -219,7 +219,7 @@ TEST_F(StockListTest, MenuEnablesTheItemsOfASoldOrAnUnsoldCar)
 TEST_F(StockListTest, EmptyListIgnoresClicksEnterAndTheMenu)
 {
     addSold("BMW 320d", 240001);
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     ASSERT_EQ(list.rowCount(), 0);
     list.click(0);
     list.enter(-1);
@@ -234,7 +234,7 @@ TEST_F(StockListTest, DeleteAsksAndMakesTheNextCarCurrent)
     const quint32 a = add({{"merk", "A"}});
     const quint32 b = add({{"merk", "B"}});
     const quint32 c = add({{"merk", "C"}});
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     ui.answer(app::Answer::No);
     list.trigger(1, "verwijder");
     EXPECT_FALSE(deleted(b));
@@ -258,7 +258,7 @@ TEST_F(StockListTest, DeleteAsksAndMakesTheNextCarCurrent)
     EXPECT_TRUE(ui.problems().isEmpty());
 
     french();
-    StockList fr(*ctx, host);
+    StockList fr(*ctx);
     ui.answer(app::Answer::No);
     fr.trigger(0, "verwijder");
     EXPECT_EQ(ui.messages().last(), "suprimmer occassion?");
@@ -273,7 +273,7 @@ TEST_F(StockListTest, BackIntoStockClearsTheSaleAndKeepsTheRest)
                              {"klantext", "bvba"},
                              {"catprijs", dec("15000")},
                              {"levdatum", QDate(2024, 3, 2)}});
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     search(list, StockSearch::Merk, "bmw");
     ASSERT_EQ(list.rowCount(), 1);
     list.trigger(0, "terugstock");
@@ -312,7 +312,7 @@ TEST_F(StockListTest, FlowsThatShowAListOfTheirOwnCloseThisOne)
         ctx->workAreas().use(app::slot::okkazie, QStringLiteral("okkazie"));
         ctx->workAreas().select(app::slot::okkazie);
         const quint32 car = add({{"merk", "Opel Astra"}});
-        StockList list(*ctx, host);
+        StockList list(*ctx);
         int row = 0;
         while (list.recnoAt(row) != car)
             ++row;
@@ -333,7 +333,7 @@ TEST_F(StockListTest, WindscreenSheetPrintsTheCarOfTheRowAndTheListStays)
                            {"kmstand", store::Decimal::fromInt(64000)}});
     print::Recorder printer;
     usedcars::ScopedWindscreenTarget onRecorder(printer);
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     list.trigger(1, "okkazieblad");
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_TRUE(printer.finished);
@@ -359,7 +359,7 @@ TEST_F(StockListTest, ClickAndEnterOpenTheRecordFormOnTheCarSoldOrNot)
 {
     add({{"merk", "Opel Astra"}});
     const quint32 sold = addSold("BMW 320d", 240001);
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     list.press("clear");
     QStringList seen;
     host.form([&](app::FormModel &form) {
@@ -387,7 +387,7 @@ TEST_F(StockListTest, NewCarButtonOpensTheRecordFormOnANewCarAndKeepsTheFilter)
 {
     add({{"merk", "Opel Astra"}});
     addSold("BMW 320d", 240001);
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     host.form([](app::FormModel &form) {
         form.leave("merk", "VW Golf");
         form.escape();
@@ -408,7 +408,6 @@ TEST_F(StockListTest, ProgramOpensItsTablesAndClosesThemAfterwards)
 {
     add({{"merk", "Opel Astra"}});
     ctx->workAreas().closeAll();
-    const app::ScopedFormHost scoped(host);
     int rows = -1;
     host.list([&](ListModel &list) {
         rows = list.rowCount();

@@ -33,7 +33,7 @@ TEST_F(StockWindows, ListPaintsTheRowsOfDepositsAndOfTradeInsToBePriced)
     add({{"merk", "Gewoon"}, {"catprijs", dec("9000")}});
     add({{"merk", "Voorschot"}, {"voorschot", dec("500")}, {"catprijs", dec("-1")}});
     add({{"merk", "Overname"}, {"catprijs", dec("-1")}});
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     ::forms::ListDialog dialog(list);
     dialog.show();
     QApplication::processEvents();

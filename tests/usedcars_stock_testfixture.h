@@ -35,6 +35,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         ctx = std::make_unique<app::RunContext>(ui, dir.path());
+        ui.setFormScript(&host);
         const QString data = dir.filePath(QStringLiteral("data"));
         ASSERT_TRUE(QDir().mkpath(data));
         store::WorkAreas &areas = ctx->workAreas();

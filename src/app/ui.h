@@ -11,6 +11,10 @@
 
 namespace app {
 
+class FormModel;
+class ListModel;
+enum class FormExit;
+
 enum class Icon { None, Stop, Question, Exclamation, Information };
 enum class Buttons { Ok, YesNo, AbortRetryIgnore };
 enum class Answer { Ok, Yes, No, Abort, Retry, Ignore, TimedOut };
@@ -66,6 +70,11 @@ public:
     // Opens a character window of rows × cols cells; destroying the screen closes it.
     virtual std::unique_ptr<Screen> openScreen(int rows, int cols, const QString &title = {}) = 0;
 
+    // Shows a form or list modally and gives how the user closed it; one still open when its
+    // window goes counts as closed with Escape.
+    FormExit runForm(FormModel &form);
+    FormExit runList(ListModel &list);
+
     // A message with an OK button: Ok, or TimedOut when its time-out closed it.
     Answer message(const QString &text,
                    Icon icon = Icon::None,
@@ -89,6 +98,11 @@ public:
                                               const QString &mask = {},
                                               const QString &title = {});
     int pickList(const QString &title, const QStringList &entries, int current = 0);
+
+protected:
+    // Shows the form or list and returns once it is closed or its window has gone.
+    virtual void showForm(FormModel &form) = 0;
+    virtual void showList(ListModel &list) = 0;
 };
 
 } // namespace app

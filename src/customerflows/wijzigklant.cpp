@@ -1,7 +1,7 @@
 #include "customerflows/wijzigklant.h"
 
-#include "app/formhost.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "config/fcvarrecord.h"
 #include "customers/dealers.h"
 #include "customers/headercustomer.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 namespace app {
-class FormHost;
 class RunContext;
 } // namespace app
 
@@ -13,6 +12,6 @@ class ListFilter;
 // edit form show them: the dealer's data goes into the copy variables, `klanten` is narrowed
 // to the dealer's vehicles for `wagenzoek2`, and afterwards the list's filter (none without
 // one) and the dealer master are back.
-void showDealerCars(app::RunContext &ctx, app::FormHost &host, ListFilter *listFilter);
+void showDealerCars(app::RunContext &ctx, ListFilter *listFilter);
 
 } // namespace customers

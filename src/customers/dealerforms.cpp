@@ -1,7 +1,7 @@
 #include "customers/dealerforms.h"
 
-#include "app/formhost.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/btwstr.h"
 #include "customers/formboxes.h"
 #include "customers/formconfig.h"
@@ -181,16 +181,16 @@ void AutoEditForm::ctrlW()
     save(app::FormExit::CtrlW);
 }
 
-app::FormExit handedit(app::RunContext &ctx, app::FormHost &host)
+app::FormExit handedit(app::RunContext &ctx)
 {
     HandEditForm form(ctx);
-    return app::runModal(host, form);
+    return ctx.ui().runForm(form);
 }
 
-app::FormExit autoedit(app::RunContext &ctx, app::FormHost &host)
+app::FormExit autoedit(app::RunContext &ctx)
 {
     AutoEditForm form(ctx);
-    return app::runModal(host, form);
+    return ctx.ui().runForm(form);
 }
 
 } // namespace customers

@@ -3,10 +3,6 @@
 #include "app/formmodel.h"
 #include "customers/fuel.h"
 
-namespace app {
-class FormHost;
-}
-
 namespace customers {
 
 // `handedit`: the dealer's name, address, numbers and language on the current record.
@@ -65,7 +61,7 @@ private:
     Fuel m_fuel;
 };
 
-app::FormExit handedit(app::RunContext &ctx, app::FormHost &host);
-app::FormExit autoedit(app::RunContext &ctx, app::FormHost &host);
+app::FormExit handedit(app::RunContext &ctx);
+app::FormExit autoedit(app::RunContext &ctx);
 
 } // namespace customers

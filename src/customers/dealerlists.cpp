@@ -1,7 +1,7 @@
 #include "customers/dealerlists.h"
 
-#include "app/formhost.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/blanks.h"
 #include "customers/dealerforms.h"
 #include "customers/formconfig.h"
@@ -375,15 +375,14 @@ void WagenzoekList::enter(int row)
 
 // --------------------------------------------------------------------- wagenzoek2
 
-Wagenzoek2List::Wagenzoek2List(app::RunContext &ctx, app::FormHost &host)
+Wagenzoek2List::Wagenzoek2List(app::RunContext &ctx)
     : VehicleRows(ctx)
-    , m_host(host)
 {}
 
 void Wagenzoek2List::editVehicle()
 {
     const quint32 vehicle = klanten().recno();
-    autoedit(m_ctx, m_host);
+    autoedit(m_ctx);
     klanten().go(vehicle);
     refreshShowing(vehicle);
 }

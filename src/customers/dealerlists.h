@@ -8,10 +8,6 @@
 #include <span>
 #include <utility>
 
-namespace app {
-class FormHost;
-}
-
 namespace customers {
 
 // Which of the dealer's data, copied into the shared variables, a vehicle list writes into a
@@ -140,7 +136,7 @@ private:
 class Wagenzoek2List : public VehicleRows
 {
 public:
-    Wagenzoek2List(app::RunContext &ctx, app::FormHost &host);
+    Wagenzoek2List(app::RunContext &ctx);
 
     QString title() const override { return QStringLiteral("wagenzoek2"); }
     // "nieuw": a new vehicle with a six-digit placeholder and the copy, then the vehicle form;
@@ -152,8 +148,6 @@ public:
 
 private:
     void editVehicle();
-
-    app::FormHost &m_host;
 };
 
 } // namespace customers

@@ -12,16 +12,16 @@ bool flowStops(const app::RunContext &ctx, app::FormExit exit);
 // (`zklant`, trailing blanks ignored, any case) in `handelzoek`; the typed plate and VIN play
 // no part, they are the car's. Afterwards the filter is gone and the chosen or new dealer is
 // current (the record current before, after a cancel).
-app::FormExit fczoekkh(app::RunContext &ctx, app::FormHost &host);
+app::FormExit fczoekkh(app::RunContext &ctx);
 
 // `fczoekkw`: the dealer's vehicles in `wagenzoek`, the dealer master being current. The
 // seed fills a new vehicle. Afterwards the filter is gone and the chosen or new vehicle is
 // current (the dealer master, after a cancel).
-app::FormExit fczoekkw(app::RunContext &ctx, app::FormHost &host, const NewVehicleSeed &seed = {});
+app::FormExit fczoekkw(app::RunContext &ctx, const NewVehicleSeed &seed = {});
 
 // `wagenzoek2`: the management list; the caller has copied the dealer's data and restricted
 // `klanten` to the dealer's vehicles, and restores its own restriction and record afterwards.
-app::FormExit wagenzoek2(app::RunContext &ctx, app::FormHost &host);
+app::FormExit wagenzoek2(app::RunContext &ctx);
 
 enum class DealerStart {
     Lookup, // the dealer box of the start dialog was ticked: the dealer lookup comes first
@@ -32,10 +32,6 @@ enum class DealerStart {
 // current), its form, the copy of its data with the dealer marks on the master, the vehicle
 // pick list (a new vehicle takes the typed plate and VIN) and the vehicle form. True when it
 // went through: the vehicle is current and the caller opens the document on it.
-bool dealerFlow(app::RunContext &ctx, app::FormHost &host, DealerStart start);
-
-// The same through the form host of the run (see formhost.h).
-app::FormExit wagenzoek2(app::RunContext &ctx);
 bool dealerFlow(app::RunContext &ctx, DealerStart start);
 
 } // namespace customers

@@ -1,6 +1,7 @@
 #include "customers/kilometer.h"
 
-#include "app/formhost.h"
+#include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/formconfig.h"
 
 namespace customers {
@@ -85,7 +86,7 @@ void KilometerForm::escape()
 int kilometer(app::RunContext &ctx, int reading)
 {
     KilometerForm form(reading, formConfig(ctx).french);
-    app::formHost(ctx).run(form);
+    ctx.ui().runForm(form);
     return form.isClosed() ? form.result() : reading;
 }
 

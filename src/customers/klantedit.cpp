@@ -1,7 +1,7 @@
 #include "customers/klantedit.h"
 
-#include "app/formhost.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/btwstr.h"
 #include "customers/dealers.h"
 #include "customers/eid.h"
@@ -38,9 +38,8 @@ store::Error upperPlateAndVin(store::WorkArea &klanten)
 
 // -------------------------------------------------------------------------- klantedit2
 
-KlantEdit2Form::KlantEdit2Form(app::RunContext &ctx, app::FormHost &host, const QString &mode)
+KlantEdit2Form::KlantEdit2Form(app::RunContext &ctx, const QString &mode)
     : CustomerVehicleForm(ctx, mode.contains(u"nieuweklant"))
-    , m_host(host)
 {}
 
 QList<app::Box> KlantEdit2Form::boxes() const
@@ -89,11 +88,11 @@ bool KlantEdit2Form::leavePlate(const QString &text)
 app::FormExit KlantEdit2Form::dealerPath()
 {
     copyDealerData(m_ctx);
-    const app::FormExit picked = fczoekkw(m_ctx, m_host);
+    const app::FormExit picked = fczoekkw(m_ctx);
     // Without a vehicle chosen or made, the vehicle form would open on the dealer master.
     if (picked == app::FormExit::Cancel || picked == app::FormExit::Escape)
         return picked;
-    return autoedit(m_ctx, m_host);
+    return autoedit(m_ctx);
 }
 
 void KlantEdit2Form::press(const QString &button)
@@ -193,26 +192,16 @@ void KlantEdit3Form::ctrlW()
 
 // ------------------------------------------------------------------------ entry points
 
-app::FormExit klantedit2(app::RunContext &ctx, app::FormHost &host, const QString &mode)
-{
-    KlantEdit2Form form(ctx, host, mode);
-    return app::runModal(host, form);
-}
-
 app::FormExit klantedit2(app::RunContext &ctx, const QString &mode)
 {
-    return klantedit2(ctx, app::formHost(ctx), mode);
-}
-
-app::FormExit klantedit3(app::RunContext &ctx, app::FormHost &host)
-{
-    KlantEdit3Form form(ctx);
-    return app::runModal(host, form);
+    KlantEdit2Form form(ctx, mode);
+    return ctx.ui().runForm(form);
 }
 
 app::FormExit klantedit3(app::RunContext &ctx)
 {
-    return klantedit3(ctx, app::formHost(ctx));
+    KlantEdit3Form form(ctx);
+    return ctx.ui().runForm(form);
 }
 
 } // namespace customers

@@ -2,10 +2,6 @@
 
 #include "customers/customervehicleform.h"
 
-namespace app {
-class FormHost;
-}
-
 namespace customers {
 
 // `klantedit2`: the customer with the vehicle, as a document flow has made it current. The
@@ -17,7 +13,7 @@ class KlantEdit2Form : public CustomerVehicleForm
 public:
     // The mode: "nieuweklant" (a customer the lookup has just made), "nieuw", "edit" or blank;
     // only one containing "nieuweklant" changes the form.
-    KlantEdit2Form(app::RunContext &ctx, app::FormHost &host, const QString &mode = {});
+    KlantEdit2Form(app::RunContext &ctx, const QString &mode = {});
 
     QString title() const override { return QStringLiteral("klantedit2"); }
     bool maximised() const override { return true; }
@@ -33,8 +29,6 @@ protected:
 
 private:
     app::FormExit dealerPath();
-
-    app::FormHost &m_host;
 };
 
 // `klantedit3`: the customer alone; the plate is shown, never editable, in vehicle mode only.
@@ -57,9 +51,7 @@ private:
     FormConfig m_config;
 };
 
-app::FormExit klantedit2(app::RunContext &ctx, app::FormHost &host, const QString &mode = {});
 app::FormExit klantedit2(app::RunContext &ctx, const QString &mode = {});
-app::FormExit klantedit3(app::RunContext &ctx, app::FormHost &host);
 app::FormExit klantedit3(app::RunContext &ctx);
 
 } // namespace customers

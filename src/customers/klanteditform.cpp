@@ -1,7 +1,7 @@
 #include "customers/klanteditform.h"
 
-#include "app/formhost.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/dealercars.h"
 #include "customers/eid.h"
 #include "customers/formboxes.h"
@@ -12,12 +12,8 @@
 
 namespace customers {
 
-KlantEditForm::KlantEditForm(app::RunContext &ctx,
-                             app::FormHost &host,
-                             bool made,
-                             ListFilter *listFilter)
+KlantEditForm::KlantEditForm(app::RunContext &ctx, bool made, ListFilter *listFilter)
     : CustomerVehicleForm(ctx, made)
-    , m_host(host)
     , m_listFilter(listFilter)
     , m_made(made)
 {}
@@ -101,7 +97,7 @@ void KlantEditForm::press(const QString &button)
         close(app::FormExit::Terug);
     } else if (button == u"ok" && save()) {
         if (isDealerMaster(klanten()))
-            showDealerCars(m_ctx, m_host, m_listFilter);
+            showDealerCars(m_ctx, m_listFilter);
         close(app::FormExit::Ok);
     }
 }
@@ -113,10 +109,7 @@ void KlantEditForm::escape()
     app::RecordForm::escape();
 }
 
-app::FormExit klantedit(app::RunContext &ctx,
-                        app::FormHost &host,
-                        quint32 recno,
-                        ListFilter *listFilter)
+app::FormExit klantedit(app::RunContext &ctx, quint32 recno, ListFilter *listFilter)
 {
     store::WorkArea &k = ctx.workAreas().area(app::slot::klanten);
     if (!k.isOpen())
@@ -138,8 +131,8 @@ app::FormExit klantedit(app::RunContext &ctx,
         if (k.eof())
             return app::FormExit::Escape;
     }
-    KlantEditForm form(ctx, host, made, listFilter);
-    host.run(form);
+    KlantEditForm form(ctx, made, listFilter);
+    ctx.ui().runForm(form);
     if (!form.isClosed())
         form.escape();
     if (!form.removed() && k.text(u"nummerpl").trimmed().isEmpty()) {

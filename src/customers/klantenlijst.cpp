@@ -1,8 +1,8 @@
 #include "customers/klantenlijst.h"
 
-#include "app/formhost.h"
 #include "app/forms/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/dealercars.h"
 #include "customers/formconfig.h"
 #include "customers/history.h"
@@ -91,9 +91,8 @@ bool matchesCustomerSearch(const store::WorkArea &k, SearchField field, const QS
     return false;
 }
 
-KlantenLijst::KlantenLijst(app::RunContext &ctx, app::FormHost &host)
+KlantenLijst::KlantenLijst(app::RunContext &ctx)
     : KlantenRows(ctx)
-    , m_host(host)
     , m_filter(klanten())
 {
     store::WorkArea &k = klanten();
@@ -214,13 +213,13 @@ void KlantenLijst::edit(int row)
     if (!validRow(row))
         return;
     select(row);
-    klantedit(m_ctx, m_host, m_rows[row], &m_filter);
+    klantedit(m_ctx, m_rows[row], &m_filter);
     reload();
 }
 
 void KlantenLijst::newCustomer()
 {
-    klantedit(m_ctx, m_host, 0, &m_filter);
+    klantedit(m_ctx, 0, &m_filter);
     reload();
 }
 
@@ -278,19 +277,19 @@ void KlantenLijst::history(int row)
 void KlantenLijst::copyRow(int row)
 {
     select(row);
-    if (copyToNewPlate(m_ctx, m_host))
-        klantedit2(m_ctx, m_host, QStringLiteral(" "));
+    if (copyToNewPlate(m_ctx))
+        klantedit2(m_ctx, QStringLiteral(" "));
     reload();
 }
 
 void KlantenLijst::dealerCars(int row)
 {
     select(row);
-    showDealerCars(m_ctx, m_host, &m_filter);
+    showDealerCars(m_ctx, &m_filter);
     reload();
 }
 
-void klantenlijst1(app::RunContext &ctx, app::FormHost &host)
+void klantenlijst1(app::RunContext &ctx)
 {
     store::WorkAreas &areas = ctx.workAreas();
     areas.use(app::slot::fcvar, QStringLiteral("fcvar"));
@@ -299,8 +298,8 @@ void klantenlijst1(app::RunContext &ctx, app::FormHost &host)
     } else {
         areas.select(app::slot::klanten);
         const ::forms::MenuBarOff menuBarOff;
-        KlantenLijst list(ctx, host);
-        host.run(list);
+        KlantenLijst list(ctx);
+        ctx.ui().runList(list);
     }
     areas.closeAll();
     areas.use(app::slot::fcvar, QStringLiteral("fcvar"));

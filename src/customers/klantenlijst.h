@@ -3,10 +3,6 @@
 #include "customers/dealerlists.h"
 #include "customers/listfilter.h"
 
-namespace app {
-class FormHost;
-}
-
 namespace customers {
 
 // The seven fields the customer list searches in, in the order of its field list.
@@ -33,7 +29,7 @@ inline const QString noCustomersFound = QStringLiteral(
 class KlantenLijst : public KlantenRows
 {
 public:
-    KlantenLijst(app::RunContext &ctx, app::FormHost &host);
+    KlantenLijst(app::RunContext &ctx);
 
     QString title() const override { return QStringLiteral("Klantenlijst1"); }
     QList<app::ListColumn> columns() const override;
@@ -69,7 +65,6 @@ private:
     // Reads the rows again and shows the current record when it is among them.
     void reload();
 
-    app::FormHost &m_host;
     ListFilter m_filter;
     QString m_searchText;
     SearchField m_field = SearchField::Naam;
@@ -77,6 +72,6 @@ private:
 
 // The customer list from the menu: opens `fcvar` and `klanten`, shows the list, and closes
 // every table afterwards but `fcvar`.
-void klantenlijst1(app::RunContext &ctx, app::FormHost &host);
+void klantenlijst1(app::RunContext &ctx);
 
 } // namespace customers

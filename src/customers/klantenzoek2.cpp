@@ -1,7 +1,7 @@
 #include "customers/klantenzoek2.h"
 
-#include "app/formhost.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 
 namespace customers {
 
@@ -68,15 +68,10 @@ void Klantenzoek2List::escape()
     app::ListModel::escape();
 }
 
-app::FormExit klantenzoek2(app::RunContext &ctx, app::FormHost &host)
-{
-    Klantenzoek2List list(ctx);
-    return app::runModal(host, list);
-}
-
 app::FormExit klantenzoek2(app::RunContext &ctx)
 {
-    return klantenzoek2(ctx, app::formHost(ctx));
+    Klantenzoek2List list(ctx);
+    return ctx.ui().runList(list);
 }
 
 } // namespace customers

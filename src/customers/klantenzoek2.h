@@ -2,10 +2,6 @@
 
 #include "app/formmodel.h"
 
-namespace app {
-class FormHost;
-}
-
 namespace customers {
 
 // `klantenzoek2`: the finished jobs the workshop module left in `trankl` (slot 7), in record
@@ -35,7 +31,6 @@ private:
     QList<quint32> m_rows;
 };
 
-app::FormExit klantenzoek2(app::RunContext &ctx, app::FormHost &host);
 app::FormExit klantenzoek2(app::RunContext &ctx);
 
 } // namespace customers

@@ -1,7 +1,7 @@
 #include "customers/lookup.h"
 
-#include "app/formhost.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/eid.h"
 #include "customers/formconfig.h"
 #include "customers/lookuplists.h"
@@ -43,7 +43,6 @@ void report(app::RunContext &ctx, const store::Error &e)
 // Name order, the filter and the pick list; afterwards the filter is gone and the chosen or
 // new record is current.
 app::FormExit runList(app::RunContext &ctx,
-                      app::FormHost &host,
                       IdCardReader &reader,
                       ListKind kind,
                       store::WorkArea::Condition condition)
@@ -57,10 +56,10 @@ app::FormExit runList(app::RunContext &ctx,
         report(ctx, e);
     std::unique_ptr<KlantenzoekBase> list;
     if (kind == ListKind::Vehicles)
-        list = std::make_unique<KlantenzoekList>(ctx, host, reader);
+        list = std::make_unique<KlantenzoekList>(ctx, reader);
     else
-        list = std::make_unique<Klantenzoek3List>(ctx, host, reader);
-    const app::FormExit exit = app::runModal(host, *list);
+        list = std::make_unique<Klantenzoek3List>(ctx, reader);
+    const app::FormExit exit = ctx.ui().runList(*list);
     k.clearFilter();
     if (list->chosen() != 0)
         k.go(list->chosen());
@@ -111,7 +110,7 @@ app::FormExit newFromCard(app::RunContext &ctx, IdCardReader &reader)
     return app::FormExit::New;
 }
 
-app::FormExit cardPath(app::RunContext &ctx, app::FormHost &host, IdCardReader &reader)
+app::FormExit cardPath(app::RunContext &ctx, IdCardReader &reader)
 {
     app::SharedVars &v = ctx.vars;
     const QString name = fullName(v.zklant);
@@ -123,18 +122,18 @@ app::FormExit cardPath(app::RunContext &ctx, app::FormHost &host, IdCardReader &
     if (!known)
         return newFromCard(ctx, reader);
     const ListKind kind = formConfig(ctx).vehicleMode ? ListKind::Vehicles : ListKind::Customers;
-    return runList(ctx, host, reader, kind, [name](const store::WorkArea &a) {
+    return runList(ctx, reader, kind, [name](const store::WorkArea &a) {
         return matchesSearch(a.text(u"klantnaam"), name);
     });
 }
 
 enum class Search { Vehicle, Phone };
 
-app::FormExit lookup(app::RunContext &ctx, app::FormHost &host, IdCardReader &reader, Search search)
+app::FormExit lookup(app::RunContext &ctx, IdCardReader &reader, Search search)
 {
     app::FormExit exit;
     if (ctx.vars.zklanteid) {
-        exit = cardPath(ctx, host, reader);
+        exit = cardPath(ctx, reader);
     } else {
         // The texts are taken as values now: the filter never sees later changes.
         const QString name = ctx.vars.zklant;
@@ -158,7 +157,7 @@ app::FormExit lookup(app::RunContext &ctx, app::FormHost &host, IdCardReader &re
             };
         }
         ctx.vars.nnplt = newPlaceholderPlate(*klanten(ctx).table());
-        exit = runList(ctx, host, reader, kind, std::move(condition));
+        exit = runList(ctx, reader, kind, std::move(condition));
     }
     ctx.workAreas().select(app::slot::klanten);
     return exit;
@@ -172,26 +171,26 @@ bool matchesSearch(const QString &field, const QString &search)
     return text.isEmpty() || field.toLower().contains(text);
 }
 
-app::FormExit fczoekk(app::RunContext &ctx, app::FormHost &host, IdCardReader &reader)
+app::FormExit fczoekk(app::RunContext &ctx, IdCardReader &reader)
 {
-    return lookup(ctx, host, reader, Search::Vehicle);
+    return lookup(ctx, reader, Search::Vehicle);
 }
 
-app::FormExit fczoekka(app::RunContext &ctx, app::FormHost &host, IdCardReader &reader)
+app::FormExit fczoekka(app::RunContext &ctx, IdCardReader &reader)
 {
-    return lookup(ctx, host, reader, Search::Phone);
+    return lookup(ctx, reader, Search::Phone);
 }
 
 app::FormExit fczoekk(app::RunContext &ctx)
 {
     EidenvReader reader(*ctx.probes.idCard);
-    return fczoekk(ctx, app::formHost(ctx), reader);
+    return fczoekk(ctx, reader);
 }
 
 app::FormExit fczoekka(app::RunContext &ctx)
 {
     EidenvReader reader(*ctx.probes.idCard);
-    return fczoekka(ctx, app::formHost(ctx), reader);
+    return fczoekka(ctx, reader);
 }
 
 } // namespace customers

@@ -4,10 +4,6 @@
 
 #include <QString>
 
-namespace app {
-class FormHost;
-}
-
 namespace customers {
 
 class IdCardReader;
@@ -36,12 +32,12 @@ QString withoutOuterBlanks(const QString &text);
 // flowStops() tells whether the caller ends its flow.
 
 // `fczoekk`: by plate, name and VIN. The list has the vehicle columns in vehicle mode.
-app::FormExit fczoekk(app::RunContext &ctx, app::FormHost &host, IdCardReader &reader);
+app::FormExit fczoekk(app::RunContext &ctx, IdCardReader &reader);
 // `fczoekka`: by name and phone or GSM number (typed in `znplt`), always without the vehicle
 // columns.
-app::FormExit fczoekka(app::RunContext &ctx, app::FormHost &host, IdCardReader &reader);
+app::FormExit fczoekka(app::RunContext &ctx, IdCardReader &reader);
 
-// The same through the form host of the run and the identity-card tool.
+// The same with the identity-card tool of the run.
 app::FormExit fczoekk(app::RunContext &ctx);
 app::FormExit fczoekka(app::RunContext &ctx);
 

@@ -1,7 +1,7 @@
 #include "customers/lookuplists.h"
 
-#include "app/formhost.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/blanks.h"
 #include "customers/eid.h"
 #include "customers/formconfig.h"
@@ -116,7 +116,7 @@ void KlantenCopyForm::press(const QString &button)
     }
 }
 
-bool copyToNewPlate(app::RunContext &ctx, app::FormHost &host)
+bool copyToNewPlate(app::RunContext &ctx)
 {
     store::WorkArea &klanten = ctx.workAreas().area(app::slot::klanten);
     if (klanten.eof())
@@ -125,7 +125,7 @@ bool copyToNewPlate(app::RunContext &ctx, app::FormHost &host)
     forNewVehicle(*klanten.table(), copy);
     ctx.vars.stopfactuur = false;
     KlantenCopyForm form(ctx);
-    host.run(form);
+    ctx.ui().runForm(form);
     // Only "Volgende" appended a record; any other way out leaves the copied one current.
     if (form.exit() != app::FormExit::Ok)
         return false;
@@ -138,10 +138,9 @@ bool copyToNewPlate(app::RunContext &ctx, app::FormHost &host)
 
 // ------------------------------------------------------------------- klantenzoek(3)
 
-KlantenzoekBase::KlantenzoekBase(app::RunContext &ctx, app::FormHost &host, IdCardReader &reader)
+KlantenzoekBase::KlantenzoekBase(app::RunContext &ctx, IdCardReader &reader)
     : KlantenRows(ctx)
     , m_vehicleMode(formConfig(ctx).vehicleMode)
-    , m_host(host)
     , m_reader(reader)
     , m_idCardShown(formConfig(ctx).idCardShown)
 {}
@@ -279,7 +278,7 @@ void KlantenzoekBase::copyRow(int row)
     // The copy reports through the lookup's own variables; this list still needs them.
     const bool stop = m_ctx.vars.stopfactuur;
     const QString placeholder = m_ctx.vars.nnplt;
-    copyToNewPlate(m_ctx, m_host);
+    copyToNewPlate(m_ctx);
     m_ctx.vars.stopfactuur = stop;
     m_ctx.vars.nnplt = placeholder;
     refreshShowing(klanten().recno());

@@ -3,10 +3,6 @@
 #include "app/formmodel.h"
 #include "customers/dealerlists.h"
 
-namespace app {
-class FormHost;
-}
-
 namespace customers {
 
 class IdCardReader;
@@ -40,14 +36,14 @@ private:
 // has a VIN of its own and is no dealer master, so the old car's VIN and the dealer marks stay
 // behind. On the way `stopfactuur` and `nnplt` report the form's outcome; true when the record
 // was made, and it is current.
-bool copyToNewPlate(app::RunContext &ctx, app::FormHost &host);
+bool copyToNewPlate(app::RunContext &ctx);
 
 // What `klantenzoek` and `klantenzoek3` share: the lookup's rows as its filter and order
 // left them, the new-customer buttons, Cancel, and the right-click menu.
 class KlantenzoekBase : public KlantenRows
 {
 public:
-    KlantenzoekBase(app::RunContext &ctx, app::FormHost &host, IdCardReader &reader);
+    KlantenzoekBase(app::RunContext &ctx, IdCardReader &reader);
 
     QString title() const override { return QStringLiteral("klantenzoek"); }
     QList<app::FormButton> buttons() const override;
@@ -75,7 +71,6 @@ private:
     void deleteRow(int row);
     void copyRow(int row);
 
-    app::FormHost &m_host;
     IdCardReader &m_reader;
     bool m_idCardShown;
 };

@@ -104,33 +104,33 @@ bool appendCustomer(app::RunContext &ctx, const QString &plate, bool withChassis
 
 } // namespace
 
-bool vehicleCustomerStep(app::RunContext &ctx, app::FormHost &host, customers::IdCardReader &reader)
+bool vehicleCustomerStep(app::RunContext &ctx, customers::IdCardReader &reader)
 {
     if (makesNewCustomer(ctx, Search::Plate)) {
         if (!appendCustomer(ctx, newCustomerPlate(ctx), true))
             return false;
     } else {
-        if (flowStops(ctx, customers::fczoekk(ctx, host, reader)) || klanten(ctx).eof())
+        if (flowStops(ctx, customers::fczoekk(ctx, reader)) || klanten(ctx).eof())
             return false;
         if (customers::makeMarksDealer(klanten(ctx).text(u"merk"))
-            && !customers::dealerFlow(ctx, host, customers::DealerStart::Master))
+            && !customers::dealerFlow(ctx, customers::DealerStart::Master))
             return false;
     }
     const QString mode = ctx.vars.nieuweklant ? QStringLiteral("nieuweklant")
                                               : QStringLiteral("nieuw");
-    return !flowStops(ctx, customers::klantedit2(ctx, host, mode));
+    return !flowStops(ctx, customers::klantedit2(ctx, mode));
 }
 
-bool generalCustomerStep(app::RunContext &ctx, app::FormHost &host, customers::IdCardReader &reader)
+bool generalCustomerStep(app::RunContext &ctx, customers::IdCardReader &reader)
 {
     if (makesNewCustomer(ctx, Search::Phone)) {
         // The typed telephone number is no plate: a placeholder always.
         if (!appendCustomer(ctx, customers::newPlaceholderPlate(*klanten(ctx).table()), false))
             return false;
-    } else if (flowStops(ctx, customers::fczoekka(ctx, host, reader)) || klanten(ctx).eof()) {
+    } else if (flowStops(ctx, customers::fczoekka(ctx, reader)) || klanten(ctx).eof()) {
         return false;
     }
-    return !flowStops(ctx, customers::klantedit3(ctx, host));
+    return !flowStops(ctx, customers::klantedit3(ctx));
 }
 
 } // namespace documents

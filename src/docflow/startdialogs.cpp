@@ -1,7 +1,7 @@
 #include "docflow/startdialogs.h"
 
-#include "app/formhost.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/eid.h"
 #include "customers/formconfig.h"
 #include "docflow/startdialogfields.h"
@@ -237,13 +237,10 @@ void StartDialogForm::leaveDate(const QString &box, const QDate &date)
         m_ctx.vars.zdatum = date;
 }
 
-FormExit startDialog(app::RunContext &ctx,
-                     app::FormHost &host,
-                     StartDialog dialog,
-                     customers::IdCardReader &reader)
+FormExit startDialog(app::RunContext &ctx, StartDialog dialog, customers::IdCardReader &reader)
 {
     StartDialogForm form(ctx, dialog, reader);
-    host.run(form);
+    ctx.ui().runForm(form);
     if (!form.isClosed())
         form.escape();
     return form.exit();
@@ -252,7 +249,7 @@ FormExit startDialog(app::RunContext &ctx,
 FormExit startDialog(app::RunContext &ctx, StartDialog dialog)
 {
     customers::EidenvReader reader(*ctx.probes.idCard);
-    return startDialog(ctx, app::formHost(ctx), dialog, reader);
+    return startDialog(ctx, dialog, reader);
 }
 
 } // namespace documents

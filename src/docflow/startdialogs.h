@@ -3,7 +3,6 @@
 #include "docflow/startdialogfields.h"
 
 namespace app {
-class FormHost;
 class RunContext;
 } // namespace app
 namespace customers {
@@ -89,13 +88,11 @@ private:
     bool m_french;
 };
 
-// Shows the dialog through the host; gives how it was closed (Escape when the host left it
-// open).
+// Shows the dialog; gives how it was closed (Escape when its window went with it open).
 app::FormExit startDialog(app::RunContext &ctx,
-                          app::FormHost &host,
                           StartDialog dialog,
                           customers::IdCardReader &reader);
-// Shows the dialog through the run's form host, with the run's identity-card tool.
+// The same with the run's identity-card tool.
 app::FormExit startDialog(app::RunContext &ctx, StartDialog dialog);
 
 } // namespace documents

@@ -1,7 +1,7 @@
 #include "texteditor/fcopm.h"
 
-#include "app/formhost.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "config/fcvarrecord.h"
 #include "documents/payment.h"
 #include "store/workareas.h"
@@ -153,7 +153,7 @@ void FcopmForm::press(const QString &button)
 void fcopm(app::RunContext &ctx)
 {
     FcopmForm form(ctx, ctx.workAreas().area(app::slot::header));
-    app::formHost(ctx).run(form);
+    ctx.ui().runForm(form);
     ctx.vars.printnum = form.isClosed() ? form.printnum() : 0;
 }
 

@@ -1,7 +1,11 @@
 #include "app/forms/qtui.h"
 
+#include "app/formmodel.h"
+#include "app/forms/boundformdialog.h"
 #include "app/forms/charwindow.h"
 #include "app/forms/inputdialog.h"
+#include "app/forms/listdialog.h"
+#include "app/forms/maximise.h"
 #include "app/forms/picklistdialog.h"
 
 #include <QApplication>
@@ -124,6 +128,20 @@ std::unique_ptr<app::Screen> QtUi::openScreen(int rows, int cols, const QString 
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
     return window;
+}
+
+void QtUi::showForm(app::FormModel &form)
+{
+    BoundFormDialog dialog(form, QApplication::activeWindow());
+    if (form.maximised())
+        maximise(dialog);
+    dialog.exec();
+}
+
+void QtUi::showList(app::ListModel &list)
+{
+    ListDialog dialog(list, QApplication::activeWindow());
+    dialog.exec();
 }
 
 } // namespace forms

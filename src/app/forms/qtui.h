@@ -22,6 +22,10 @@ public:
     int choose(const app::PickList &list) override;
     std::unique_ptr<app::Screen> openScreen(int rows, int cols, const QString &title = {}) override;
 
+protected:
+    void showForm(app::FormModel &form) override;
+    void showList(app::ListModel &list) override;
+
 private:
     QWidget *parent() const;
 

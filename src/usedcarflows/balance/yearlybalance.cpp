@@ -1,8 +1,8 @@
 #include "usedcarflows/balance/yearlybalance.h"
 
-#include "app/formhost.h"
 #include "app/forms/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "platform/textfile.h"
 #include "usedcarflows/balance/autorapform.h"
 #include "usedcarflows/balance/textviewer.h"
@@ -43,7 +43,7 @@ void yearlyBalance(app::RunContext &ctx, const QDate &today)
     const ::forms::MenuBarOff menuBarOff;
     AutorapForm form({QDate(today.year(), 1, 1), QDate(today.year(), 12, 31)},
                      currentConfig(ctx).frans);
-    app::runModal(app::formHost(ctx), form);
+    ctx.ui().runForm(form);
     if (form.skip())
         return;
     BalancePeriod period = form.period();

@@ -1,7 +1,6 @@
 #pragma once
 
 namespace app {
-class FormHost;
 class RunContext;
 } // namespace app
 namespace customers {
@@ -10,10 +9,10 @@ class IdCardReader;
 
 namespace usedcars {
 
-// `okkaank` with the forms played by `host` and the identity card read through `reader`: the
+// `okkaank` with the identity card read through `reader`: the
 // seller asked in "fcadd3", looked up or made, checked on "klantedit3"; a new car in stock on
 // the purchase form; its documents printed. Ends with every table closed and `fcvar` open in
 // slot 10 again.
-void okkaank(app::RunContext &ctx, app::FormHost &host, customers::IdCardReader &reader);
+void okkaank(app::RunContext &ctx, customers::IdCardReader &reader);
 
 } // namespace usedcars

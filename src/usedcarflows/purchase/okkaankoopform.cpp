@@ -1,7 +1,7 @@
 #include "usedcarflows/purchase/okkaankoopform.h"
 
-#include "app/formhost.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/formboxes.h"
 #include "customers/vincheck.h"
 
@@ -95,12 +95,12 @@ void OkkaankoopForm::escape()
     CarRecordForm::escape();
 }
 
-FormExit okkaankoop(app::RunContext &ctx, app::FormHost &host, quint32 recno)
+FormExit okkaankoop(app::RunContext &ctx, quint32 recno)
 {
     ctx.setExclusive(false);
     ctx.workAreas().area(app::slot::okkazie).go(recno);
     OkkaankoopForm form(ctx);
-    return app::runModal(host, form);
+    return ctx.ui().runForm(form);
 }
 
 } // namespace usedcars

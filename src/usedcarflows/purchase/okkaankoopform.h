@@ -2,10 +2,6 @@
 
 #include "usedcarflows/stock/carrecordform.h"
 
-namespace app {
-class FormHost;
-}
-
 namespace usedcars {
 
 // `okkaankoop`: the purchase form on the car being bought, current in `okkazie` (slot 9). The
@@ -34,6 +30,6 @@ private:
 
 // Opens the purchase form on the car of that record number; exclusive opening is off from then
 // on, for the rest of the run.
-app::FormExit okkaankoop(app::RunContext &ctx, app::FormHost &host, quint32 recno);
+app::FormExit okkaankoop(app::RunContext &ctx, quint32 recno);
 
 } // namespace usedcars

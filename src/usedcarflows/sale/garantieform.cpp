@@ -1,7 +1,7 @@
 #include "usedcarflows/sale/garantieform.h"
 
-#include "app/formhost.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/blanks.h"
 
 namespace usedcars {
@@ -112,13 +112,13 @@ void GarantieForm::press(const QString &button)
         close(app::FormExit::Ok);
 }
 
-app::FormExit garantie(app::RunContext &ctx, app::FormHost &host)
+app::FormExit garantie(app::RunContext &ctx)
 {
     const store::WorkArea &record = ctx.workAreas().area(app::slot::garantie);
     if (!record.isOpen() || record.eof())
         return app::FormExit::Escape;
     GarantieForm form(ctx);
-    return app::runModal(host, form);
+    return ctx.ui().runForm(form);
 }
 
 } // namespace usedcars

@@ -3,7 +3,6 @@
 #include "app/formmodel.h"
 
 namespace app {
-class FormHost;
 enum class FormExit;
 class RunContext;
 } // namespace app
@@ -39,6 +38,6 @@ private:
 };
 
 // `garantie`: the warranty data form on the current record of `garantie` in slot 11.
-app::FormExit garantie(app::RunContext &ctx, app::FormHost &host);
+app::FormExit garantie(app::RunContext &ctx);
 
 } // namespace usedcars

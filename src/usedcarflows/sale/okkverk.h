@@ -1,7 +1,6 @@
 #pragma once
 
 namespace app {
-class FormHost;
 enum class FormExit;
 class RunContext;
 } // namespace app
@@ -11,6 +10,6 @@ namespace usedcars {
 // `okkverk`: the sale form over the car current in slot 9, the invoice header in slot 1 and the
 // buyer in slot 2. Leaves the number of copies in `printnum` (0: save without printing); the
 // exit tells Escape (the sale is given up) from the saving ways out.
-app::FormExit okkverk(app::RunContext &ctx, app::FormHost &host);
+app::FormExit okkverk(app::RunContext &ctx);
 
 } // namespace usedcars

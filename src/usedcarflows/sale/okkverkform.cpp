@@ -31,9 +31,8 @@ const QStringList *pickOptions(const QString &box)
 
 } // namespace
 
-OkkverkForm::OkkverkForm(app::RunContext &ctx, app::FormHost &host)
+OkkverkForm::OkkverkForm(app::RunContext &ctx)
     : RecordForm(ctx, app::slot::okkazie)
-    , m_host(host)
 {
     open();
 }

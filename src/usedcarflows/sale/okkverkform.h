@@ -6,10 +6,6 @@
 namespace store {
 class WorkArea;
 }
-namespace app {
-class FormHost;
-}
-
 namespace usedcars {
 
 inline const QString chassisLengthWarning = QStringLiteral(
@@ -34,7 +30,7 @@ inline const QStringList buyerKinds = {QStringLiteral("Bedrijf"), QStringLiteral
 class OkkverkForm : public app::RecordForm
 {
 public:
-    OkkverkForm(app::RunContext &ctx, app::FormHost &host);
+    OkkverkForm(app::RunContext &ctx);
 
     QString title() const override { return QStringLiteral("okkverk"); }
     bool maximised() const override { return true; }
@@ -74,7 +70,6 @@ private:
     bool save();
     void editCustomer();
 
-    app::FormHost &m_host;
     bool m_french = false;
     bool m_stockNumber = false;  // `pf wagens`
     bool m_cashAndBank = false;  // `brimo`

@@ -1,5 +1,5 @@
-#include "app/formhost.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/klantedit.h"
 #include "documents/betveld.h"
 #include "usedcarflows/sale/buyerheader.h"
@@ -99,7 +99,7 @@ void OkkverkForm::editCustomer()
 {
     store::WorkAreas &areas = m_ctx.workAreas();
     areas.select(app::slot::klanten);
-    customers::klantedit2(m_ctx, m_host, QStringLiteral("edit"));
+    customers::klantedit2(m_ctx, QStringLiteral("edit"));
     const store::WorkArea &buyer = areas.area(app::slot::klanten);
     if (buyer.isOpen() && !buyer.eof()) {
         if (store::Error e = copyBuyerIntoHeader(areas.area(app::slot::header), buyer))
@@ -108,15 +108,15 @@ void OkkverkForm::editCustomer()
     areas.select(app::slot::okkazie);
 }
 
-app::FormExit okkverk(app::RunContext &ctx, app::FormHost &host)
+app::FormExit okkverk(app::RunContext &ctx)
 {
     const store::WorkArea &car = ctx.workAreas().area(app::slot::okkazie);
     if (!car.isOpen() || car.eof()) {
         ctx.vars.printnum = 0;
         return app::FormExit::Escape;
     }
-    OkkverkForm form(ctx, host);
-    host.run(form);
+    OkkverkForm form(ctx);
+    ctx.ui().runForm(form);
     if (!form.isClosed())
         form.escape();
     return form.exit();

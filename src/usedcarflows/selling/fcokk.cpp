@@ -1,8 +1,8 @@
 #include "usedcarflows/selling/fcokk.h"
 
-#include "app/formhost.h"
 #include "app/forms/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "config/fcvar.h"
 #include "config/fcvarrecord.h"
 #include "customers/dealers.h"
@@ -46,7 +46,7 @@ public:
             return;
         m_ctx.vars.printnum = 1;
         m_areas.select(app::slot::okkazie);
-        okkverk(m_ctx, m_host);
+        okkverk(m_ctx);
         if (m_ctx.vars.printnum > 0 && warrantyDue(m_fc, car, area(app::slot::header))
             && !editedWarranty())
             return;
@@ -138,7 +138,7 @@ private:
         if (m_fc.fcnaam.toLower().contains(noWarrantyFormFirm))
             return;
         m_areas.select(app::slot::garantie);
-        garantie(m_ctx, m_host);
+        garantie(m_ctx);
         m_areas.select(app::slot::okkazie);
     }
 
@@ -180,7 +180,7 @@ private:
 
         v.printnum = 1;
         m_areas.select(app::slot::okkazie);
-        if (flowStops(m_ctx, okkverk(m_ctx, m_host)))
+        if (flowStops(m_ctx, okkverk(m_ctx)))
             return false;
         if (failed(markCarSold(car, klanten, v.zoekfc, v.fcdat)))
             return false;
@@ -208,14 +208,11 @@ private:
 
 } // namespace
 
-void runSale(app::RunContext &ctx,
-             const QString &mode,
-             app::FormHost &host,
-             customers::IdCardReader &reader)
+void runSale(app::RunContext &ctx, const QString &mode, customers::IdCardReader &reader)
 {
     ::forms::MenuBarOff menuBarOff;
     const QString word = mode.trimmed().toLower();
-    Sale driver(ctx, host, reader);
+    Sale driver(ctx, reader);
     if (word == u"edit") {
         driver.edit();
         return;
@@ -231,7 +228,7 @@ void runSale(app::RunContext &ctx,
 void TradeSaleDriver::fcokk(app::RunContext &ctx, const QString &mode)
 {
     customers::EidenvReader reader(*ctx.probes.idCard);
-    runSale(ctx, mode, app::formHost(ctx), reader);
+    runSale(ctx, mode, reader);
 }
 
 } // namespace usedcars

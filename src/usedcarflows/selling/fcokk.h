@@ -2,23 +2,17 @@
 
 #include "usedcars/saledriver.h"
 
-namespace app {
-class FormHost;
-}
 namespace customers {
 class IdCardReader;
 } // namespace customers
 
 namespace usedcars {
 
-// `fcokk` through the host and card reader given: "edit" shows the sale of the invoice current
+// `fcokk` with the card reader given: "edit" shows the sale of the invoice current
 // in slot 1 again on its sale form, then archives and prints it; "print" prints one more paper
 // copy of it; anything else sells the car current in slot 9 (vehicle mode) or a car described
 // on the sale form (general mode), and ends, in vehicle mode, with a new stock list.
-void runSale(app::RunContext &ctx,
-             const QString &mode,
-             app::FormHost &host,
-             customers::IdCardReader &reader);
+void runSale(app::RunContext &ctx, const QString &mode, customers::IdCardReader &reader);
 
 // The program's sale driver.
 class TradeSaleDriver : public SaleDriver

@@ -6,7 +6,6 @@
 #include <QString>
 
 namespace app {
-class FormHost;
 class RunContext;
 } // namespace app
 namespace customers {
@@ -24,7 +23,7 @@ namespace usedcars {
 class SaleFlow
 {
 public:
-    SaleFlow(app::RunContext &ctx, app::FormHost &host, customers::IdCardReader &reader);
+    SaleFlow(app::RunContext &ctx, customers::IdCardReader &reader);
 
 protected:
     store::WorkArea &area(int slot);
@@ -43,7 +42,6 @@ protected:
     bool askBuyer();
 
     app::RunContext &m_ctx;
-    app::FormHost &m_host;
     customers::IdCardReader &m_reader;
     store::WorkAreas &m_areas;
     config::FcVar m_fc;

@@ -1,7 +1,7 @@
 #include "usedcarflows/stock/okkazie2form.h"
 
-#include "app/formhost.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/formboxes.h"
 #include "customers/vincheck.h"
 
@@ -82,7 +82,7 @@ void Okkazie2Form::cancel()
     close(FormExit::Cancel);
 }
 
-FormExit okkazie2(app::RunContext &ctx, app::FormHost &host, quint32 recno)
+FormExit okkazie2(app::RunContext &ctx, quint32 recno)
 {
     ctx.setHideDeleted(true);
     ctx.setExclusive(false);
@@ -99,7 +99,7 @@ FormExit okkazie2(app::RunContext &ctx, app::FormHost &host, quint32 recno)
         car.go(recno);
     }
     Okkazie2Form form(ctx, recno == 0);
-    return app::runModal(host, form);
+    return ctx.ui().runForm(form);
 }
 
 } // namespace usedcars

@@ -2,10 +2,6 @@
 
 #include "usedcarflows/stock/carrecordform.h"
 
-namespace app {
-class FormHost;
-}
-
 namespace usedcars {
 
 // `okkazie2`: the record form on the current car of `okkazie` (slot 9). The boxes store what is
@@ -36,6 +32,6 @@ private:
 // Opens the record form on a new car (recno 0: a blank record with today's intake date is
 // appended) or on the car of that record number. Deleted records are hidden and exclusive
 // opening is off from then on, for the rest of the run.
-app::FormExit okkazie2(app::RunContext &ctx, app::FormHost &host, quint32 recno);
+app::FormExit okkazie2(app::RunContext &ctx, quint32 recno);
 
 } // namespace usedcars

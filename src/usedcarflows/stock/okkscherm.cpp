@@ -1,8 +1,8 @@
 #include "usedcarflows/usedcarflows.h"
 
-#include "app/formhost.h"
 #include "app/forms/qtui.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "usedcarflows/stock/okkschermwindow.h"
 #include "usedcarflows/stock/stocklist.h"
 
@@ -25,7 +25,7 @@ void okklijst1(app::RunContext &ctx)
     if (const store::Error e = areas.use(app::slot::okkazie, QStringLiteral("okkazie")))
         ctx.ui().message(e.reason, app::Icon::Stop);
     else
-        showStockList(ctx, app::formHost(ctx));
+        showStockList(ctx);
     areas.closeAll();
     areas.use(app::slot::fcvar, QStringLiteral("fcvar"));
 }

@@ -1,7 +1,7 @@
 #include "usedcarflows/stock/stocklist.h"
 
-#include "app/formhost.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/lookup.h"
 #include "usedcarflows/stock/currentconfig.h"
 #include "usedcarflows/stock/okkazie2form.h"
@@ -97,9 +97,8 @@ bool isUnsold(const store::WorkArea &car)
 
 } // namespace
 
-StockList::StockList(app::RunContext &ctx, app::FormHost &host)
+StockList::StockList(app::RunContext &ctx)
     : m_ctx(ctx)
-    , m_host(host)
     , m_french(currentConfig(ctx).frans)
 {
     filterUnsold({});
@@ -277,13 +276,13 @@ void StockList::edit(int row)
         return;
     select(row);
     const quint32 recno = m_rows[row];
-    okkazie2(m_ctx, m_host, recno);
+    okkazie2(m_ctx, recno);
     reload(recno);
 }
 
 void StockList::newCar()
 {
-    okkazie2(m_ctx, m_host, 0);
+    okkazie2(m_ctx, 0);
     const store::WorkArea &area = cars();
     reload(area.eof() ? 0 : area.recno());
 }
@@ -381,11 +380,11 @@ void StockList::putBackInStock(int row)
     reload(m_rows[row]);
 }
 
-app::FormExit showStockList(app::RunContext &ctx, app::FormHost &host)
+app::FormExit showStockList(app::RunContext &ctx)
 {
     ctx.workAreas().select(app::slot::okkazie);
-    StockList list(ctx, host);
-    return app::runModal(host, list);
+    StockList list(ctx);
+    return ctx.ui().runList(list);
 }
 
 } // namespace usedcars

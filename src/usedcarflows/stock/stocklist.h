@@ -6,9 +6,6 @@
 
 #include <functional>
 
-namespace app {
-class FormHost;
-}
 namespace store {
 class WorkArea;
 }
@@ -36,7 +33,7 @@ inline const QString backInStock = QStringLiteral(
 class StockList : public app::ListModel
 {
 public:
-    StockList(app::RunContext &ctx, app::FormHost &host);
+    StockList(app::RunContext &ctx);
 
     QString title() const override { return QStringLiteral("okklijst1"); }
     QList<app::ListColumn> columns() const override;
@@ -84,7 +81,6 @@ private:
     void runFlowAndClose(int row, const std::function<void()> &flow);
 
     app::RunContext &m_ctx;
-    app::FormHost &m_host;
     bool m_french;
     QList<quint32> m_rows;
     int m_current = -1;
@@ -93,6 +89,6 @@ private:
 };
 
 // Shows the stock list on the tables as they are: `fcvar` in slot 10, `okkazie` in slot 9.
-app::FormExit showStockList(app::RunContext &ctx, app::FormHost &host);
+app::FormExit showStockList(app::RunContext &ctx);
 
 } // namespace usedcars
