@@ -1,8 +1,8 @@
 // The stock list in its window, with the colours of its rows, and the launcher's window.
 
 #include "app/forms/listdialog.h"
-#include "app/forms/menubaroff.h"
 #include "app/forms/qtui.h"
+#include "app/menubaroff.h"
 #include "qtapp.h"
 #include "usedcarflows/stock/okkschermwindow.h"
 #include "usedcarflows/stock/stocklist.h"
@@ -83,7 +83,7 @@ TEST_F(StockWindows, LauncherKeepsTheMenuBarOffWhileItIsOpen)
     EXPECT_EQ(usedcars::forms::OkkSchermWindow::open(run, nullptr), window.data());
     // A flow run from it that turns the bar off too leaves it off when it ends.
     {
-        ::forms::MenuBarOff flow;
+        app::MenuBarOff flow(qtUi);
     }
     EXPECT_FALSE(main.menuBar()->isEnabled());
 

@@ -87,6 +87,8 @@ public:
     std::optional<store::Decimal> askNumber(const NumberInput &input) override;
     int choose(const PickList &list) override;
     std::unique_ptr<Screen> openScreen(int rows, int cols, const QString &title = {}) override;
+    bool menuBarEnabled() const override { return m_menuBarEnabled; }
+    void setMenuBarEnabled(bool on) override { m_menuBarEnabled = on; }
 
 protected:
     void showForm(FormModel &form) override;
@@ -112,6 +114,7 @@ private:
     QStringList m_problems;
     QList<ScreenImage> m_closed;
     FormScript *m_formScript = nullptr;
+    bool m_menuBarEnabled = true;
 };
 
 } // namespace app

@@ -75,6 +75,10 @@ public:
     FormExit runForm(FormModel &form);
     FormExit runList(ListModel &list);
 
+    // The menu bar of the program's window; false when there is none. See MenuBarOff.
+    virtual bool menuBarEnabled() const = 0;
+    virtual void setMenuBarEnabled(bool on) = 0;
+
     // A message with an OK button: Ok, or TimedOut when its time-out closed it.
     Answer message(const QString &text,
                    Icon icon = Icon::None,

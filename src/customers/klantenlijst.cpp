@@ -1,6 +1,6 @@
 #include "customers/klantenlijst.h"
 
-#include "app/forms/menubaroff.h"
+#include "app/menubaroff.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
 #include "customers/dealercars.h"
@@ -297,7 +297,7 @@ void klantenlijst1(app::RunContext &ctx)
         ctx.ui().message(e.reason, app::Icon::Stop);
     } else {
         areas.select(app::slot::klanten);
-        const ::forms::MenuBarOff menuBarOff;
+        const app::MenuBarOff menuBarOff(ctx.ui());
         KlantenLijst list(ctx);
         ctx.ui().runList(list);
     }

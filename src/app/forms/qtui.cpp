@@ -9,6 +9,7 @@
 #include "app/forms/picklistdialog.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -16,6 +17,18 @@
 namespace forms {
 
 namespace {
+
+// The menu of the program's main window; none without a QApplication (tests) or a window.
+QWidget *mainMenuBar()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<QMainWindow *>(w); window && window->menuWidget())
+            return window->menuWidget();
+    }
+    return nullptr;
+}
 
 QMessageBox::Icon iconOf(app::Icon icon)
 {
@@ -142,6 +155,18 @@ void QtUi::showList(app::ListModel &list)
 {
     ListDialog dialog(list, QApplication::activeWindow());
     dialog.exec();
+}
+
+bool QtUi::menuBarEnabled() const
+{
+    const QWidget *bar = mainMenuBar();
+    return bar && bar->isEnabled();
+}
+
+void QtUi::setMenuBarEnabled(bool on)
+{
+    if (QWidget *bar = mainMenuBar())
+        bar->setEnabled(on);
 }
 
 } // namespace forms

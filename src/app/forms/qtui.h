@@ -21,6 +21,8 @@ public:
     std::optional<store::Decimal> askNumber(const app::NumberInput &input) override;
     int choose(const app::PickList &list) override;
     std::unique_ptr<app::Screen> openScreen(int rows, int cols, const QString &title = {}) override;
+    bool menuBarEnabled() const override;
+    void setMenuBarEnabled(bool on) override;
 
 protected:
     void showForm(app::FormModel &form) override;

@@ -1,6 +1,6 @@
 #include "usedcarflows/balance/yearlybalance.h"
 
-#include "app/forms/menubaroff.h"
+#include "app/menubaroff.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
 #include "platform/textfile.h"
@@ -40,7 +40,7 @@ bool writeBalance(app::RunContext &ctx, const BalancePeriod &period, const QStri
 
 void yearlyBalance(app::RunContext &ctx, const QDate &today)
 {
-    const ::forms::MenuBarOff menuBarOff;
+    const app::MenuBarOff menuBarOff(ctx.ui());
     AutorapForm form({QDate(today.year(), 1, 1), QDate(today.year(), 12, 31)},
                      currentConfig(ctx).frans);
     ctx.ui().runForm(form);

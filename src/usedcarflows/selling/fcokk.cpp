@@ -1,6 +1,6 @@
 #include "usedcarflows/selling/fcokk.h"
 
-#include "app/forms/menubaroff.h"
+#include "app/menubaroff.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
 #include "config/fcvar.h"
@@ -210,7 +210,7 @@ private:
 
 void runSale(app::RunContext &ctx, const QString &mode, customers::IdCardReader &reader)
 {
-    ::forms::MenuBarOff menuBarOff;
+    app::MenuBarOff menuBarOff(ctx.ui());
     const QString word = mode.trimmed().toLower();
     Sale driver(ctx, reader);
     if (word == u"edit") {

@@ -1,6 +1,6 @@
 #include "usedcarflows/selling/fcokkcon.h"
 
-#include "app/forms/menubaroff.h"
+#include "app/menubaroff.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
 #include "config/fcvar.h"
@@ -148,7 +148,7 @@ private:
 
 void runCommissionSale(app::RunContext &ctx, customers::IdCardReader &reader)
 {
-    ::forms::MenuBarOff menuBarOff;
+    app::MenuBarOff menuBarOff(ctx.ui());
     std::unique_ptr<app::Screen> window = ctx.ui().openScreen(25, 80, flowName);
     app::MessageBox notice;
     notice.text = QStringLiteral("program fcokkcon");

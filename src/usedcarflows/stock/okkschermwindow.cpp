@@ -1,5 +1,7 @@
 #include "usedcarflows/stock/okkschermwindow.h"
 
+#include "app/runcontext.h"
+
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -8,6 +10,7 @@ namespace usedcars::forms {
 
 OkkSchermWindow::OkkSchermWindow(app::RunContext &ctx, QWidget *parent)
     : QDialog(parent)
+    , m_menuBarOff(ctx.ui())
     , m_launcher(ctx)
 {
     setWindowTitle(m_launcher.title());
