@@ -1,7 +1,7 @@
 #pragma once
 
 // A run with `klanten` in slot 2 and the configuration in slot 10, in a temporary directory,
-// and a form host that plays the user's part from a script.
+// and a form script, plugged into the Ui, that plays the user's part.
 
 #include "app/formmodel.h"
 #include "app/runcontext.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 // A run for the new-invoice flow and the start dialogs: the customers' run (klanten in slot 2,
-// the configuration in slot 10, a scripted form host) with the invoice book in slots 1 and 4,
+// the configuration in slot 10, a form script) with the invoice book in slots 1 and 4,
 // the articles on the search path and an identity card in a fake reader.
 
 #include "codes/codestable.h"
