@@ -11,6 +11,7 @@
 
 namespace {
 
+using namespace app;
 using namespace customers;
 
 class Change : public customerstest::CustomersFixture
@@ -195,7 +196,6 @@ TEST_F(Change, TheRateFollowsTheCustomersFlags)
 
 TEST_F(Change, ThroughTheDialogTheLookupAndTheCustomerForm)
 {
-    const ScopedFormHost scoped(host);
     answerDialog("nieuwe");
     host.list([](ListModel &list) {
         EXPECT_EQ(list.rowCount(), 1);
@@ -277,7 +277,7 @@ TEST_F(Change, ACancelAnywhereLeavesTheHeaderByteForByte)
     for (const auto &[what, script] : cases) {
         customerstest::ScriptedHost scripted;
         script(scripted);
-        const ScopedFormHost scoped(scripted);
+        ui.setFormScript(&scripted);
         header().go(older);
         const QByteArray before = factuurBytes();
         wijzigklant(*ctx);
@@ -286,6 +286,7 @@ TEST_F(Change, ACancelAnywhereLeavesTheHeaderByteForByte)
         EXPECT_EQ(header().recno(), older) << what;
         EXPECT_EQ(scripted.pending(), 0) << what;
         EXPECT_TRUE(scripted.problems.isEmpty()) << what << ": " << s(scripted.problems.join(", "));
+        ui.setFormScript(&host);
     }
 }
 
@@ -335,7 +336,7 @@ TEST_F(TransferJobs, AClickPicksTheJob)
         EXPECT_FALSE(list.isClosed());
         list.click(1);
     });
-    EXPECT_EQ(klantenzoek2(*ctx, host), FormExit::Picked);
+    EXPECT_EQ(klantenzoek2(*ctx), FormExit::Picked);
     EXPECT_EQ(jobs().recno(), 3u);
     EXPECT_FALSE(ctx->vars.stopfactuur);
 }
@@ -343,11 +344,11 @@ TEST_F(TransferJobs, AClickPicksTheJob)
 TEST_F(TransferJobs, TerugAndEscapeStop)
 {
     host.list([](ListModel &list) { list.press("terug"); });
-    EXPECT_EQ(klantenzoek2(*ctx, host), FormExit::Terug);
+    EXPECT_EQ(klantenzoek2(*ctx), FormExit::Terug);
     EXPECT_TRUE(ctx->vars.stopfactuur);
     ctx->vars.stopfactuur = false;
     host.list([](ListModel &list) { list.escape(); });
-    EXPECT_EQ(klantenzoek2(*ctx, host), FormExit::Escape);
+    EXPECT_EQ(klantenzoek2(*ctx), FormExit::Escape);
     EXPECT_TRUE(ctx->vars.stopfactuur);
 }
 

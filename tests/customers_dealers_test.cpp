@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+using namespace app;
 using namespace customers;
 
 namespace {
@@ -145,7 +146,7 @@ TEST_F(Dealers, LookupListsTheDealersWhoseNameContainsTheTypedName)
             listed = cells(list, 0);
             list.escape();
         });
-        EXPECT_EQ(fczoekkh(*ctx, host), FormExit::Escape);
+        EXPECT_EQ(fczoekkh(*ctx), FormExit::Escape);
         EXPECT_EQ(listed, c.names);
         EXPECT_EQ(klanten().count(), 6u); // the filter is gone
     }
@@ -161,7 +162,7 @@ TEST_F(Dealers, LookupColumnsAndButtons)
         EXPECT_EQ(captions(list.buttons()), QStringList({"Nieuwe handelaar", "Cancel"}));
         list.escape();
     });
-    fczoekkh(*ctx, host);
+    fczoekkh(*ctx);
     configure([](config::FcVar &fc) { fc.frans = true; });
     host.list([](ListModel &list) {
         EXPECT_EQ(captions(list.columns()),
@@ -169,7 +170,7 @@ TEST_F(Dealers, LookupColumnsAndButtons)
         EXPECT_EQ(captions(list.buttons()), QStringList({"Nouvelle commerçant", "Cancel"}));
         list.escape();
     });
-    fczoekkh(*ctx, host);
+    fczoekkh(*ctx);
     expectOnScript();
 }
 
@@ -177,10 +178,10 @@ TEST_F(Dealers, PickingADealerLeavesItCurrent)
 {
     ctx->vars.zklant = "garage";
     host.list([](ListModel &list) { list.click(1); });
-    EXPECT_EQ(fczoekkh(*ctx, host), FormExit::Picked);
+    EXPECT_EQ(fczoekkh(*ctx), FormExit::Picked);
     EXPECT_EQ(klanten().recno(), dubois);
     host.list([](ListModel &list) { list.enter(0); });
-    EXPECT_EQ(fczoekkh(*ctx, host), FormExit::Enter);
+    EXPECT_EQ(fczoekkh(*ctx), FormExit::Enter);
     EXPECT_EQ(klanten().recno(), peeters);
     EXPECT_FALSE(ctx->vars.stopfactuur);
     expectOnScript();
@@ -190,7 +191,7 @@ TEST_F(Dealers, CancelSetsStopfactuurAndKeepsTheRecord)
 {
     klanten().go(janssens);
     host.list([](ListModel &list) { list.press("cancel"); });
-    EXPECT_EQ(fczoekkh(*ctx, host), FormExit::Cancel);
+    EXPECT_EQ(fczoekkh(*ctx), FormExit::Cancel);
     EXPECT_TRUE(ctx->vars.stopfactuur);
     EXPECT_EQ(klanten().recno(), janssens);
     expectOnScript();
@@ -205,7 +206,7 @@ TEST_F(Dealers, ANewDealerGetsTheTypedNameAndAPlaceholderPlate)
         EXPECT_EQ(list.rowCount(), 0);
         list.press("nieuw");
     });
-    EXPECT_EQ(fczoekkh(*ctx, host), FormExit::New);
+    EXPECT_EQ(fczoekkh(*ctx), FormExit::New);
     const quint32 dealer = klanten().recno();
     EXPECT_EQ(dealer, 7u);
     EXPECT_TRUE(isPlaceholder(text(dealer, "nummerpl"), 6)) << s(text(dealer, "nummerpl"));
@@ -232,7 +233,7 @@ TEST_F(Dealers, DealerFormNormalisesTheVatNumberAndTerugStops)
         EXPECT_TRUE(f.leave("straat", "Kerkstraat 12"));
         f.press("terug");
     });
-    EXPECT_EQ(handedit(*ctx, host), FormExit::Terug);
+    EXPECT_EQ(handedit(*ctx), FormExit::Terug);
     EXPECT_TRUE(ctx->vars.stopfactuur);
     EXPECT_EQ(text(peeters, "klantbtw"), QStringLiteral("BE 0123.456.749"));
     EXPECT_EQ(text(peeters, "straat"), QStringLiteral("Kerkstraat 12"));
@@ -242,7 +243,7 @@ TEST_F(Dealers, DealerFormNormalisesTheVatNumberAndTerugStops)
         EXPECT_EQ(f.box("straat")->label, QStringLiteral("Addresse"));
         f.ctrlW();
     });
-    EXPECT_EQ(handedit(*ctx, host), FormExit::CtrlW);
+    EXPECT_EQ(handedit(*ctx), FormExit::CtrlW);
     expectOnScript();
 }
 
@@ -262,7 +263,7 @@ TEST_F(Dealers, VehicleLookupListsTheDealersVehiclesOnly)
         EXPECT_EQ(captions(list.buttons()), QStringList({"Nieuwe wagen", "Cancel"}));
         list.escape();
     });
-    EXPECT_EQ(fczoekkw(*ctx, host), FormExit::Escape);
+    EXPECT_EQ(fczoekkw(*ctx), FormExit::Escape);
     EXPECT_EQ(klanten().recno(), peeters);
     EXPECT_EQ(klanten().count(), 8u);
     expectOnScript();
@@ -317,7 +318,7 @@ TEST_F(Dealers, VehicleLookupWritesNineOrTenCopyFieldsOrNone)
             else
                 list.press(action);
         });
-        fczoekkw(*ctx, host);
+        fczoekkw(*ctx);
         const quint32 vehicle = klanten().recno();
         EXPECT_EQ(vehicle, action == u"nieuw" ? 7u : astra);
         EXPECT_EQ(copied(vehicle), c.fields);
@@ -344,7 +345,7 @@ TEST_F(Dealers, ANewVehicleTakesTheTypedPlateAndVinOrAnEightDigitPlaceholder)
         klanten().go(peeters);
         setCopy();
         host.list([](ListModel &list) { list.press("nieuw"); });
-        EXPECT_EQ(fczoekkw(*ctx, host, {c.plate, c.vin}), FormExit::New);
+        EXPECT_EQ(fczoekkw(*ctx, {c.plate, c.vin}), FormExit::New);
         const quint32 vehicle = klanten().recno();
         if (c.storedPlate.isEmpty()) {
             EXPECT_TRUE(isPlaceholder(text(vehicle, "nummerpl"), 8))
@@ -381,7 +382,7 @@ TEST_F(Dealers, DeletingAVehicleAsksFirst)
         EXPECT_EQ(klanten().recno(), astra);
         list.enter(list.currentRow());
     });
-    fczoekkw(*ctx, host);
+    fczoekkw(*ctx);
     EXPECT_EQ(ui.messages(),
               QStringList({"Verwijderen van Opel Astra?",
                            "Verwijderen van VW Golf?",
@@ -419,7 +420,7 @@ TEST_F(Dealers, ManagementListWritesEightFieldsAndOpensTheVehicleForm)
         f.leave("merk", "Renault Clio");
         f.escape();
     });
-    EXPECT_EQ(wagenzoek2(*ctx, host), FormExit::Cancel);
+    EXPECT_EQ(wagenzoek2(*ctx), FormExit::Cancel);
     EXPECT_TRUE(ctx->vars.stopfactuur);
     const QStringList eight = {
             "klantnaam", "straat", "postcode", "plaats", "klantbtw", "telefoon", "gsm", "frans"};
@@ -585,7 +586,7 @@ TEST_F(Dealers, FlowFromANewMasterToItsVehicle)
         f.choose("brandstof", 0);
         f.press("ok");
     });
-    ASSERT_TRUE(dealerFlow(*ctx, host, DealerStart::Lookup));
+    ASSERT_TRUE(dealerFlow(*ctx, DealerStart::Lookup));
     expectOnScript();
 
     const quint32 dealer = 7, vehicle = 8;
@@ -614,7 +615,7 @@ TEST_F(Dealers, FlowFromAMasterTheLookupReturned)
     host.form([](FormModel &f) { f.press("ok"); });
     host.list([](ListModel &list) { list.click(1); });
     host.form([](FormModel &f) { f.press("ok"); });
-    ASSERT_TRUE(dealerFlow(*ctx, host, DealerStart::Master));
+    ASSERT_TRUE(dealerFlow(*ctx, DealerStart::Master));
     EXPECT_EQ(klanten().recno(), golf);
     EXPECT_EQ(host.shown, QStringList({"handedit", "wagenzoek", "autoedit"}));
     EXPECT_EQ(ctx->vars.xklant, QStringLiteral("Garage Peeters"));
@@ -673,7 +674,9 @@ TEST_F(Dealers, FlowStopsAtEscapeOrStopfactuur)
         ctx->vars.stopfactuur = false;
         ctx->vars.zklant = "peeters";
         c.script(h);
-        EXPECT_FALSE(dealerFlow(*ctx, h, DealerStart::Lookup));
+        ui.setFormScript(&h);
+        EXPECT_FALSE(dealerFlow(*ctx, DealerStart::Lookup));
+        ui.setFormScript(&host);
         EXPECT_EQ(h.shown, c.shown);
         EXPECT_TRUE(h.problems.isEmpty()) << s(h.problems.join(u", "));
         EXPECT_EQ(klanten().count(), 6u);

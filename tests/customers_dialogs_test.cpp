@@ -1,6 +1,6 @@
+#include "app/forms/boundformdialog.h"
+#include "app/forms/listdialog.h"
 #include "customers/dealerlists.h"
-#include "customers/forms/boundformdialog.h"
-#include "customers/forms/listdialog.h"
 #include "customers/kilometer.h"
 #include "customers/klantedit.h"
 #include "customers/platecheck.h"
@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace app;
 using namespace customers;
 
 namespace {
@@ -41,7 +42,7 @@ protected:
 TEST_F(Dialogs, ARefusedPlateTakesTheFocusBackAndTerugCloses)
 {
     klanten().go(customer);
-    KlantEdit2Form form(*ctx, host);
+    KlantEdit2Form form(*ctx);
     forms::BoundFormDialog dialog(form);
     auto *plate = child<QLineEdit>(dialog, "nummerpl");
     auto *street = child<QLineEdit>(dialog, "straat");
@@ -79,7 +80,7 @@ TEST_F(Dialogs, AScannedChassisNumberDropsThePercentSign)
 {
     klanten().go(customer);
     ASSERT_TRUE(klanten().replace(u"chassisnr", "OLDVIN").ok());
-    KlantEdit2Form form(*ctx, host);
+    KlantEdit2Form form(*ctx);
     forms::BoundFormDialog dialog(form);
     auto *chassis = child<QLineEdit>(dialog, "chassisnr");
     ASSERT_TRUE(chassis);
@@ -96,7 +97,7 @@ TEST_F(Dialogs, AScannedChassisNumberDropsThePercentSign)
 TEST_F(Dialogs, TheDealerBoxHidesTheVehicleBoxes)
 {
     klanten().go(customer);
-    KlantEdit2Form form(*ctx, host);
+    KlantEdit2Form form(*ctx);
     forms::BoundFormDialog dialog(form);
     dialog.show();
     auto *dealer = child<QCheckBox>(dialog, "handelaar");
@@ -111,7 +112,7 @@ TEST_F(Dialogs, TheDealerBoxHidesTheVehicleBoxes)
 TEST_F(Dialogs, TickingABoxKeepsWhatIsBeingTypedElsewhere)
 {
     klanten().go(customer);
-    KlantEdit2Form form(*ctx, host);
+    KlantEdit2Form form(*ctx);
     forms::BoundFormDialog dialog(form);
     auto *street = child<QLineEdit>(dialog, "straat");
     auto *memo = child<QPlainTextEdit>(dialog, "klantopm");
@@ -135,7 +136,7 @@ TEST_F(Dialogs, TickingABoxKeepsWhatIsBeingTypedElsewhere)
 TEST_F(Dialogs, ADateBoxTakesTheDateWithOrWithoutSlashes)
 {
     klanten().go(customer);
-    KlantEdit2Form form(*ctx, host);
+    KlantEdit2Form form(*ctx);
     forms::BoundFormDialog dialog(form);
     auto *date = child<QLineEdit>(dialog, "ingebruik");
     ASSERT_TRUE(date);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+using namespace app;
 using namespace customers;
 
 namespace {
@@ -345,7 +346,6 @@ class Kilometer : public customerstest::CustomersFixture
 
 TEST_F(Kilometer, HandsTheReadingToTheCaller)
 {
-    ScopedFormHost scoped(host);
     host.form([](FormModel &f) {
         f.edited("km", "15");
         f.edited("km", "150400");

@@ -1,15 +1,14 @@
 #pragma once
 
 // A run with `klanten` in slot 2 and the configuration in slot 10, in a temporary directory,
-// and a form host that plays the user's part from a script.
+// and a form script, plugged into the Ui, that plays the user's part.
 
+#include "app/formmodel.h"
 #include "app/runcontext.h"
 #include "app/scriptedui.h"
 #include "config/fcvar.h"
 #include "config/fcvarrecord.h"
 #include "config/fcvartable.h"
-#include "customers/formhost.h"
-#include "customers/formmodel.h"
 #include "customers/klantentable.h"
 #include "store/table.h"
 #include "testutil.h"
@@ -63,17 +62,17 @@ inline QString cardDump(const QString &surname, const QString &firstNames)
 
 // Each form or list that opens takes the next step of the script; a form the step left open
 // is closed with Escape and noted, as is one that finds no step of its kind.
-class ScriptedHost : public customers::FormHost
+class ScriptedHost : public app::FormScript
 {
 public:
-    using FormStep = std::function<void(customers::FormModel &)>;
-    using ListStep = std::function<void(customers::ListModel &)>;
+    using FormStep = std::function<void(app::FormModel &)>;
+    using ListStep = std::function<void(app::ListModel &)>;
 
     void form(FormStep step) { m_steps.emplace_back(std::move(step)); }
     void list(ListStep step) { m_steps.emplace_back(std::move(step)); }
 
-    void run(customers::FormModel &form) override { play(form); }
-    void run(customers::ListModel &list) override { play(list); }
+    void run(app::FormModel &form) override { play(form); }
+    void run(app::ListModel &list) override { play(list); }
 
     QStringList shown;    // titles, in the order the forms and lists opened
     QStringList problems; // what went off script
@@ -96,8 +95,8 @@ private:
             model.escape();
         }
     }
-    void play(customers::FormModel &form) { play<FormStep>(form); }
-    void play(customers::ListModel &list) { play<ListStep>(list); }
+    void play(app::FormModel &form) { play<FormStep>(form); }
+    void play(app::ListModel &list) { play<ListStep>(list); }
 
     std::deque<std::variant<FormStep, ListStep>> m_steps;
 };
@@ -109,6 +108,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         ctx = std::make_unique<app::RunContext>(ui, dir.path());
+        ui.setFormScript(&host);
         store::WorkAreas &areas = ctx->workAreas();
         areas.define(customers::klantenTable());
         areas.define(config::fcvarTable());

@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+using namespace app;
 using namespace customers;
 
 namespace {
@@ -89,7 +90,7 @@ class Enabling : public KlantEdit, public ::testing::WithParamInterface<Enabling
 TEST_P(Enabling, PlateAndDealerBoxFollowModeAndPlaceholder)
 {
     klanten().go(GetParam().placeholderPlate ? placeholder : customer);
-    KlantEdit2Form form(*ctx, host, QString::fromLatin1(GetParam().mode));
+    KlantEdit2Form form(*ctx, QString::fromLatin1(GetParam().mode));
     EXPECT_EQ(form.box("nummerpl")->enabled, GetParam().enabled);
     EXPECT_EQ(form.box("handelaar")->enabled, GetParam().enabled);
     EXPECT_EQ(form.plateEditable(), GetParam().enabled);
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KlantEdit, OpeningShowsTheRecordsFlags)
 {
     klanten().go(customer);
-    KlantEdit2Form form(*ctx, host, "nieuw");
+    KlantEdit2Form form(*ctx, "nieuw");
     EXPECT_EQ(form.title(), QStringLiteral("klantedit2"));
     EXPECT_TRUE(form.maximised());
     EXPECT_TRUE(form.isChecked("vrijgesteld"));
@@ -128,7 +129,7 @@ TEST_F(KlantEdit, OpeningShowsTheRecordsFlags)
     EXPECT_EQ(form.box("klantopm")->kind, BoxKind::Memo);
 
     klanten().go(placeholder);
-    KlantEdit2Form none(*ctx, host);
+    KlantEdit2Form none(*ctx);
     EXPECT_FALSE(none.isChecked("vrijgesteld"));
     EXPECT_EQ(none.choice("brandstof"), -1);
 }
@@ -136,19 +137,19 @@ TEST_F(KlantEdit, OpeningShowsTheRecordsFlags)
 TEST_F(KlantEdit, IdCardButtonHiddenByTheConfiguration)
 {
     configureFlag(config::eserver::IdCardReader, "0");
-    KlantEdit2Form two(*ctx, host);
+    KlantEdit2Form two(*ctx);
     EXPECT_EQ(buttonCaptions(two), QStringList({"Volgende", "Terug"}));
     KlantEdit3Form three(*ctx);
     EXPECT_EQ(buttonCaptions(three), QStringList({"Verder", "Terug"}));
     configureFlag(config::eserver::IdCardReader, " ");
-    EXPECT_EQ(buttonCaptions(KlantEdit2Form(*ctx, host)).size(), 3);
+    EXPECT_EQ(buttonCaptions(KlantEdit2Form(*ctx)).size(), 3);
 }
 
 TEST_F(KlantEdit, MotorbikeModeAndFrenchLabels)
 {
     configureFlag(config::eadres::Motorbikes, "1");
     {
-        KlantEdit2Form form(*ctx, host);
+        KlantEdit2Form form(*ctx);
         EXPECT_EQ(label(form, "merk"), QStringLiteral("Motor"));
         EXPECT_EQ(
                 hidden(form),
@@ -158,7 +159,7 @@ TEST_F(KlantEdit, MotorbikeModeAndFrenchLabels)
     }
     configure([](config::FcVar &fc) { fc.frans = true; });
     {
-        KlantEdit2Form form(*ctx, host);
+        KlantEdit2Form form(*ctx);
         EXPECT_EQ(label(form, "merk"), QStringLiteral("Voiture"));
         EXPECT_EQ(label(form, "nummerpl"), QStringLiteral("N° de plaque"));
         EXPECT_EQ(label(form, "klantext"), QStringLiteral("Ext.nom"));
@@ -171,7 +172,7 @@ TEST_F(KlantEdit, MotorbikeModeAndFrenchLabels)
         EXPECT_EQ(buttonCaptions(form), QStringList({"Suivant", "Retour", "Lire ID card"}));
     }
     configure([](config::FcVar &fc) { fc.frans = false; });
-    KlantEdit2Form dutch(*ctx, host);
+    KlantEdit2Form dutch(*ctx);
     EXPECT_EQ(label(dutch, "merk"), QStringLiteral("Auto "));
     EXPECT_EQ(label(dutch, "vrijgesteld"),
               QStringLiteral("0% BTW (niet BTW plichtig, factuur buitenland)"));
@@ -186,7 +187,7 @@ TEST_F(KlantEdit, MotorbikeModeAndFrenchLabels)
 TEST_F(KlantEdit, PlateBoxStoresUpperCaseOrRefusesWithTheStopMessage)
 {
     klanten().go(placeholder);
-    KlantEdit2Form form(*ctx, host, "nieuw");
+    KlantEdit2Form form(*ctx, "nieuw");
     struct Case
     {
         const char *typed;
@@ -217,7 +218,7 @@ TEST_F(KlantEdit, PlateBoxStoresUpperCaseOrRefusesWithTheStopMessage)
 TEST_F(KlantEdit, VatAndChassisBoxes)
 {
     klanten().go(customer);
-    KlantEdit2Form form(*ctx, host);
+    KlantEdit2Form form(*ctx);
     EXPECT_TRUE(form.leave("klantbtw", "be 0123.456.749"));
     EXPECT_EQ(form.text("klantbtw"), QStringLiteral("BE 0123.456.749"));
 
@@ -243,7 +244,7 @@ TEST_F(KlantEdit, VatAndChassisBoxes)
 TEST_F(KlantEdit, DealerBoxHidesTheVehicleBoxes)
 {
     klanten().go(placeholder);
-    KlantEdit2Form form(*ctx, host);
+    KlantEdit2Form form(*ctx);
     form.setChecked("handelaar", true);
     EXPECT_TRUE(klanten().logical(u"handelaar"));
     EXPECT_EQ(hidden(form), vehicleBoxes);
@@ -259,7 +260,7 @@ TEST_F(KlantEdit, OkStepsOnAnOrdinaryCustomer)
     klanten().go(customer);
     ASSERT_TRUE(klanten().replace(u"chassisnr", "wvwzzz1kzaw000123").ok());
     ASSERT_TRUE(klanten().replace(u"nummerpl", "1kla001").ok());
-    KlantEdit2Form form(*ctx, host, "nieuw");
+    KlantEdit2Form form(*ctx, "nieuw");
     form.setChecked("vrijgesteld", false);
     form.press("volgende");
     EXPECT_EQ(form.exit(), FormExit::Ok);
@@ -271,7 +272,7 @@ TEST_F(KlantEdit, OkStepsOnAnOrdinaryCustomer)
     EXPECT_TRUE(host.shown.isEmpty());
     EXPECT_FALSE(ctx->vars.stopfactuur);
 
-    KlantEdit2Form again(*ctx, host);
+    KlantEdit2Form again(*ctx);
     again.choose("brandstof", -1);
     again.setChecked("vrijgesteld", true);
     again.press("volgende");
@@ -287,7 +288,7 @@ TEST_F(KlantEdit, OkWithTheDealerBoxGoesOnToTheDealersVehicle)
     ASSERT_TRUE(klanten().replace(u"email", "info@nieuw.be").ok());
     const quint32 car = add("1CAR001", {{"klantnaam", "Nieuwe Klant"}, {"merk", "Ford Focus"}});
     klanten().go(placeholder);
-    KlantEdit2Form form(*ctx, host, "nieuweklant");
+    KlantEdit2Form form(*ctx, "nieuweklant");
     host.list([](ListModel &list) {
         EXPECT_EQ(list.rowCount(), 1);
         list.click(0);
@@ -314,14 +315,14 @@ TEST_F(KlantEdit, ACancelInTheDealerPathReachesTheCaller)
 {
     klanten().go(placeholder);
     {
-        KlantEdit2Form form(*ctx, host, "nieuweklant");
+        KlantEdit2Form form(*ctx, "nieuweklant");
         host.list([](ListModel &list) { list.escape(); });
         form.setChecked("handelaar", true);
         form.press("volgende");
         EXPECT_EQ(form.exit(), FormExit::Escape); // the last key was Escape
     }
     {
-        KlantEdit2Form form(*ctx, host, "nieuweklant");
+        KlantEdit2Form form(*ctx, "nieuweklant");
         host.list([](ListModel &list) { list.press("nieuw"); });
         host.form([](FormModel &f) { f.press("cancel"); });
         form.press("volgende");
@@ -336,7 +337,7 @@ TEST_F(KlantEdit, ACancelInTheDealerPathReachesTheCaller)
 TEST_F(KlantEdit, CtrlWMakesADealerMasterWithoutAskingForAVehicle)
 {
     klanten().go(placeholder);
-    KlantEdit2Form form(*ctx, host, "nieuweklant");
+    KlantEdit2Form form(*ctx, "nieuweklant");
     form.setChecked("handelaar", true);
     form.choose("brandstof", 0);
     form.ctrlW();
@@ -350,7 +351,7 @@ TEST_F(KlantEdit, CtrlWMakesADealerMasterWithoutAskingForAVehicle)
 TEST_F(KlantEdit, TerugKeepsWhatWasTypedAndSetsStopfactuur)
 {
     klanten().go(customer);
-    KlantEdit2Form form(*ctx, host);
+    KlantEdit2Form form(*ctx);
     EXPECT_TRUE(form.leave("straat", "Kerkstraat 5"));
     form.choose("brandstof", 0);
     form.setChecked("vrijgesteld", false);
@@ -362,7 +363,7 @@ TEST_F(KlantEdit, TerugKeepsWhatWasTypedAndSetsStopfactuur)
     EXPECT_EQ(text(customer, "model"), QStringLiteral("1"));
 
     ctx->vars.stopfactuur = false;
-    KlantEdit2Form escaped(*ctx, host);
+    KlantEdit2Form escaped(*ctx);
     escaped.escape();
     EXPECT_EQ(escaped.exit(), FormExit::Escape);
     EXPECT_FALSE(ctx->vars.stopfactuur);
@@ -371,7 +372,6 @@ TEST_F(KlantEdit, TerugKeepsWhatWasTypedAndSetsStopfactuur)
 TEST_F(KlantEdit, EntryPointRunsTheFormThroughTheHost)
 {
     klanten().go(customer);
-    ScopedFormHost scoped(host);
     host.form([](FormModel &f) {
         EXPECT_EQ(f.title(), QStringLiteral("klantedit2"));
         f.leave("telefoon", "09 222 33 44");
@@ -390,7 +390,7 @@ TEST_F(KlantEdit, IdCardButtonReadsTheCardIntoTheRecord)
 {
     klanten().go(customer);
     ctx->probes.idCard = std::make_unique<platform::FakeIdCardTool>();
-    KlantEdit2Form form(*ctx, host);
+    KlantEdit2Form form(*ctx);
     form.press("idcard");
     EXPECT_FALSE(form.isClosed());
     EXPECT_EQ(ui.messages(), QStringList{"de identiteitskaart kan niet gelezen worden"});

@@ -10,6 +10,7 @@
 
 namespace {
 
+using namespace app;
 using namespace customers;
 
 struct Invoice

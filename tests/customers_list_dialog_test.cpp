@@ -1,6 +1,6 @@
 // The customer list in its window: the search boxes above the rows and the buttons.
 
-#include "customers/forms/listdialog.h"
+#include "app/forms/listdialog.h"
 #include "customers/klantenlijst.h"
 #include "customers_fixture.h"
 #include "qtapp.h"
@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace app;
 using namespace customers;
 
 namespace {
@@ -32,7 +33,7 @@ protected:
 
 TEST_F(ListWindow, TypedTextAndChosenFieldSearchOnZoek)
 {
-    KlantenLijst list(*ctx, host);
+    KlantenLijst list(*ctx);
     forms::ListDialog dialog(list);
     dialog.show();
     auto *text = dialog.findChild<QLineEdit *>("zoektekst");

@@ -9,6 +9,7 @@
 
 namespace {
 
+using namespace app;
 using namespace customers;
 
 QStringList plates(const ListModel &list)
@@ -65,7 +66,7 @@ protected:
 
 TEST_F(CustomerList, OpensInPlateOrderOnTheNameField)
 {
-    KlantenLijst list(*ctx, host);
+    KlantenLijst list(*ctx);
     EXPECT_EQ(list.title(), "Klantenlijst1");
     EXPECT_EQ(plates(list), QStringList({"1DES001", "2PEE002", "3GAR003", "@@123456"}));
     EXPECT_EQ(list.boxChoice("veld"), int(SearchField::Naam));
@@ -110,7 +111,7 @@ TEST_F(CustomerList, EachSearchFieldNarrowsTheList)
             {SearchField::Opmerking, "(altijd) 50%", {"1DES001"}},
     };
     for (const SearchCase &c : cases) {
-        KlantenLijst list(*ctx, host);
+        KlantenLijst list(*ctx);
         search(list, c.field, QString::fromUtf8(c.text));
         EXPECT_EQ(plates(list), c.plates) << int(c.field) << " " << c.text;
         EXPECT_TRUE(list.filtered());
@@ -122,7 +123,7 @@ TEST_F(CustomerList, EachSearchFieldNarrowsTheList)
 
 TEST_F(CustomerList, NoMatchSaysSoAndShowsEveryCustomer)
 {
-    KlantenLijst list(*ctx, host);
+    KlantenLijst list(*ctx);
     search(list, SearchField::Naam, "peeters");
     ASSERT_EQ(list.rowCount(), 1);
     search(list, SearchField::Naam, "x' OR 1=1");
@@ -134,7 +135,7 @@ TEST_F(CustomerList, NoMatchSaysSoAndShowsEveryCustomer)
 
 TEST_F(CustomerList, AnEmptyTextSearchesNothingAndClearShowsAll)
 {
-    KlantenLijst list(*ctx, host);
+    KlantenLijst list(*ctx);
     search(list, SearchField::Auto, "opel");
     ASSERT_EQ(list.rowCount(), 1);
     search(list, SearchField::Naam, "   ");
@@ -148,7 +149,7 @@ TEST_F(CustomerList, AnEmptyTextSearchesNothingAndClearShowsAll)
 
 TEST_F(CustomerList, DeleteAsksAndMovesOnOrToTheLast)
 {
-    KlantenLijst list(*ctx, host);
+    KlantenLijst list(*ctx);
     search(list, SearchField::Naam, "garage");
     ASSERT_EQ(plates(list), QStringList({"3GAR003", "@@123456"}));
     ui.answer(app::Answer::No);
@@ -171,7 +172,7 @@ TEST_F(CustomerList, DeleteAsksAndMovesOnOrToTheLast)
 TEST_F(CustomerList, FrenchDeleteQuestion)
 {
     configure([](config::FcVar &fc) { fc.frans = true; });
-    KlantenLijst list(*ctx, host);
+    KlantenLijst list(*ctx);
     ui.answer(app::Answer::Yes);
     list.trigger(0, "verwijder");
     EXPECT_EQ(ui.messages(), QStringList({"supprimer client Anna De Smet?"}));
@@ -184,7 +185,7 @@ TEST_F(CustomerList, DealerCarsOnlyForADealerInBothLanguages)
 {
     for (bool french : {false, true}) {
         configure([french](config::FcVar &fc) { fc.frans = french; });
-        KlantenLijst list(*ctx, host);
+        KlantenLijst list(*ctx);
         const QList<ListAction> ordinary = list.menu(0);
         ASSERT_EQ(ordinary.size(), 5);
         EXPECT_EQ(ordinary[4].caption, french ? "Traiter voitures" : "Beheer autos van handelaar");
@@ -199,7 +200,7 @@ TEST_F(CustomerList, DealerCarsOnlyForADealerInBothLanguages)
 
 TEST_F(CustomerList, DealerCarsComeBackToTheListsFilterAndRecord)
 {
-    KlantenLijst list(*ctx, host);
+    KlantenLijst list(*ctx);
     search(list, SearchField::Handelaar, "");
     ASSERT_EQ(plates(list), QStringList({"@@123456"}));
     host.list([&](ListModel &cars) {
@@ -228,7 +229,7 @@ TEST_F(CustomerList, NewCustomerLeftAtOnceLeavesNothing)
         form.press("terug");
     });
     host.form([](FormModel &form) { form.escape(); });
-    KlantenLijst list(*ctx, host);
+    KlantenLijst list(*ctx);
     list.press("nieuw");
     list.press("nieuw");
     EXPECT_EQ(klanten().table()->recordCount(), before + 2);
@@ -247,7 +248,7 @@ TEST_F(CustomerList, NewCustomerWithANameStaysWithItsPlaceholder)
         EXPECT_TRUE(form.leave("klantnaam", "Nieuwe Klant"));
         form.press("terug");
     });
-    KlantenLijst list(*ctx, host);
+    KlantenLijst list(*ctx);
     list.press("nieuw");
     const quint32 made = klanten().table()->recordCount();
     EXPECT_FALSE(klanten().table()->isDeleted(made));
@@ -266,7 +267,7 @@ TEST_F(CustomerList, AnEmptiedPlaceholderGetsANewOneAndARealPlateIsLocked)
         EXPECT_TRUE(form.leave("nummerpl", ""));
         form.press("ok");
     });
-    EXPECT_EQ(klantedit(*ctx, host, unknown), FormExit::Ok);
+    EXPECT_EQ(klantedit(*ctx, unknown), FormExit::Ok);
     const QString plate = text(unknown, "nummerpl");
     EXPECT_TRUE(isPlaceholderPlate(plate));
     EXPECT_NE(plate, "@@654321");
@@ -276,7 +277,7 @@ TEST_F(CustomerList, AnEmptiedPlaceholderGetsANewOneAndARealPlateIsLocked)
         EXPECT_TRUE(form.leave("nummerpl", "9ZZZ999")); // not editable: ignored
         form.press("terug");
     });
-    klantedit(*ctx, host, peeters);
+    klantedit(*ctx, peeters);
     EXPECT_EQ(text(peeters, "nummerpl"), "2PEE002");
     EXPECT_FALSE(klanten().table()->isDeleted(peeters));
     EXPECT_TRUE(host.problems.isEmpty()) << s(host.problems.join(", "));
@@ -292,7 +293,7 @@ TEST_F(CustomerList, TheEditFormHidesTheDealersVehicleAndSaves)
         EXPECT_FALSE(form.box("handelaar")->enabled);
         form.ctrlW();
     });
-    EXPECT_EQ(klantedit(*ctx, host, garage), FormExit::CtrlW);
+    EXPECT_EQ(klantedit(*ctx, garage), FormExit::CtrlW);
     host.form([](FormModel &form) {
         EXPECT_EQ(form.box("merk")->label, "Auto ");
         EXPECT_EQ(form.box("brandstof")->options.last(), "CNG");
@@ -302,7 +303,7 @@ TEST_F(CustomerList, TheEditFormHidesTheDealersVehicleAndSaves)
         form.setChecked("handelaar", true); // locked on this form
         form.press("ok");
     });
-    EXPECT_EQ(klantedit(*ctx, host, peeters), FormExit::Ok);
+    EXPECT_EQ(klantedit(*ctx, peeters), FormExit::Ok);
     EXPECT_EQ(field(peeters, "model").toText(), "1");
     EXPECT_EQ(text(peeters, "brandstof"), "B");
     EXPECT_EQ(text(peeters, "chassisnr"), "W0L000051T2123456");
@@ -324,7 +325,7 @@ TEST_F(CustomerList, MotorbikesHideTheCarsBoxes)
         EXPECT_EQ(form.buttons()[2].caption, "ID Card lezen");
         form.press("terug");
     });
-    klantedit(*ctx, host, peeters);
+    klantedit(*ctx, peeters);
     EXPECT_TRUE(host.problems.isEmpty()) << s(host.problems.join(", "));
 }
 
@@ -340,7 +341,7 @@ TEST_F(CustomerList, ANewPlateOnTheEditFormClearsTheListsFilter)
         EXPECT_EQ(cars.title(), "wagenzoek2");
         cars.press("cancel");
     });
-    KlantenLijst list(*ctx, host);
+    KlantenLijst list(*ctx);
     search(list, SearchField::Handelaar, "");
     list.click(0);
     EXPECT_EQ(ui.messages(), QStringList({plateExistsMessage}));
@@ -372,7 +373,7 @@ TEST_F(CustomerList, TheCopyNeedsAFreePlateAndLeavesVinAndDealerMarks)
         EXPECT_EQ(form.title(), "klantedit2");
         form.press("volgende");
     });
-    KlantenLijst list(*ctx, host);
+    KlantenLijst list(*ctx);
     search(list, SearchField::Handelaar, "");
     list.trigger(0, "copieer");
     EXPECT_EQ(ui.messages(), QStringList({plateExistsMessage, plateExistsMessage}));
@@ -403,7 +404,7 @@ TEST_F(CustomerList, FromTheMenuBarWithoutAWindow)
 {
     // Under a test's Ui the list closes at once; the tables are closed but the configuration.
     ctx->workAreas().setSearchPath({dir.path()});
-    customers::klantenlijst1(*ctx, host);
+    customers::klantenlijst1(*ctx);
     EXPECT_EQ(host.shown, QStringList({"Klantenlijst1"}));
     EXPECT_FALSE(ctx->workAreas().area(app::slot::klanten).isOpen());
     EXPECT_TRUE(ctx->workAreas().area(app::slot::fcvar).isOpen());

@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 
+using namespace app;
 using namespace customers;
 
 namespace {
@@ -130,8 +131,8 @@ protected:
 
     FormExit run(Entry entry)
     {
-        return entry == Entry::Vehicle ? fczoekk(*ctx, host, card, request()).exit
-                                       : fczoekka(*ctx, host, card, request()).exit;
+        return entry == Entry::Vehicle ? fczoekk(*ctx, card, request()).exit
+                                       : fczoekka(*ctx, card, request()).exit;
     }
 
     // What every outcome leaves: slot 2 selected, no filter, name order, a placeholder drawn.
@@ -304,7 +305,7 @@ TEST_F(Lookup, FrenchHeadersAndButtonsWhereThereAreAny)
                   QStringList({"Suprimer client", "Nouvelle plaque pour client"}));
         list.escape();
     });
-    fczoekk(*ctx, host, card, request());
+    fczoekk(*ctx, card, request());
     expectOnScript();
 }
 
@@ -399,7 +400,7 @@ TEST_F(Lookup, EachOutcomeLeavesItsRecordAndFlags)
         // A new customer's name, plate and VIN narrow the list as well: none of them is held.
         search(c.name, c.plate, c.name.isEmpty() ? QString() : "  " + vin);
         host.list([&](ListModel &list) { c.act(list); });
-        EXPECT_EQ(fczoekk(*ctx, host, card, request()).exit, c.exit);
+        EXPECT_EQ(fczoekk(*ctx, card, request()).exit, c.exit);
         EXPECT_EQ(ctx->vars.stopfactuur, c.stopfactuur);
         EXPECT_EQ(ctx->vars.nieuweklant, c.nieuweklant);
         EXPECT_EQ(flowStops(*ctx, c.exit), c.stopfactuur || c.exit == FormExit::Escape);
@@ -424,7 +425,7 @@ TEST_F(Lookup, ANewCustomerInFrenchIsFrenchSpeaking)
     configure([](config::FcVar &fc) { fc.frans = true; });
     search("Dupont");
     host.list([](ListModel &list) { list.press("manueel"); });
-    EXPECT_EQ(fczoekka(*ctx, host, card, request()).exit, FormExit::New);
+    EXPECT_EQ(fczoekka(*ctx, card, request()).exit, app::FormExit::New);
     EXPECT_TRUE(klanten().logical(u"frans"));
     EXPECT_EQ(klanten().text(u"klantnaam"), "Dupont");
     expectOnScript();
@@ -443,7 +444,7 @@ TEST_F(Lookup, PickingOnAnEmptyListDoesNothing)
         EXPECT_FALSE(list.isClosed());
         list.escape();
     });
-    EXPECT_EQ(fczoekk(*ctx, host, card, request()).exit, FormExit::Escape);
+    EXPECT_EQ(fczoekk(*ctx, card, request()).exit, app::FormExit::Escape);
     expectOnScript();
 }
 
@@ -457,7 +458,7 @@ TEST_F(Lookup, ACardNameFoundInAnyCaseShowsEveryCustomerHoldingIt)
         listed = names(list);
         list.click(1);
     });
-    EXPECT_EQ(fczoekk(*ctx, host, card, request()).exit, FormExit::Picked);
+    EXPECT_EQ(fczoekk(*ctx, card, request()).exit, app::FormExit::Picked);
     EXPECT_EQ(listed, QStringList({"Peeters Jan", "Peeters Jan"}));
     EXPECT_EQ(ctx->vars.zklant, QStringLiteral("PEETERS JAN").leftJustified(32));
     EXPECT_FALSE(ctx->vars.zklanteid);
@@ -492,7 +493,7 @@ TEST_F(Lookup, ACardNameWithoutAnExactMatchMakesTheCustomerWithoutAList)
         ctx->vars.znplt = "1TYPED1";
         ctx->vars.zchass = "   " + vin;
         card.m_dump = c.dump;
-        EXPECT_EQ(fczoekka(*ctx, host, card, request()).exit, FormExit::New);
+        EXPECT_EQ(fczoekka(*ctx, card, request()).exit, app::FormExit::New);
         EXPECT_TRUE(host.shown.isEmpty());
         EXPECT_FALSE(ctx->vars.nieuweklant);
         EXPECT_FALSE(ctx->vars.stopfactuur);
@@ -510,7 +511,7 @@ TEST_F(Lookup, OnTheCardPathANewCustomerByHandGetsTheCardName)
 {
     searchCard("Peeters Jan");
     host.list([](ListModel &list) { list.press("manueel"); });
-    EXPECT_EQ(fczoekk(*ctx, host, card, request()).exit, FormExit::New);
+    EXPECT_EQ(fczoekk(*ctx, card, request()).exit, app::FormExit::New);
     EXPECT_EQ(klanten().text(u"klantnaam"), "Peeters Jan");
     EXPECT_TRUE(ctx->vars.nieuweklant);
     expectOnScript();
@@ -529,7 +530,7 @@ TEST_F(Lookup, TheCardButtonMakesACustomerOrSaysTheCardCannotBeRead)
         list.press("idcard");
         EXPECT_EQ(list.exit(), FormExit::New);
     });
-    EXPECT_EQ(fczoekk(*ctx, host, card, request()).exit, FormExit::New);
+    EXPECT_EQ(fczoekk(*ctx, card, request()).exit, app::FormExit::New);
     EXPECT_EQ(ui.messages(), QStringList({idCardUnreadable}));
     EXPECT_TRUE(ctx->vars.nieuweklant);
     EXPECT_EQ(klanten().text(u"klantnaam"), "Lefèvre Élodie");
@@ -546,7 +547,7 @@ TEST_F(Lookup, TheCardButtonMakesACustomerOrSaysTheCardCannotBeRead)
         EXPECT_FALSE(list.isClosed());
         list.escape();
     });
-    fczoekk(*ctx, host, card, request());
+    fczoekk(*ctx, card, request());
     expectOnScript();
 }
 
@@ -598,7 +599,7 @@ TEST_F(Lookup, DeleteAsksAndTheNextOrLastRowBecomesCurrent)
         EXPECT_EQ(list.currentRow(), 2);
         list.enter(list.currentRow());
     });
-    EXPECT_EQ(fczoekk(*ctx, host, card, request()).exit, FormExit::Enter);
+    EXPECT_EQ(fczoekk(*ctx, card, request()).exit, app::FormExit::Enter);
     EXPECT_EQ(klanten().text(u"klantnaam"), "Peeters Jan");
     const QList<app::ScriptedUi::Shown> asked = ui.log(app::ScriptedUi::Shown::Kind::Message);
     ASSERT_EQ(asked.size(), 3);
@@ -639,7 +640,7 @@ TEST_F(Lookup, TheCopyToANewPlateKeepsTheLookupsState)
         EXPECT_EQ(captions(form.buttons()), QStringList({"Volgende", "Terug"}));
         form.press("volgende");
     });
-    EXPECT_EQ(fczoekk(*ctx, host, card, request()).exit, FormExit::Picked);
+    EXPECT_EQ(fczoekk(*ctx, card, request()).exit, app::FormExit::Picked);
     EXPECT_FALSE(ctx->vars.stopfactuur);
     EXPECT_EQ(ctx->vars.nnplt, placeholder);
     EXPECT_EQ(ui.messages(), QStringList({plateExistsMessage, plateExistsMessage}));

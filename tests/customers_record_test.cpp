@@ -20,6 +20,7 @@
 #include <deque>
 #include <random>
 
+using namespace app;
 using namespace customers;
 
 namespace {

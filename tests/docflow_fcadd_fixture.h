@@ -1,7 +1,7 @@
 #pragma once
 
 // A run for the new-invoice flow and the start dialogs: the customers' run (klanten in slot 2,
-// the configuration in slot 10, a scripted form host) with the invoice book in slots 1 and 4,
+// the configuration in slot 10, a form script) with the invoice book in slots 1 and 4,
 // the articles on the search path and an identity card in a fake reader.
 
 #include "codes/codestable.h"
@@ -58,29 +58,29 @@ protected:
     customers::FakeIdCardReader card;
 };
 
-inline QStringList buttonNames(const QList<customers::FormButton> &buttons, bool visibleOnly)
+inline QStringList buttonNames(const QList<app::FormButton> &buttons, bool visibleOnly)
 {
     QStringList out;
-    for (const customers::FormButton &b : buttons) {
+    for (const app::FormButton &b : buttons) {
         if (b.visible || !visibleOnly)
             out << b.name;
     }
     return out;
 }
 
-inline QStringList boxNames(const customers::FormModel &form, bool visibleOnly = true)
+inline QStringList boxNames(const app::FormModel &form, bool visibleOnly = true)
 {
     QStringList out;
-    for (const customers::Box &b : form.boxes()) {
+    for (const app::Box &b : form.boxes()) {
         if (b.visible || !visibleOnly)
             out << b.name;
     }
     return out;
 }
 
-inline QString label(const customers::FormModel &form, const QString &box)
+inline QString label(const app::FormModel &form, const QString &box)
 {
-    const std::optional<customers::Box> b = form.box(box);
+    const std::optional<app::Box> b = form.box(box);
     return b ? b->label : QStringLiteral("<no box>");
 }
 

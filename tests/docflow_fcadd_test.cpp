@@ -1,15 +1,16 @@
 #include "customers/klantedit.h"
 #include "customers/placeholder.h"
-#include "docflow_fcadd_fixture.h"
 #include "docflow/fcadd.h"
 #include "docflow/fcaddcustomer.h"
 #include "docflow/fcaddform.h"
+#include "docflow_fcadd_fixture.h"
 #include "editor/fconscr.h"
 #include "platform/idcardtool.h"
 #include "services_fixture.h"
 
 #include <QRegularExpression>
 
+using namespace app;
 using namespace customers;
 using docflowtest::boxNames;
 using docflowtest::buttonNames;
@@ -65,7 +66,7 @@ protected:
         host.list([row](ListModel &l) { l.click(row); });
     }
 
-    bool prepare() { return documents::fcaddPrepare(*ctx, host, card); }
+    bool prepare() { return documents::fcaddPrepare(*ctx, card); }
 
     // The customer step has left slot 1 selected and nothing of the document written.
     void expectBackAtTheList() const
@@ -484,7 +485,9 @@ TEST_F(Fcadd, CancelOrEscapeAnywhereStopsTheFlow)
         Host h;
         c.script(h);
         ctx->workAreas().select(app::slot::header);
-        EXPECT_FALSE(documents::fcaddPrepare(*ctx, h, card));
+        ui.setFormScript(&h);
+        EXPECT_FALSE(documents::fcaddPrepare(*ctx, card));
+        ui.setFormScript(&host);
         EXPECT_EQ(h.shown, c.shown);
         EXPECT_TRUE(h.problems.isEmpty()) << s(h.problems.join(u", "));
         EXPECT_EQ(ctx->workAreas().selected(), app::slot::header);
@@ -734,7 +737,6 @@ public:
 
 TEST_F(Fcadd, TheCommandEndsBackAtTheList)
 {
-    ScopedFormHost scoped(host);
     NoEditing editor;
     ctx->services.documentEditor = servicestest::borrowed<editor::DocumentEditorService>(editor);
     ctx->probes.idCard = std::make_unique<platform::FakeIdCardTool>();

@@ -8,7 +8,6 @@
 #include "shell_testutil.h"
 
 #include "codes/codestable.h"
-#include "customers/formhost.h"
 #include "customers/klantentable.h"
 #include "documents/doctables.h"
 #include "editor/documenteditor.h"
@@ -28,7 +27,7 @@
 
 namespace {
 
-using customers::FormModel;
+using app::FormModel;
 using editor::Button;
 using store::Decimal;
 namespace cell = editor::cell;
@@ -167,6 +166,7 @@ class Road : public ::testing::Test
 protected:
     void SetUp() override
     {
+        install.ui.setFormScript(&host);
         store::WorkAreas &areas = ctx().workAreas();
         for (const store::TableDef &def : {documents::factuurTable(),
                                            documents::verkoopTable(),
@@ -333,7 +333,6 @@ protected:
     shelltest::Install install;
     config::FcVar fc;
     customerstest::ScriptedHost host;
-    customers::ScopedFormHost scopedHost{host};
     ListScript listHost;
     servicestest::Installed scopedList{install.ctx->services.invoiceListHost, listHost};
     EditorScript editorHost;
@@ -506,7 +505,7 @@ TEST_F(Road, ANewInvoiceChangedAtOnceThenAnotherForAKnownCustomer)
         f.leaveDate(QStringLiteral("fcdat"), invoiceDate);
         f.press(QStringLiteral("OK"));
     });
-    host.list([](customers::ListModel &l) {
+    host.list([](app::ListModel &l) {
         ASSERT_EQ(l.rowCount(), 1);
         l.click(0);
     });

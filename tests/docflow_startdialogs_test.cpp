@@ -1,10 +1,11 @@
-#include "docflow_fcadd_fixture.h"
 #include "docflow/startdialogfields.h"
 #include "docflow/startdialogs.h"
+#include "docflow_fcadd_fixture.h"
 #include "rental/rentaltables.h"
 
 #include <algorithm>
 
+using namespace app;
 using namespace customers;
 using docflowtest::boxNames;
 using docflowtest::buttonNames;
@@ -322,7 +323,6 @@ TEST_F(StartDialogs, OkKeepsCancelAndEscapeStopEveryDialog)
 
 TEST_F(StartDialogs, EntryPointRunsThroughTheRunsHost)
 {
-    ScopedFormHost scoped(host);
     ctx->probes.idCard = std::make_unique<platform::FakeIdCardTool>();
     host.form([](FormModel &f) {
         EXPECT_EQ(f.title(), QStringLiteral("fcadd3b"));

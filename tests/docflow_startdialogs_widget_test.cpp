@@ -1,7 +1,7 @@
-#include "customers/forms/boundformdialog.h"
-#include "docflow_fcadd_fixture.h"
+#include "app/forms/boundformdialog.h"
 #include "docflow/fcaddform.h"
 #include "docflow/startdialogs.h"
+#include "docflow_fcadd_fixture.h"
 #include "qtapp.h"
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+using namespace app;
 using namespace customers;
 
 namespace {

@@ -346,10 +346,10 @@ TEST_F(EditorFixture, OdometerAskedWhenMandatory)
             d.km = 0;
             addDocument(d);
             customerstest::ScriptedHost host;
-            customers::ScopedFormHost scoped(host);
+            ui.setFormScript(&host);
             const bool asked = button == Button::SaveMail ? c.askedByMail : c.askedByPrint;
             if (asked) {
-                host.form([](customers::FormModel &form) {
+                host.form([](app::FormModel &form) {
                     auto &km = static_cast<customers::KilometerForm &>(form);
                     ASSERT_TRUE(km.type(QStringLiteral("54321")));
                     km.press(QStringLiteral("ok"));
@@ -360,6 +360,7 @@ TEST_F(EditorFixture, OdometerAskedWhenMandatory)
             EXPECT_TRUE(editor->isClosed());
             EXPECT_EQ(host.shown.size(), asked ? 1 : 0) << c.type << c.vin << int(button);
             EXPECT_EQ(stored(u"fckm").toInt(), asked ? 54321 : 0);
+            ui.setFormScript(nullptr);
             ASSERT_TRUE(header().deleteRecord().ok());
         }
     }
@@ -371,7 +372,7 @@ TEST_F(EditorFixture, NoOdometerPromptInTheQuoteBookOrWhenNotMandatory)
     d.km = 0;
     addDocument(d);
     customerstest::ScriptedHost host;
-    customers::ScopedFormHost scoped(host);
+    ui.setFormScript(&host);
     open()->press(Button::Save);
     flag(eserver::OdometerMandatory, "1");
     book(documents::Book::Quotes);

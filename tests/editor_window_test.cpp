@@ -425,6 +425,7 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
+        ui.setFormScript(&host);
         ASSERT_TRUE(klanten().appendBlank().ok());
         const std::pair<const char16_t *, store::Value> fields[] = {
                 {u"nummerpl", QStringLiteral("1ABC123")},
@@ -446,14 +447,13 @@ protected:
     // The customer form changes one box and is left with Escape.
     void editBox(const char *box, const char *text)
     {
-        host.form([box, text](customers::FormModel &form) {
+        host.form([box, text](app::FormModel &form) {
             EXPECT_TRUE(form.leave(QString::fromLatin1(box), QString::fromLatin1(text)));
             form.escape();
         });
     }
 
     customerstest::ScriptedHost host;
-    customers::ScopedFormHost scoped{host};
 };
 
 TEST_F(CustomerButton, ChangedCustomerCopiedIntoTheHeaderOnYes)
@@ -515,7 +515,7 @@ TEST_F(CustomerButton, TheFormsTerugLeavesTheFlowsCancelFlagAlone)
     addDocument({});
     const auto editor = open();
     ctx.vars.stopfactuur = false;
-    host.form([](customers::FormModel &form) { form.press(QStringLiteral("terug")); });
+    host.form([](app::FormModel &form) { form.press(QStringLiteral("terug")); });
     editor->press(Button::Customer);
     EXPECT_EQ(host.shown, QStringList{"klantedit2"});
     EXPECT_FALSE(ctx.vars.stopfactuur);
@@ -539,7 +539,7 @@ TEST_F(CustomerButton, GeneralModeOpensTheFormWithoutTheVehicle)
     configure([](config::FcVar &fc) { fc.autobeh = false; });
     addDocument({});
     const auto editor = open();
-    host.form([](customers::FormModel &form) { form.escape(); });
+    host.form([](app::FormModel &form) { form.escape(); });
     editor->press(Button::Customer);
     EXPECT_EQ(host.shown, QStringList{"klantedit3"});
 }

@@ -86,7 +86,7 @@ TEST_F(Closing, FcopmShowsItsBoxesAndButtons)
     const auto boxes = form.boxes();
     ASSERT_EQ(boxes.size(), 3);
     EXPECT_EQ(s(boxes.at(0).label), "Opmerkingen onderaan factuur ");
-    EXPECT_EQ(boxes.at(0).kind, customers::BoxKind::Memo);
+    EXPECT_EQ(boxes.at(0).kind, app::BoxKind::Memo);
     EXPECT_EQ(s(boxes.at(1).label), "Betaling");
     EXPECT_EQ(boxes.at(1).options,
               (QStringList{QStringLiteral("Geen vermelding"),
@@ -160,7 +160,7 @@ TEST_P(PaymentChoice, OnlyCashMarksTheDocumentPaid)
 {
     configure([](config::FcVar &fc) { fc.betwijze = true; });
     const int option = GetParam().option;
-    host.form([option](customers::FormModel &f) {
+    host.form([option](app::FormModel &f) {
         f.choose(QStringLiteral("betaling"), option);
         f.leave(QStringLiteral("printnum"), QStringLiteral("3"));
         f.press(QStringLiteral("printen"));
@@ -204,7 +204,7 @@ TEST_P(ClosingOdometer, IsAskedUntilGivenOnlyByTheGarageThatWantsIt)
         field(QStringLiteral("0"));
         field(QStringLiteral("88000"));
     }
-    host.form([](customers::FormModel &f) { f.press(QStringLiteral("printen")); });
+    host.form([](app::FormModel &f) { f.press(QStringLiteral("printen")); });
 
     texteditor::closeWithDialog(ctx, *screen, true);
 
@@ -225,7 +225,7 @@ TEST_F(Closing, EscapeInTheOdometerQuestionStillPrints)
     configure([](config::FcVar &fc) { fc.fcnaam = QStringLiteral("p-wielen"); });
     setHeader(u"fckm", Decimal(0));
     field(QStringLiteral("5"), Key::Escape);
-    host.form([](customers::FormModel &f) { f.press(QStringLiteral("printen")); });
+    host.form([](app::FormModel &f) { f.press(QStringLiteral("printen")); });
     texteditor::closeWithDialog(ctx, *screen, true);
     expectNoProblems();
     EXPECT_TRUE(header().number(u"fckm").isZero());
@@ -393,7 +393,7 @@ TEST_F(Closing, StopPrintsOneCopyWithoutTheDialogAndLeavesThePayment)
 TEST_F(Closing, CtrlWOpensTheDialogAndPrintsWhatItSays)
 {
     code({}, Key::CtrlW);
-    host.form([](customers::FormModel &f) {
+    host.form([](app::FormModel &f) {
         f.leave(QStringLiteral("printnum"), QStringLiteral("1"));
         f.press(QStringLiteral("printen"));
     });

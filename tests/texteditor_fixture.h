@@ -108,6 +108,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        ui.setFormScript(&host);
         const QString data = dir.filePath(QStringLiteral("data"));
         ASSERT_TRUE(QDir().mkpath(data));
         store::WorkAreas &areas = ctx.workAreas();
@@ -284,7 +285,6 @@ protected:
     FakeCarPass carPass;
     servicestest::Installed scopedCarPass{ctx.services.carPass, carPass};
     customerstest::ScriptedHost host;
-    customers::ScopedFormHost scopedHost{host};
 };
 
 } // namespace texttest

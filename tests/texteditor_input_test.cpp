@@ -481,7 +481,7 @@ TEST_F(TextEditor, KlantOpensTheCustomerFormAndTakesTheCustomerBack)
     ASSERT_TRUE(klanten().replace(u"btw6", true).ok());
     ASSERT_TRUE(klanten().replace(u"land", QStringLiteral("Nederland")).ok());
     code(QStringLiteral("klanten"));
-    host.form([this](customers::FormModel &f) {
+    host.form([this](app::FormModel &f) {
         EXPECT_TRUE(f.leave(QStringLiteral("straat"), QStringLiteral("Nieuwstraat 9")));
         f.press(QStringLiteral("volgende"));
     });

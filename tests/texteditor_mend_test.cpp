@@ -258,7 +258,7 @@ TEST_F(TextEditorData, SavingANewDocumentWithoutPrintsStoresItsTotals)
     field(QStringLiteral("50"));
     field(QStringLiteral("0"));
     code({}, Key::CtrlW);
-    host.form([](customers::FormModel &f) { f.press(QStringLiteral("opslaan")); });
+    host.form([](app::FormModel &f) { f.press(QStringLiteral("opslaan")); });
 
     run("VDU,ADD");
 

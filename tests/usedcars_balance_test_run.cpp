@@ -12,7 +12,7 @@
 
 namespace {
 
-using customers::FormModel;
+using app::FormModel;
 
 class FakeViewer : public platform::TextViewer
 {
@@ -61,7 +61,6 @@ protected:
     }
 
     FakeViewer viewer;
-    customers::ScopedFormHost scopedHost{host};
 };
 
 TEST_F(BalanceRun, OffersTheCalendarYearAndEndsOnToday)

@@ -15,7 +15,7 @@ using namespace sellingtest;
 class CommissionSale : public SellingFixture
 {
 protected:
-    void run() { usedcars::runCommissionSale(*ctx, host, card); }
+    void run() { usedcars::runCommissionSale(*ctx, card); }
 };
 
 TEST_F(CommissionSale, SellsTheCarUnpaidAndMakesTheCommissionInvoice)

@@ -47,7 +47,7 @@ protected:
                 purchasePrinters);
     }
 
-    void run() { usedcars::okkaank(*ctx, host, card); }
+    void run() { usedcars::okkaank(*ctx, card); }
 
     // The seller picked from the lookup and checked on the customer form.
     void scriptSeller()

@@ -7,7 +7,7 @@
 namespace {
 
 using namespace purchasetest;
-using customers::FormExit;
+using app::FormExit;
 
 class PurchaseForm : public PurchaseFixture
 {
@@ -22,7 +22,7 @@ protected:
         c.go(car); // the form finds its car by number
         ctx->vars.printnum = 2;
         host.form(step);
-        const FormExit e = usedcars::okkaankoop(*ctx, host, recno);
+        const FormExit e = usedcars::okkaankoop(*ctx, recno);
         if (exit)
             *exit = e;
         expectOnScript();
@@ -79,9 +79,9 @@ TEST_F(PurchaseForm, OkAndCtrlWWriteFuelChassisFromTheBufferAndRate)
 TEST_F(PurchaseForm, ChassisAfterAScannersPercentKeepsSeventeenInUpperCase)
 {
     const quint32 recno = open([](FormModel &f) {
-        const customers::Box box = f.box("chassisnrbc").value();
+        const app::Box box = f.box("chassisnrbc").value();
         EXPECT_EQ(box.maxLength, 17);
-        EXPECT_EQ(box.scan, customers::ScanRule::Restart);
+        EXPECT_EQ(box.scan, app::ScanRule::Restart);
         // What the box holds after the "%" was dropped: twenty characters.
         EXPECT_TRUE(f.leave("chassisnrbc", "abcdefghjklmnprstuvw"));
         EXPECT_EQ(f.text("chassisnrbc"), QStringLiteral("ABCDEFGHJKLMNPRST"));
@@ -195,7 +195,7 @@ TEST_F(PurchaseForm, CaptionsInBothLanguages)
             for (const char *name : names)
                 labels << docflowtest::label(f, QString::fromLatin1(name));
             fuels = f.box("brandstof")->options;
-            for (const customers::FormButton &b : f.buttons())
+            for (const app::FormButton &b : f.buttons())
                 buttons << b.caption;
             f.press("ok");
         });

@@ -3,8 +3,8 @@
 #include "usedcarflows/sale/okkverkform.h"
 #include "usedcars_sale_test_fixture.h"
 
-using customers::FormExit;
-using customers::FormModel;
+using app::FormExit;
+using app::FormModel;
 using usedcars::OkkverkForm;
 using usedcars::Warranty;
 
@@ -13,7 +13,7 @@ namespace {
 QStringList shownBoxes(const FormModel &form)
 {
     QStringList out;
-    for (const customers::Box &b : form.boxes()) {
+    for (const app::Box &b : form.boxes()) {
         if (b.visible)
             out << b.name;
     }
@@ -22,7 +22,7 @@ QStringList shownBoxes(const FormModel &form)
 
 QString label(const FormModel &form, const QString &box)
 {
-    return form.box(box).value_or(customers::Box{}).label;
+    return form.box(box).value_or(app::Box{}).label;
 }
 
 const QStringList firmBoxes = {"aankaank",
@@ -56,7 +56,7 @@ class OpeningSel : public Okkverk, public ::testing::WithParamInterface<SelCase>
 TEST_P(OpeningSel, TheDocumentsCodeTicksTheCertificates)
 {
     setCar({{"sel", QString::fromLatin1(GetParam().sel)}});
-    OkkverkForm form(*ctx, host);
+    OkkverkForm form(*ctx);
     EXPECT_EQ(form.isChecked("gelijkvorm"), GetParam().conformity);
     EXPECT_EQ(form.isChecked("keuring"), GetParam().inspection);
 }
@@ -76,7 +76,7 @@ TEST_F(Okkverk, TheFuelLetterChoosesItsButton)
             {"D", 0}, {"B", 1}, {"h", 2}, {"L", 3}, {"E", 4}, {"C", 5}, {"Q", -1}, {"", -1}};
     for (const auto &[letter, option] : cases) {
         setCar({{"brandstof", QString::fromLatin1(letter)}});
-        OkkverkForm form(*ctx, host);
+        OkkverkForm form(*ctx);
         EXPECT_EQ(form.choice("brandstof"), option) << letter;
     }
 }
@@ -85,7 +85,7 @@ TEST_F(Okkverk, OpeningPresetsTheKmLimitTheIntakeDateAndShowsThePaidBox)
 {
     setCar({{"okkgarkma", 0}, {"indatum", QDate()}});
     {
-        OkkverkForm form(*ctx, host);
+        OkkverkForm form(*ctx);
         EXPECT_EQ(car().number(u"okkgarkma"), 5000);
         EXPECT_EQ(form.text("okkgarkma"), "5000");
         EXPECT_EQ(car().date(u"indatum"), QDate::currentDate());
@@ -94,7 +94,7 @@ TEST_F(Okkverk, OpeningPresetsTheKmLimitTheIntakeDateAndShowsThePaidBox)
         EXPECT_FALSE(header().logical(u"betaald")); // stored at once
     }
     setCar({{"okkgarkma", 20000}, {"indatum", QDate(2023, 5, 2)}});
-    OkkverkForm again(*ctx, host);
+    OkkverkForm again(*ctx);
     EXPECT_EQ(car().number(u"okkgarkma"), 20000);
     EXPECT_EQ(car().date(u"indatum"), QDate(2023, 5, 2));
     EXPECT_FALSE(again.isChecked("factuur.betaald"));
@@ -115,7 +115,7 @@ TEST_P(OpeningWarranty, TheHeaderGoesBeforeTheCar)
 {
     setHeader({{"betveld", QString::fromLatin1(GetParam().betveld)}});
     setCar({{"okkgar", GetParam().okkgar}, {"okkexp", GetParam().okkexp}});
-    OkkverkForm form(*ctx, host);
+    OkkverkForm form(*ctx);
     EXPECT_EQ(form.choice("garantie"), int(GetParam().shown));
 }
 
@@ -140,7 +140,7 @@ class Firms : public Okkverk, public ::testing::WithParamInterface<FirmCase>
 TEST_P(Firms, TheFirmTokenShowsItsControls)
 {
     firm(QString::fromLatin1(GetParam().fcnaam));
-    OkkverkForm form(*ctx, host);
+    OkkverkForm form(*ctx);
     QStringList shown;
     for (const QString &name : shownBoxes(form)) {
         if (firmBoxes.contains(name))
@@ -170,9 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Okkverk, TheTimingBeltBoxFollowsPositionThreeOnlyForItsFirm)
 {
     setHeader({{"betveld", "0 1"}});
-    EXPECT_FALSE(OkkverkForm(*ctx, host).isChecked("distributie"));
+    EXPECT_FALSE(OkkverkForm(*ctx).isChecked("distributie"));
     firm("quendorp");
-    OkkverkForm form(*ctx, host);
+    OkkverkForm form(*ctx);
     EXPECT_TRUE(form.isChecked("distributie"));
 }
 
@@ -193,7 +193,7 @@ TEST_F(Okkverk, TheBuyerKindComesFromTheRecordOrElseFromTheVatNumber)
         klanten().go(buyer);
         ASSERT_TRUE(klanten().replace(u"bc", QString::fromLatin1(c.bc)).ok());
         ASSERT_TRUE(klanten().replace(u"klantbtw", QString::fromLatin1(c.klantbtw)).ok());
-        OkkverkForm form(*ctx, host);
+        OkkverkForm form(*ctx);
         EXPECT_EQ(usedcars::buyerKinds.value(form.choice("bc")), c.shown) << c.bc;
     }
 }
@@ -201,7 +201,7 @@ TEST_F(Okkverk, TheBuyerKindComesFromTheRecordOrElseFromTheVatNumber)
 TEST_F(Okkverk, FrenchScreensTakeTheFrenchCaptionsAfterTheFirmsOwn)
 {
     firm("pf wagens", true);
-    OkkverkForm form(*ctx, host);
+    OkkverkForm form(*ctx);
     EXPECT_EQ(label(form, "pvg"), QString::fromUtf8("PVG n°"));
     EXPECT_EQ(label(form, "merk"), QString::fromUtf8("Marque et Modèle"));
     EXPECT_EQ(label(form, "printnum"), "# imprimer");
@@ -216,7 +216,7 @@ TEST_F(Okkverk, FrenchScreensTakeTheFrenchCaptionsAfterTheFirmsOwn)
                            "Geen garantie, verkoop aan handelaar"}));
     EXPECT_EQ(form.box("brandstof")->options.at(1), "Essence");
     QStringList captions;
-    for (const customers::FormButton &b : form.buttons())
+    for (const app::FormButton &b : form.buttons())
         captions << b.caption;
     EXPECT_EQ(captions,
               QStringList({QString::fromUtf8("Imprimé Facture"),
@@ -234,7 +234,7 @@ TEST_F(Okkverk, TheCopiesComeFromEserverPositionTwelve)
             EXPECT_EQ(f.text("printnum"), QString::number(copies));
             f.press("print");
         });
-        EXPECT_EQ(usedcars::okkverk(*ctx, host), FormExit::Ok);
+        EXPECT_EQ(usedcars::okkverk(*ctx), FormExit::Ok);
         EXPECT_EQ(ctx->vars.printnum, copies) << flag;
     }
     EXPECT_TRUE(host.problems.isEmpty()) << s(host.problems.join(", "));
@@ -245,7 +245,7 @@ TEST_F(Okkverk, TheCopiesComeFromEserverPositionTwelve)
 TEST_F(Okkverk, SavingWritesTheFlagsTheDocumentsTheFuelAndTheHeadersFuel)
 {
     firm("Quendorp Morvel");
-    OkkverkForm form(*ctx, host);
+    OkkverkForm form(*ctx);
     form.choose("garantie", int(Warranty::Months24));
     form.setChecked("distributie", true);
     form.setChecked("gelijkvorm", true);
@@ -267,7 +267,7 @@ TEST_F(Okkverk, SavingWritesTheFlagsTheDocumentsTheFuelAndTheHeadersFuel)
     EXPECT_EQ(klanten().text(u"bc"), "Consument");
 
     // Reopened, the form shows what was saved.
-    OkkverkForm again(*ctx, host);
+    OkkverkForm again(*ctx);
     EXPECT_EQ(again.choice("garantie"), int(Warranty::Months24));
     EXPECT_TRUE(again.isChecked("gelijkvorm") && again.isChecked("keuring"));
     EXPECT_TRUE(again.isChecked("distributie"));
@@ -288,14 +288,14 @@ TEST_P(SavingWarranty, TheChoiceSetsTheCarAtOnceAndTheHeaderAtTheSave)
 {
     setCar({{"okkexp", true}});
     setHeader({{"betveld", "5" + QString(QChar::fromLatin1(GetParam().flag == '1' ? '0' : '1'))}});
-    OkkverkForm form(*ctx, host);
+    OkkverkForm form(*ctx);
     form.choose("garantie", int(GetParam().chosen));
     EXPECT_EQ(car().logical(u"okkgar"), GetParam().okkgar);
     EXPECT_EQ(car().logical(u"okkexp"), GetParam().okkexp);
     form.press("opslaan");
     EXPECT_EQ(betveld(2), QChar::fromLatin1(GetParam().flag));
     EXPECT_EQ(betveld(3), u'0'); // the timing belt, written for every firm
-    EXPECT_EQ(OkkverkForm(*ctx, host).choice("garantie"), int(GetParam().chosen));
+    EXPECT_EQ(OkkverkForm(*ctx).choice("garantie"), int(GetParam().chosen));
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons,
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons,
 TEST_F(Okkverk, WithoutAFuelButtonTheLetterStaysAndGoesIntoTheHeader)
 {
     setCar({{"brandstof", "Q"}});
-    OkkverkForm form(*ctx, host);
+    OkkverkForm form(*ctx);
     form.press("opslaan");
     EXPECT_EQ(car().text(u"brandstof"), "Q");
     EXPECT_EQ(header().text(u"self"), "Q");
@@ -320,7 +320,7 @@ TEST_F(Okkverk, OnlyTheStatisticsFirmsWriteTheBuyerKind)
 {
     klanten().go(buyer);
     ASSERT_TRUE(klanten().replace(u"bc", "Bedrijf").ok());
-    OkkverkForm form(*ctx, host);
+    OkkverkForm form(*ctx);
     form.choose("bc", 1); // hidden: no effect
     form.press("print");
     EXPECT_EQ(klanten().text(u"bc"), "Bedrijf");
@@ -329,7 +329,7 @@ TEST_F(Okkverk, OnlyTheStatisticsFirmsWriteTheBuyerKind)
 TEST_F(Okkverk, TheStatisticsControlsEditTheBuyerAtOnce)
 {
     firm("k&d");
-    OkkverkForm form(*ctx, host);
+    OkkverkForm form(*ctx);
     form.leaveDate("klanten.okkverkdat", QDate(2024, 3, 1));
     EXPECT_TRUE(form.leave("klanten.automerk", "Opel "));
     form.choose("klanten.landmaak", 6);
@@ -360,7 +360,7 @@ TEST_F(Okkverk, LeavingTheChassisBoxWarnsFromOneToSixteenCharacters)
                           {"WVWZZZ1KZAW00012", true, "WVWZZZ1KZAW00012"},
                           {"wvwzzz1kzaw000123", false, "wvwzzz1kzaw000123"},
                           {"wvwzzz1kzaw000123XY", false, "wvwzzz1kzaw000123"}};
-    OkkverkForm form(*ctx, host);
+    OkkverkForm form(*ctx);
     for (const Case &c : cases) {
         const qsizetype before = ui.messages().size();
         EXPECT_TRUE(form.leave("chassis", QString::fromLatin1(c.typed))) << c.typed;
@@ -374,7 +374,7 @@ TEST_F(Okkverk, LeavingTheChassisBoxWarnsFromOneToSixteenCharacters)
 
 TEST_F(Okkverk, ATwelveCharacterChassisIsWarnedPassesTheSaveAndIsRefusedByCtrlW)
 {
-    OkkverkForm form(*ctx, host);
+    OkkverkForm form(*ctx);
     form.leave("chassis", "wvwzzz1kzaw0");
     EXPECT_EQ(ui.messages(), QStringList{usedcars::chassisLengthWarning});
     form.ctrlW();
@@ -393,7 +393,7 @@ TEST_F(Okkverk, CtrlWSavesWithSeventeenCharactersAndKeepsTheCopies)
 {
     configureFlag(config::eserver::ProposedCopies, "3");
     setCar({{"chassis", "wvwzzz1kzaw000123"}});
-    OkkverkForm form(*ctx, host);
+    OkkverkForm form(*ctx);
     form.leave("printnum", "4");
     form.ctrlW();
     EXPECT_EQ(form.exit(), FormExit::CtrlW);
@@ -406,7 +406,7 @@ TEST_F(Okkverk, CtrlWSavesWithSeventeenCharactersAndKeepsTheCopies)
 TEST_F(Okkverk, UnderTenCharactersTheSaveAsksAndNoKeepsTheFormOpen)
 {
     setCar({{"chassis", "abc12"}});
-    OkkverkForm form(*ctx, host);
+    OkkverkForm form(*ctx);
     form.choose("garantie", int(Warranty::Dealer));
     form.setChecked("gelijkvorm", true);
     form.choose("brandstof", 5);
@@ -439,7 +439,7 @@ TEST_F(Okkverk, AnEmptyChassisIsAskedAboutToo)
     setCar({{"chassis", ""}});
     ui.answer(app::Answer::Yes);
     host.form([](FormModel &f) { f.press("opslaan"); });
-    EXPECT_EQ(usedcars::okkverk(*ctx, host), FormExit::Ok);
+    EXPECT_EQ(usedcars::okkverk(*ctx), FormExit::Ok);
     EXPECT_EQ(ui.messages(), QStringList{usedcars::chassisShortQuestion});
     EXPECT_EQ(ctx->vars.printnum, 0);
 }
@@ -448,7 +448,7 @@ TEST_F(Okkverk, AnEmptyChassisIsAskedAboutToo)
 
 TEST_F(Okkverk, TheTwoEuBoxesAreNeverBothTicked)
 {
-    OkkverkForm form(*ctx, host);
+    OkkverkForm form(*ctx);
     form.setChecked("verkocht", true);
     form.setChecked("aankbtww", true);
     EXPECT_TRUE(car().logical(u"aankbtww"));
@@ -468,14 +468,14 @@ TEST_F(Okkverk, TheBankPartFollowsThePriceAndTheCashPart)
     setCar({{"aankaank", 0}, {"aankexcl", 0}});
     {
         // Every firm: the price alone.
-        OkkverkForm form(*ctx, host);
+        OkkverkForm form(*ctx);
         EXPECT_TRUE(form.leave("catprijs", "8000"));
         EXPECT_EQ(car().number(u"aankexcl"), 8000);
         EXPECT_TRUE(form.leave("aankaank", "100")); // hidden: no effect
         EXPECT_EQ(car().number(u"aankaank"), 0);
     }
     firm("Brimo");
-    OkkverkForm form(*ctx, host);
+    OkkverkForm form(*ctx);
     EXPECT_TRUE(form.leave("catprijs", "10000"));
     EXPECT_TRUE(form.leave("aankaank", "2500"));
     EXPECT_EQ(car().number(u"aankexcl"), 7500);
@@ -492,7 +492,7 @@ TEST_F(Okkverk, TheBankPartFollowsThePriceAndTheCashPart)
 
 TEST_F(Okkverk, ThePurchasePriceIsShownNeverEdited)
 {
-    OkkverkForm form(*ctx, host);
+    OkkverkForm form(*ctx);
     EXPECT_EQ(form.text("aankoopeur"), "9000.00");
     EXPECT_FALSE(form.box("aankoopeur")->enabled);
     EXPECT_TRUE(form.leave("aankoopeur", "1"));
@@ -512,7 +512,7 @@ TEST_F(Okkverk, EscapeKeepsTheEditsSkipsTheSaveAndGivesNoCopies)
         f.setChecked("gelijkvorm", true);
         f.escape();
     });
-    EXPECT_EQ(usedcars::okkverk(*ctx, host), FormExit::Escape);
+    EXPECT_EQ(usedcars::okkverk(*ctx), FormExit::Escape);
     EXPECT_EQ(ctx->vars.printnum, 0);
     EXPECT_EQ(car().text(u"merk"), "Opel Zafira");
     EXPECT_EQ(header().text(u"factopm"), "Met trekhaak");
@@ -527,7 +527,7 @@ TEST_F(Okkverk, EscapeKeepsTheEditsSkipsTheSaveAndGivesNoCopies)
 TEST_F(Okkverk, AFormTheHostLeavesOpenCountsAsEscape)
 {
     host.form([](FormModel &) {});
-    EXPECT_EQ(usedcars::okkverk(*ctx, host), FormExit::Escape);
+    EXPECT_EQ(usedcars::okkverk(*ctx), FormExit::Escape);
     EXPECT_EQ(ctx->vars.printnum, 0);
 }
 
@@ -536,7 +536,7 @@ TEST_F(Okkverk, AFormTheHostLeavesOpenCountsAsEscape)
 TEST_F(Okkverk, WijzigKlantCopiesTheBuyerIntoTheHeader)
 {
     setHeader({{"chassisnr", "HEADERVIN"}, {"btw6", true}});
-    OkkverkForm form(*ctx, host);
+    OkkverkForm form(*ctx);
     host.form([](FormModel &f) {
         EXPECT_EQ(f.title(), "klantedit2");
         f.leave("straat", " Kerkstraat 9");

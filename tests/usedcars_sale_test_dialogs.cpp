@@ -1,4 +1,4 @@
-#include "customers/forms/boundformdialog.h"
+#include "app/forms/boundformdialog.h"
 #include "qtapp.h"
 #include "usedcarflows/sale/garantieform.h"
 #include "usedcarflows/sale/okkverkform.h"
@@ -14,8 +14,8 @@
 #include <QScrollArea>
 #include <QTest>
 
-using customers::FormExit;
-using customers::forms::BoundFormDialog;
+using app::FormExit;
+using forms::BoundFormDialog;
 
 namespace {
 
@@ -40,7 +40,7 @@ protected:
 TEST_F(SaleDialogs, TheSaleFormRunsInTheGenericDialog)
 {
     setCar({{"chassis", ""}});
-    usedcars::OkkverkForm form(*ctx, host);
+    usedcars::OkkverkForm form(*ctx);
     EXPECT_TRUE(form.maximised());
     BoundFormDialog dialog(form);
     EXPECT_EQ(dialog.windowTitle(), "okkverk");
@@ -89,7 +89,7 @@ TEST_F(SaleDialogs, ThePickListsAreDropDownsAndCtrlWIsRefusedWithAShortChassis)
 {
     firm("Morvel");
     setCar({{"chassis", "SHORT"}});
-    usedcars::OkkverkForm form(*ctx, host);
+    usedcars::OkkverkForm form(*ctx);
     BoundFormDialog dialog(form);
     auto *country = child<QComboBox>(dialog, "klanten.landmaak");
     auto *price = child<QLineEdit>(dialog, "catprijs");

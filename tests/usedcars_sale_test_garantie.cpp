@@ -1,8 +1,8 @@
 #include "usedcarflows/sale/garantieform.h"
 #include "usedcars_sale_test_fixture.h"
 
-using customers::FormExit;
-using customers::FormModel;
+using app::FormExit;
+using app::FormModel;
 using usedcars::GarantieForm;
 
 namespace {
@@ -52,7 +52,7 @@ TEST_F(Garantie, NietUitprintenMarksWithAnXAtCharacter132)
         EXPECT_EQ(f.text("opmsl3"), "Krassen achterbumper");
         f.press("nietprint");
     });
-    EXPECT_EQ(usedcars::garantie(*ctx, host), FormExit::Ok);
+    EXPECT_EQ(usedcars::garantie(*ctx), FormExit::Ok);
     EXPECT_EQ(stored(), opmsl3("Krassen achterbumper", "noot", u'x'));
     EXPECT_EQ(stored().size(), 132);
     EXPECT_TRUE(usedcars::isMarkedNotToPrint(stored()));
@@ -68,7 +68,7 @@ TEST_F(Garantie, UitprintenAndEscapeLeaveTheMarkBlank)
             else
                 f.escape();
         });
-        EXPECT_EQ(usedcars::garantie(*ctx, host), *button ? FormExit::Ok : FormExit::Escape);
+        EXPECT_EQ(usedcars::garantie(*ctx), *button ? FormExit::Ok : FormExit::Escape);
         EXPECT_FALSE(usedcars::isMarkedNotToPrint(stored())) << button;
     }
     EXPECT_TRUE(host.problems.isEmpty()) << s(host.problems.join(", "));
@@ -124,7 +124,7 @@ TEST_F(Garantie, TheMarkIsReadAtCharacter132InEitherCase)
 TEST_F(Garantie, WithoutARecordTheFormIsNotShown)
 {
     ctx->workAreas().close(app::slot::garantie);
-    EXPECT_EQ(usedcars::garantie(*ctx, host), FormExit::Escape);
+    EXPECT_EQ(usedcars::garantie(*ctx), FormExit::Escape);
     EXPECT_TRUE(host.shown.isEmpty());
 }
 

@@ -16,7 +16,7 @@ class SaleDriver : public SellingFixture
 protected:
     void run(const char *mode = " ")
     {
-        usedcars::runSale(*ctx, usedcars::parseSaleMode(QString::fromLatin1(mode)), host, card);
+        usedcars::runSale(*ctx, usedcars::parseSaleMode(QString::fromLatin1(mode)), card);
     }
 
     // The sale form, with the number of copies typed, left with the button.

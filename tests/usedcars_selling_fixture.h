@@ -15,8 +15,8 @@
 
 namespace sellingtest {
 
-using customers::FormModel;
-using customers::ListModel;
+using app::FormModel;
+using app::ListModel;
 using store::Decimal;
 using usedcars::SaleVariant;
 
@@ -190,8 +190,6 @@ protected:
         host.list([](ListModel &l) { l.escape(); });
     }
 
-    // The stock list that a sale ends with opens through the run's host.
-    customers::ScopedFormHost scopedHost{host};
     FakePrinters printers;
     FakeOutput output;
     FakeEditor editorFake;

@@ -7,8 +7,8 @@
 namespace {
 
 using namespace usedcars;
-using customers::FormExit;
-using customers::FormModel;
+using app::FormExit;
+using app::FormModel;
 
 class RecordFormTest : public stocktest::StockFixture
 {
@@ -17,7 +17,7 @@ protected:
     FormExit run(quint32 recno, const std::function<void(FormModel &)> &step)
     {
         host.form(step);
-        return okkazie2(*ctx, host, recno);
+        return okkazie2(*ctx, recno);
     }
     QString label(quint32 recno, const QString &box)
     {
@@ -151,9 +151,9 @@ TEST_F(RecordFormTest, ChassisBoxStoresUpperCaseCutTo17AndWarns)
         SCOPED_TRACE(s(c.typed));
         const qsizetype before = ui.messages().size();
         run(car, [&](FormModel &form) {
-            const customers::Box box = form.box("chassis").value();
+            const app::Box box = form.box("chassis").value();
             EXPECT_EQ(box.maxLength, 17);
-            EXPECT_EQ(box.scan, customers::ScanRule::Restart);
+            EXPECT_EQ(box.scan, app::ScanRule::Restart);
             EXPECT_TRUE(form.leave("chassis", c.typed)); // the warnings refuse nothing
             EXPECT_EQ(form.text("chassis"), c.stored);
             form.escape();

@@ -13,7 +13,7 @@ using namespace usedcars;
 QStringList captions(const Launcher &launcher)
 {
     QStringList out;
-    for (const customers::FormButton &b : launcher.buttons())
+    for (const app::FormButton &b : launcher.buttons())
         out << b.caption;
     return out;
 }
@@ -55,8 +55,7 @@ TEST_F(LauncherTest, ButtonsInEitherLanguage)
 TEST_F(LauncherTest, StockButtonRunsTheListProgramPurchaseButtonThePurchase)
 {
     add({{"merk", "Opel Astra"}});
-    const customers::ScopedFormHost scoped(host);
-    host.list([](customers::ListModel &list) {
+    host.list([](app::ListModel &list) {
         EXPECT_EQ(list.rowCount(), 1);
         list.escape();
     });
@@ -67,13 +66,13 @@ TEST_F(LauncherTest, StockButtonRunsTheListProgramPurchaseButtonThePurchase)
     EXPECT_EQ(ctx->workAreas().area(app::slot::fcvar).alias(), "fcvar");
 
     // The purchase asks for the seller first; cancelled there, it ends without a car.
-    host.form([](customers::FormModel &form) { form.press("Cancel"); });
+    host.form([](app::FormModel &form) { form.press("Cancel"); });
     launcher.press("aankoop");
     EXPECT_EQ(host.shown, QStringList({"okklijst1", "fcadd3"}));
     EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_FALSE(launcher.isClosed());
     launcher.escape();
-    EXPECT_EQ(launcher.exit(), customers::FormExit::Escape);
+    EXPECT_EQ(launcher.exit(), app::FormExit::Escape);
 }
 
 TEST_F(LauncherTest, ReportButtonLeavesTheConfigurationSelected)

@@ -11,9 +11,9 @@
 namespace {
 
 using namespace usedcars;
-using customers::FormExit;
-using customers::ListAction;
-using customers::ListModel;
+using app::FormExit;
+using app::ListAction;
+using app::ListModel;
 
 const QString notYet = QStringLiteral(": not yet available");
 
@@ -54,7 +54,7 @@ TEST_F(StockListTest, OpensOnTheUnsoldCarsWithTheUnsoldEntryChosen)
     ASSERT_TRUE(cars().deleteRecord().ok());
     ctx->setHideDeleted(false); // a deleted car stays off the list all the same
 
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     EXPECT_EQ(list.title(), "okklijst1");
     EXPECT_EQ(makes(list), QStringList{"Opel Astra"});
     EXPECT_EQ(list.boxChoice("veld"), int(StockSearch::Unsold));
@@ -62,7 +62,7 @@ TEST_F(StockListTest, OpensOnTheUnsoldCarsWithTheUnsoldEntryChosen)
     EXPECT_EQ(list.cell(0, 0), "05/02/2024");
     EXPECT_EQ(list.cell(0, 6), "8950.00");
     QStringList headings;
-    for (const customers::ListColumn &c : list.columns())
+    for (const app::ListColumn &c : list.columns())
         headings << c.caption;
     EXPECT_EQ(headings,
               (QStringList{"indatum",
@@ -85,7 +85,7 @@ TEST_F(StockListTest, OpensOnTheUnsoldCarsWithTheUnsoldEntryChosen)
 TEST_F(StockListTest, FrenchScreensHaveFrenchCaptions)
 {
     french();
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     EXPECT_EQ(list.columns().at(0).caption, "Date d'achat");
     EXPECT_EQ(list.columns().at(7).caption, "1° Inscrit");
     EXPECT_EQ(list.columns().at(11).caption, "Klantnaam");
@@ -127,7 +127,7 @@ TEST_F(StockListTest, SearchMatchesTheTextLiterallyInAnyCase)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(s(c.text));
-        StockList list(*ctx, host);
+        StockList list(*ctx);
         const qsizetype before = ui.messages().size();
         search(list, c.field, c.text);
         EXPECT_EQ(makes(list), c.listed);
@@ -145,7 +145,7 @@ TEST_F(StockListTest, ClearListsEveryCarAndKeepsTheTextAndTheEntry)
 {
     add({{"merk", "Opel Astra"}});
     addSold("BMW 320d", 240001);
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     search(list, StockSearch::Merk, "opel");
     ASSERT_EQ(makes(list), QStringList{"Opel Astra"});
     list.press("clear");
@@ -172,7 +172,7 @@ TEST_F(StockListTest, RowsWithADepositAreYellowTradeInsToBePricedLightRed)
     };
     for (const Case &c : cases)
         add({{"voorschot", dec(c.voorschot)}, {"catprijs", dec(c.catprijs)}});
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     ASSERT_EQ(list.rowCount(), int(std::size(cases)));
     for (int r = 0; r < list.rowCount(); ++r) {
         SCOPED_TRACE(r);
@@ -193,7 +193,7 @@ TEST_F(StockListTest, MenuEnablesTheItemsOfASoldOrAnUnsoldCar)
                                "Reset okkazie, terug in stock plaatsen",
                                "Verkoop okkazie met commissie/consignatievoertuig"};
     {
-        StockList list(*ctx, host);
+        StockList list(*ctx);
         list.press("clear");
         EXPECT_EQ(captions(list.menu(0)), dutch);
         QStringList unsold = dutch;
@@ -204,7 +204,7 @@ TEST_F(StockListTest, MenuEnablesTheItemsOfASoldOrAnUnsoldCar)
         EXPECT_TRUE(list.menu(2).isEmpty());
     }
     french();
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     list.press("clear");
     EXPECT_EQ(captions(list.menu(0), true),
               (QStringList{"Vente occassion",
@@ -218,7 +218,7 @@ TEST_F(StockListTest, MenuEnablesTheItemsOfASoldOrAnUnsoldCar)
 TEST_F(StockListTest, EmptyListIgnoresClicksEnterAndTheMenu)
 {
     addSold("BMW 320d", 240001);
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     ASSERT_EQ(list.rowCount(), 0);
     list.click(0);
     list.enter(-1);
@@ -233,7 +233,7 @@ TEST_F(StockListTest, DeleteAsksAndMakesTheNextCarCurrent)
     const quint32 a = add({{"merk", "A"}});
     const quint32 b = add({{"merk", "B"}});
     const quint32 c = add({{"merk", "C"}});
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     ui.answer(app::Answer::No);
     list.trigger(1, "verwijder");
     EXPECT_FALSE(deleted(b));
@@ -257,7 +257,7 @@ TEST_F(StockListTest, DeleteAsksAndMakesTheNextCarCurrent)
     EXPECT_TRUE(ui.problems().isEmpty());
 
     french();
-    StockList fr(*ctx, host);
+    StockList fr(*ctx);
     ui.answer(app::Answer::No);
     fr.trigger(0, "verwijder");
     EXPECT_EQ(ui.messages().last(), "suprimmer occassion?");
@@ -272,7 +272,7 @@ TEST_F(StockListTest, BackIntoStockClearsTheSaleAndKeepsTheRest)
                              {"klantext", "bvba"},
                              {"catprijs", dec("15000")},
                              {"levdatum", QDate(2024, 3, 2)}});
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     search(list, StockSearch::Merk, "bmw");
     ASSERT_EQ(list.rowCount(), 1);
     list.trigger(0, "terugstock");
@@ -311,7 +311,7 @@ TEST_F(StockListTest, FlowsThatShowAListOfTheirOwnCloseThisOne)
         ctx->workAreas().use(app::slot::okkazie, QStringLiteral("okkazie"));
         ctx->workAreas().select(app::slot::okkazie);
         const quint32 car = add({{"merk", "Opel Astra"}});
-        StockList list(*ctx, host);
+        StockList list(*ctx);
         int row = 0;
         while (list.recnoAt(row) != car)
             ++row;
@@ -332,7 +332,7 @@ TEST_F(StockListTest, WindscreenSheetPrintsTheCarOfTheRowAndTheListStays)
                            {"kmstand", store::Decimal::fromInt(64000)}});
     print::Recorder printer;
     ctx->services.directPrinter = std::make_shared<servicestest::OnTarget>(printer);
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     list.trigger(1, "okkazieblad");
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_TRUE(printer.finished);
@@ -358,15 +358,15 @@ TEST_F(StockListTest, ClickAndEnterOpenTheRecordFormOnTheCarSoldOrNot)
 {
     add({{"merk", "Opel Astra"}});
     const quint32 sold = addSold("BMW 320d", 240001);
-    StockList list(*ctx, host);
+    StockList list(*ctx);
     list.press("clear");
     QStringList seen;
-    host.form([&](customers::FormModel &form) {
+    host.form([&](app::FormModel &form) {
         seen << form.text("merk");
         form.escape();
     });
     list.click(1);
-    host.form([&](customers::FormModel &form) {
+    host.form([&](app::FormModel &form) {
         seen << form.text("merk");
         form.escape();
     });
@@ -386,8 +386,8 @@ TEST_F(StockListTest, NewCarButtonOpensTheRecordFormOnANewCarAndKeepsTheFilter)
 {
     add({{"merk", "Opel Astra"}});
     addSold("BMW 320d", 240001);
-    StockList list(*ctx, host);
-    host.form([](customers::FormModel &form) {
+    StockList list(*ctx);
+    host.form([](app::FormModel &form) {
         form.leave("merk", "VW Golf");
         form.escape();
     });
@@ -396,7 +396,7 @@ TEST_F(StockListTest, NewCarButtonOpensTheRecordFormOnANewCarAndKeepsTheFilter)
     EXPECT_EQ(list.currentRow(), 1);
     EXPECT_EQ(list.cell(1, 0), ctx->formatDate(QDate::currentDate()));
 
-    host.form([](customers::FormModel &form) { form.press("cancel"); });
+    host.form([](app::FormModel &form) { form.press("cancel"); });
     list.press("nieuw");
     EXPECT_EQ(makes(list), (QStringList{"Opel Astra", "VW Golf"}));
     EXPECT_TRUE(deleted(cars().table()->recordCount()));
@@ -407,7 +407,6 @@ TEST_F(StockListTest, ProgramOpensItsTablesAndClosesThemAfterwards)
 {
     add({{"merk", "Opel Astra"}});
     ctx->workAreas().closeAll();
-    const customers::ScopedFormHost scoped(host);
     int rows = -1;
     host.list([&](ListModel &list) {
         rows = list.rowCount();

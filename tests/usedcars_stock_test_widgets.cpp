@@ -1,8 +1,8 @@
 // The stock list in its window, with the colours of its rows, and the launcher's window.
 
-#include "app/forms/menubaroff.h"
+#include "app/forms/listdialog.h"
 #include "app/forms/qtui.h"
-#include "customers/forms/listdialog.h"
+#include "app/menubaroff.h"
 #include "qtapp.h"
 #include "usedcarflows/stock/okkschermwindow.h"
 #include "usedcarflows/stock/stocklist.h"
@@ -32,8 +32,8 @@ TEST_F(StockWindows, ListPaintsTheRowsOfDepositsAndOfTradeInsToBePriced)
     add({{"merk", "Gewoon"}, {"catprijs", dec("9000")}});
     add({{"merk", "Voorschot"}, {"voorschot", dec("500")}, {"catprijs", dec("-1")}});
     add({{"merk", "Overname"}, {"catprijs", dec("-1")}});
-    StockList list(*ctx, host);
-    customers::forms::ListDialog dialog(list);
+    StockList list(*ctx);
+    ::forms::ListDialog dialog(list);
     dialog.show();
     QApplication::processEvents();
     QTableView *table = dialog.table();
@@ -82,7 +82,7 @@ TEST_F(StockWindows, LauncherKeepsTheMenuBarOffWhileItIsOpen)
     EXPECT_EQ(usedcars::forms::OkkSchermWindow::open(run, nullptr), window.data());
     // A flow run from it that turns the bar off too leaves it off when it ends.
     {
-        ::forms::MenuBarOff flow;
+        app::MenuBarOff flow(qtUi);
     }
     EXPECT_FALSE(main.menuBar()->isEnabled());
 

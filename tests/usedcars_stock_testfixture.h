@@ -3,7 +3,7 @@
 // A run in a temporary install directory: `okkazie` and `fcvar` under data/ (found by name on
 // the search path), `okkazie` open and selected in slot 9 and the configuration of a fresh
 // installation in vehicle mode in slot 10, the report templates of the source tree under
-// reports/, and a form host that plays the user's part from a script.
+// reports/, and a form script, plugged into the Ui, that plays the user's part.
 
 #include "app/runcontext.h"
 #include "app/scriptedui.h"
@@ -33,6 +33,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         ctx = std::make_unique<app::RunContext>(ui, dir.path());
+        ui.setFormScript(&host);
         const QString data = dir.filePath(QStringLiteral("data"));
         ASSERT_TRUE(QDir().mkpath(data));
         store::WorkAreas &areas = ctx->workAreas();

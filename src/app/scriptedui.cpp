@@ -1,5 +1,7 @@
 #include "app/scriptedui.h"
 
+#include "app/formmodel.h"
+
 namespace app {
 
 namespace {
@@ -289,6 +291,22 @@ std::unique_ptr<Screen> ScriptedUi::openScreen(int rows, int cols, const QString
     s.col = cols;
     record(s);
     return std::make_unique<ScriptedScreen>(*this, rows, cols);
+}
+
+void ScriptedUi::showForm(FormModel &form)
+{
+    if (m_formScript)
+        m_formScript->run(form);
+    else
+        form.escape();
+}
+
+void ScriptedUi::showList(ListModel &list)
+{
+    if (m_formScript)
+        m_formScript->run(list);
+    else
+        list.escape();
 }
 
 } // namespace app

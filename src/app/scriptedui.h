@@ -9,6 +9,15 @@
 
 namespace app {
 
+// What a test plugs into a ScriptedUi to play the forms and lists a flow opens.
+class FormScript
+{
+public:
+    virtual ~FormScript() = default;
+    virtual void run(FormModel &form) = 0;
+    virtual void run(ListModel &list) = 0;
+};
+
 // The Ui of the tests: it records everything shown and takes its answers from a queue filled
 // beforehand. A request that finds no fitting answer at the front of the queue gets the
 // default (the preselected button, a cancel, Escape) and is noted in problems(), so a test
@@ -62,6 +71,8 @@ public:
     void answerField(const QString &text, Key exitKey = Key::Enter); // a screen's field
     void answerKey(const KeyPress &key);                             // a screen's wait for a key
     int pendingAnswers() const { return int(m_answers.size()); }
+    // Plays the forms and lists on the script; with none, each closes at once with Escape.
+    void setFormScript(FormScript *script) { m_formScript = script; }
 
     const QList<Shown> &log() const { return m_log; }
     QList<Shown> log(Shown::Kind kind) const;
@@ -77,6 +88,12 @@ public:
     int choose(const PickList &list) override;
     std::unique_ptr<Screen> openScreen(int rows, int cols, const QString &title = {}) override;
     void closeWindows() override {}
+    bool menuBarEnabled() const override { return m_menuBarEnabled; }
+    void setMenuBarEnabled(bool on) override { m_menuBarEnabled = on; }
+
+protected:
+    void showForm(FormModel &form) override;
+    void showList(ListModel &list) override;
 
 private:
     class ScriptedScreen;
@@ -97,6 +114,8 @@ private:
     QList<Shown> m_log;
     QStringList m_problems;
     QList<ScreenImage> m_closed;
+    FormScript *m_formScript = nullptr;
+    bool m_menuBarEnabled = true;
 };
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "app/ui.h"
 
+#include "app/formmodel.h"
+
 namespace app {
 
 Answer Ui::message(const QString &text, Icon icon, const QString &title, int timeoutMs)
@@ -45,6 +47,22 @@ std::optional<store::Decimal> Ui::inputNumber(const QString &prompt,
 int Ui::pickList(const QString &title, const QStringList &entries, int current)
 {
     return choose({title, entries, current, false});
+}
+
+FormExit Ui::runForm(FormModel &form)
+{
+    showForm(form);
+    if (!form.isClosed())
+        form.escape();
+    return form.exit();
+}
+
+FormExit Ui::runList(ListModel &list)
+{
+    showList(list);
+    if (!list.isClosed())
+        list.escape();
+    return list.exit();
 }
 
 } // namespace app

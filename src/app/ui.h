@@ -11,6 +11,10 @@
 
 namespace app {
 
+class FormModel;
+class ListModel;
+enum class FormExit;
+
 enum class Icon { None, Stop, Question, Exclamation, Information };
 enum class Buttons { Ok, YesNo, AbortRetryIgnore };
 enum class Answer { Ok, Yes, No, Abort, Retry, Ignore, TimedOut };
@@ -68,6 +72,15 @@ public:
     // Closes the forms still open in front of the program's window, the newest first.
     virtual void closeWindows() = 0;
 
+    // Shows a form or list modally and gives how the user closed it; one still open when its
+    // window goes counts as closed with Escape.
+    FormExit runForm(FormModel &form);
+    FormExit runList(ListModel &list);
+
+    // The menu bar of the program's window; false when there is none. See MenuBarOff.
+    virtual bool menuBarEnabled() const = 0;
+    virtual void setMenuBarEnabled(bool on) = 0;
+
     // A message with an OK button: Ok, or TimedOut when its time-out closed it.
     Answer message(const QString &text,
                    Icon icon = Icon::None,
@@ -91,6 +104,11 @@ public:
                                               const QString &mask = {},
                                               const QString &title = {});
     int pickList(const QString &title, const QStringList &entries, int current = 0);
+
+protected:
+    // Shows the form or list and returns once it is closed or its window has gone.
+    virtual void showForm(FormModel &form) = 0;
+    virtual void showList(ListModel &list) = 0;
 };
 
 } // namespace app

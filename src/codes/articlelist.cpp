@@ -1,7 +1,7 @@
 #include "codes/articlelist.h"
 
-#include "app/forms/menubaroff.h"
 #include "app/forms/qtui.h"
+#include "app/menubaroff.h"
 #include "app/runcontext.h"
 #include "codes/articleform.h"
 #include "codes/forms/articlelistdialog.h"
@@ -226,7 +226,7 @@ void showArticleList(app::RunContext &ctx)
     } else if (dynamic_cast<::forms::QtUi *>(&ctx.ui())) {
         areas.select(app::slot::codes);
         ArticleList list(ctx);
-        const ::forms::MenuBarOff menuBarOff;
+        const app::MenuBarOff menuBarOff(ctx.ui());
         forms::ArticleListDialog dialog(list, QApplication::activeWindow());
         dialog.exec();
     }

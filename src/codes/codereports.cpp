@@ -1,7 +1,7 @@
 #include "codes/codereports.h"
 
-#include "app/forms/menubaroff.h"
 #include "app/forms/qtui.h"
+#include "app/menubaroff.h"
 #include "app/runcontext.h"
 #include "platform/report/engine.h"
 #include "platform/report/parser.h"
@@ -121,7 +121,7 @@ std::unique_ptr<report::Previewer> screenPreviewer(const app::RunContext &ctx)
 void showCodeReport(app::RunContext &ctx, CodeReport report, bool french)
 {
     const std::unique_ptr<report::Previewer> previewer = screenPreviewer(ctx);
-    const ::forms::MenuBarOff menuBarOff;
+    const app::MenuBarOff menuBarOff(ctx.ui());
     previewCodeReport(ctx, report, french, *previewer);
 }
 

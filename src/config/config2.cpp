@@ -1,7 +1,7 @@
 #include "config/config2.h"
 
-#include "app/forms/menubaroff.h"
 #include "app/forms/qtui.h"
+#include "app/menubaroff.h"
 #include "app/runcontext.h"
 #include "config/carpasspassword.h"
 #include "config/fcvarrecord.h"
@@ -239,7 +239,7 @@ void config2(app::RunContext &ctx)
     if (!dynamic_cast<::forms::QtUi *>(&ctx.ui()))
         return;
     ConfigScreen model(ctx, *ctx.probes.secrets);
-    const ::forms::MenuBarOff menuBarOff;
+    const app::MenuBarOff menuBarOff(ctx.ui());
     forms::Config2Dialog dialog(model, QApplication::activeWindow());
     dialog.exec();
 }

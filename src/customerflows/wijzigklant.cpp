@@ -1,9 +1,9 @@
 #include "customerflows/wijzigklant.h"
 
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "config/fcvarrecord.h"
 #include "customers/dealers.h"
-#include "customers/formhost.h"
 #include "customers/headercustomer.h"
 #include "customers/klantedit.h"
 #include "customers/lookup.h"
@@ -66,7 +66,7 @@ void wijzigklant(app::RunContext &ctx)
     const quint32 invoice = header.recno();
 
     prepareVariables(ctx.vars);
-    const FormExit asked = documents::startDialog(ctx, documents::StartDialog::Fcadd3b);
+    const app::FormExit asked = documents::startDialog(ctx, documents::StartDialog::Fcadd3b);
     const bool chosen = !flowStops(ctx, asked) && chooseCustomer(ctx);
 
     areas.select(app::slot::header);

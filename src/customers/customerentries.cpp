@@ -1,16 +1,11 @@
 #include "customers/customerentries.h"
 
-#include "customers/formhost.h"
+#include "app/ui.h"
 #include "customers/klantenlijst.h"
 #include "customers/klantenxls.h"
 #include "customers/labels.h"
 
 namespace customers {
-
-void klantenlijst1(app::RunContext &ctx)
-{
-    klantenlijst1(ctx, formHost(ctx));
-}
 
 void klantenxls(app::RunContext &ctx)
 {

@@ -20,7 +20,7 @@ const QString dealerBox = QStringLiteral("handelaar");
 } // namespace
 
 CustomerVehicleForm::CustomerVehicleForm(app::RunContext &ctx, bool newCustomer)
-    : RecordForm(ctx)
+    : app::RecordForm(ctx)
     , m_config(formConfig(ctx))
     , m_plateEditable(newCustomer || isPlaceholderPlate(klanten().text(u"nummerpl")))
     , m_plateCopy(klanten().text(u"nummerpl"))
@@ -30,7 +30,7 @@ CustomerVehicleForm::CustomerVehicleForm(app::RunContext &ctx, bool newCustomer)
 
 QString CustomerVehicleForm::text(const QString &box) const
 {
-    return box == plateBox ? m_plateCopy : RecordForm::text(box);
+    return box == plateBox ? m_plateCopy : app::RecordForm::text(box);
 }
 
 bool CustomerVehicleForm::checkTypedPlate(const QString &text, const PlateCheck &rules)
@@ -55,12 +55,12 @@ bool CustomerVehicleForm::leave(const QString &box, const QString &text)
         warnVin(m_ctx.ui(), vin);
         return true;
     }
-    return RecordForm::leave(box, text);
+    return app::RecordForm::leave(box, text);
 }
 
 bool CustomerVehicleForm::isChecked(const QString &box) const
 {
-    return box == vatExemptBox ? m_vatExempt : RecordForm::isChecked(box);
+    return box == vatExemptBox ? m_vatExempt : app::RecordForm::isChecked(box);
 }
 
 void CustomerVehicleForm::setChecked(const QString &box, bool on)
@@ -68,7 +68,7 @@ void CustomerVehicleForm::setChecked(const QString &box, bool on)
     if (box == vatExemptBox)
         m_vatExempt = on;
     else if (box != dealerBox || dealerTickable())
-        RecordForm::setChecked(box, on);
+        app::RecordForm::setChecked(box, on);
 }
 
 int CustomerVehicleForm::choice(const QString &) const
@@ -93,7 +93,7 @@ bool CustomerVehicleForm::save()
 void CustomerVehicleForm::ctrlW()
 {
     if (save())
-        close(FormExit::CtrlW);
+        close(app::FormExit::CtrlW);
 }
 
 } // namespace customers

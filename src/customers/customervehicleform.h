@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/formmodel.h"
 #include "customers/formconfig.h"
-#include "customers/formmodel.h"
 #include "customers/fuel.h"
 
 namespace customers {
@@ -12,7 +12,7 @@ struct PlateCheck;
 // which the record takes once the plate check accepts it; the VAT number and the VIN are stored
 // normalised; the VAT-exempt tick and the fuel option are the form's own until a save writes
 // them with the other derived values, as Ctrl+W does.
-class CustomerVehicleForm : public RecordForm
+class CustomerVehicleForm : public app::RecordForm
 {
 public:
     QString text(const QString &box) const override;

@@ -7,7 +7,7 @@
 
 namespace customers {
 
-void showDealerCars(app::RunContext &ctx, FormHost &host, ListFilter *listFilter)
+void showDealerCars(app::RunContext &ctx, ListFilter *listFilter)
 {
     store::WorkArea &k = ctx.workAreas().area(app::slot::klanten);
     if (k.eof())
@@ -16,7 +16,7 @@ void showDealerCars(app::RunContext &ctx, FormHost &host, ListFilter *listFilter
     copyDealerData(ctx);
     k.setFilter(dealerVehicles(k.text(u"klantnaam")));
     k.goTop();
-    wagenzoek2(ctx, host);
+    wagenzoek2(ctx);
     if (listFilter)
         listFilter->restore();
     else

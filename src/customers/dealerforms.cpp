@@ -1,10 +1,10 @@
 #include "customers/dealerforms.h"
 
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/btwstr.h"
 #include "customers/formboxes.h"
 #include "customers/formconfig.h"
-#include "customers/formhost.h"
 #include "customers/placeholder.h"
 #include "customers/platecheck.h"
 #include "customers/vincheck.h"
@@ -14,7 +14,7 @@ namespace customers {
 // ---------------------------------------------------------------------------- handedit
 
 HandEditForm::HandEditForm(app::RunContext &ctx)
-    : RecordForm(ctx)
+    : app::RecordForm(ctx)
     , m_french(formConfig(ctx).french)
 {}
 
@@ -24,9 +24,9 @@ QString HandEditForm::heading() const
                     : QStringLiteral("Gegevens Handelaar :");
 }
 
-QList<Box> HandEditForm::boxes() const
+QList<app::Box> HandEditForm::boxes() const
 {
-    static const TextBoxSpec specs[] = {
+    static const app::TextBoxSpec specs[] = {
             {u"klantnaam", 32, u"Naam", u"Nom"},
             {u"klantext", 32, u"Naamext (bvb tav)", u"Naamext (bvb tav)"},
             {u"straat", 32, u"Adres", u"Addresse"},
@@ -39,13 +39,13 @@ QList<Box> HandEditForm::boxes() const
             {u"gsm", 15, u"GSM", u"GSM"},
             {u"email", 30, u"Email", u"Email"},
     };
-    QList<Box> boxes;
-    appendTextBoxes(boxes, specs, m_french);
-    boxes << checkBox(QStringLiteral("frans"), QStringLiteral("Franstalig"));
+    QList<app::Box> boxes;
+    app::appendTextBoxes(boxes, specs, m_french);
+    boxes << app::checkBox(QStringLiteral("frans"), QStringLiteral("Franstalig"));
     return boxes;
 }
 
-QList<FormButton> HandEditForm::buttons() const
+QList<app::FormButton> HandEditForm::buttons() const
 {
     return {{QStringLiteral("ok"), QStringLiteral("OK")},
             {QStringLiteral("terug"), QStringLiteral("Terug")}};
@@ -55,47 +55,47 @@ bool HandEditForm::leave(const QString &box, const QString &text)
 {
     if (box == u"klantbtw")
         return store(box, btwstr(text));
-    return RecordForm::leave(box, text);
+    return app::RecordForm::leave(box, text);
 }
 
 void HandEditForm::press(const QString &button)
 {
     if (button == u"terug") {
         m_ctx.vars.stopfactuur = true;
-        close(FormExit::Terug);
+        close(app::FormExit::Terug);
     } else if (button == u"ok") {
-        close(FormExit::Ok);
+        close(app::FormExit::Ok);
     }
 }
 
 // ---------------------------------------------------------------------------- autoedit
 
 AutoEditForm::AutoEditForm(app::RunContext &ctx)
-    : RecordForm(ctx)
+    : app::RecordForm(ctx)
     , m_french(formConfig(ctx).french)
     , m_plateEnabled(isPlaceholderPlate(klanten().text(u"nummerpl")))
     , m_chassis(klanten().text(u"chassisnr"))
     , m_fuel(fuelOption(klanten().text(u"brandstof")))
 {}
 
-QList<Box> AutoEditForm::boxes() const
+QList<app::Box> AutoEditForm::boxes() const
 {
-    static const TextBoxSpec plate{u"nummerpl", plateLength, u"Nummerplaat", u"Nr de plaque"};
-    static const TextBoxSpec make{u"merk", 32, u"Auto ", u"Voiture"};
-    static const TextBoxSpec chassis{u"chassisnr", vinLength, u"Chassisnr", u"N° Chassis"};
-    QList<Box> boxes;
-    boxes << textBox(plate, m_french);
+    static const app::TextBoxSpec plate{u"nummerpl", plateLength, u"Nummerplaat", u"Nr de plaque"};
+    static const app::TextBoxSpec make{u"merk", 32, u"Auto ", u"Voiture"};
+    static const app::TextBoxSpec chassis{u"chassisnr", vinLength, u"Chassisnr", u"N° Chassis"};
+    QList<app::Box> boxes;
+    boxes << app::textBox(plate, m_french);
     boxes.last().enabled = m_plateEnabled;
-    boxes << textBox(make, m_french) << textBox(chassis, m_french);
-    boxes.last().scan = ScanRule::KeepPrefix;
-    boxes << dateBox(QStringLiteral("ingebruik"),
-                     m_french ? QStringLiteral("1° Inscrit") : QStringLiteral("1ste gebruik"));
+    boxes << app::textBox(make, m_french) << app::textBox(chassis, m_french);
+    boxes.last().scan = app::ScanRule::KeepPrefix;
+    boxes << app::dateBox(QStringLiteral("ingebruik"),
+                          m_french ? QStringLiteral("1° Inscrit") : QStringLiteral("1ste gebruik"));
     appendTechnicalBoxes(boxes, m_french, u"sleutelnr");
     boxes << fuelBox(m_french, FuelCaptions::Documents);
     return boxes;
 }
 
-QList<FormButton> AutoEditForm::buttons() const
+QList<app::FormButton> AutoEditForm::buttons() const
 {
     return {{QStringLiteral("ok"), QStringLiteral("OK")},
             {QStringLiteral("cancel"), QStringLiteral("Cancel")}};
@@ -105,7 +105,7 @@ QString AutoEditForm::text(const QString &box) const
 {
     if (box == u"chassisnr")
         return m_chassis;
-    return RecordForm::text(box);
+    return app::RecordForm::text(box);
 }
 
 bool AutoEditForm::leave(const QString &box, const QString &text)
@@ -117,7 +117,7 @@ bool AutoEditForm::leave(const QString &box, const QString &text)
     }
     if (box == u"chassisnr")
         return leaveChassis(text);
-    return RecordForm::leave(box, text);
+    return app::RecordForm::leave(box, text);
 }
 
 bool AutoEditForm::leaveChassis(const QString &text)
@@ -153,7 +153,7 @@ void AutoEditForm::choose(const QString &, int option)
     m_fuel = fuelOfChoice(option);
 }
 
-void AutoEditForm::save(FormExit exit)
+void AutoEditForm::save(app::FormExit exit)
 {
     store::WorkArea &k = klanten();
     const QDate firstUse = k.date(u"ingebruik");
@@ -169,28 +169,28 @@ void AutoEditForm::save(FormExit exit)
 void AutoEditForm::press(const QString &button)
 {
     if (button == u"ok") {
-        save(FormExit::Ok);
+        save(app::FormExit::Ok);
     } else if (button == u"cancel") {
         m_ctx.vars.stopfactuur = true;
-        close(FormExit::Cancel);
+        close(app::FormExit::Cancel);
     }
 }
 
 void AutoEditForm::ctrlW()
 {
-    save(FormExit::CtrlW);
+    save(app::FormExit::CtrlW);
 }
 
-FormExit handedit(app::RunContext &ctx, FormHost &host)
+app::FormExit handedit(app::RunContext &ctx)
 {
     HandEditForm form(ctx);
-    return runModal(host, form);
+    return ctx.ui().runForm(form);
 }
 
-FormExit autoedit(app::RunContext &ctx, FormHost &host)
+app::FormExit autoedit(app::RunContext &ctx)
 {
     AutoEditForm form(ctx);
-    return runModal(host, form);
+    return ctx.ui().runForm(form);
 }
 
 } // namespace customers

@@ -1,27 +1,25 @@
 #pragma once
 
-#include "customers/formmodel.h"
+#include "app/formmodel.h"
 #include "customers/fuel.h"
 
 namespace customers {
 
-class FormHost;
-
 // `handedit`: the dealer's name, address, numbers and language on the current record.
-class HandEditForm : public RecordForm
+class HandEditForm : public app::RecordForm
 {
 public:
     explicit HandEditForm(app::RunContext &ctx);
 
     QString title() const override { return QStringLiteral("handedit"); }
     QString heading() const override;
-    QList<Box> boxes() const override;
-    QList<FormButton> buttons() const override;
+    QList<app::Box> boxes() const override;
+    QList<app::FormButton> buttons() const override;
     // The VAT number is stored normalised.
     bool leave(const QString &box, const QString &text) override;
     // "ok" closes; "terug" sets `stopfactuur` and closes.
     void press(const QString &button) override;
-    void ctrlW() override { close(FormExit::CtrlW); }
+    void ctrlW() override { close(app::FormExit::CtrlW); }
 
 private:
     bool m_french;
@@ -35,14 +33,14 @@ inline const QString chassisLengthQuestionFrench = QStringLiteral(
 // `autoedit`: the vehicle data of the current record. The plate can be typed in only while it
 // is a placeholder; OK and Ctrl+W store plate and VIN in upper case, the build year and the
 // fuel letter; Cancel stops the document flow (`stopfactuur`), Escape only closes.
-class AutoEditForm : public RecordForm
+class AutoEditForm : public app::RecordForm
 {
 public:
     explicit AutoEditForm(app::RunContext &ctx);
 
     QString title() const override { return QStringLiteral("autoedit"); }
-    QList<Box> boxes() const override;
-    QList<FormButton> buttons() const override;
+    QList<app::Box> boxes() const override;
+    QList<app::FormButton> buttons() const override;
     QString text(const QString &box) const override;
     // The plate under the plate check; the VIN by its length (a question when it is not 17).
     bool leave(const QString &box, const QString &text) override;
@@ -55,7 +53,7 @@ public:
 
 private:
     bool leaveChassis(const QString &text);
-    void save(FormExit exit);
+    void save(app::FormExit exit);
 
     bool m_french;
     bool m_plateEnabled;
@@ -63,7 +61,7 @@ private:
     Fuel m_fuel;
 };
 
-FormExit handedit(app::RunContext &ctx, FormHost &host);
-FormExit autoedit(app::RunContext &ctx, FormHost &host);
+app::FormExit handedit(app::RunContext &ctx);
+app::FormExit autoedit(app::RunContext &ctx);
 
 } // namespace customers

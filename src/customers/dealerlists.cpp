@@ -1,10 +1,10 @@
 #include "customers/dealerlists.h"
 
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/blanks.h"
 #include "customers/dealerforms.h"
 #include "customers/formconfig.h"
-#include "customers/formhost.h"
 #include "customers/placeholder.h"
 #include "customers/platecheck.h"
 #include "customers/recordkinds.h"
@@ -141,13 +141,13 @@ void KlantenRows::select(int row)
     klanten().go(m_rows[row]);
 }
 
-void KlantenRows::choose(quint32 recno, FormExit exit)
+void KlantenRows::choose(quint32 recno, app::FormExit exit)
 {
     m_chosen = recno;
     close(exit);
 }
 
-void KlantenRows::pick(int row, FormExit exit)
+void KlantenRows::pick(int row, app::FormExit exit)
 {
     if (!validRow(row))
         return;
@@ -158,7 +158,7 @@ void KlantenRows::pick(int row, FormExit exit)
 void KlantenRows::cancel()
 {
     m_ctx.vars.stopfactuur = true;
-    close(FormExit::Cancel);
+    close(app::FormExit::Cancel);
 }
 
 bool KlantenRows::appendRecord()
@@ -196,9 +196,9 @@ bool KlantenRows::deleteRecord(int row)
     return true;
 }
 
-QList<ListColumn> KlantenRows::headings(std::span<const RowColumn> columns) const
+QList<app::ListColumn> KlantenRows::headings(std::span<const RowColumn> columns) const
 {
-    QList<ListColumn> out;
+    QList<app::ListColumn> out;
     for (const RowColumn &c : columns)
         out.append({QString::fromUtf16(m_french && c.french ? c.french : c.dutch), c.hidden});
     return out;
@@ -216,7 +216,7 @@ HandelzoekList::HandelzoekList(app::RunContext &ctx)
     : KlantenRows(ctx)
 {}
 
-QList<ListColumn> HandelzoekList::columns() const
+QList<app::ListColumn> HandelzoekList::columns() const
 {
     return headings(dealerColumns);
 }
@@ -226,7 +226,7 @@ QString HandelzoekList::cell(int row, int column) const
     return columnCell(dealerColumns, row, column);
 }
 
-QList<FormButton> HandelzoekList::buttons() const
+QList<app::FormButton> HandelzoekList::buttons() const
 {
     return {{newButton,
              m_french ? QStringLiteral("Nouvelle commerçant") : QStringLiteral("Nieuwe handelaar")},
@@ -254,22 +254,22 @@ void HandelzoekList::press(const QString &button)
             {u"merk", dealerMark},
             {u"chassisnr", dealerMark},
     });
-    choose(k.recno(), FormExit::New);
+    choose(k.recno(), app::FormExit::New);
 }
 
 void HandelzoekList::click(int row)
 {
-    pick(row, FormExit::Picked);
+    pick(row, app::FormExit::Picked);
 }
 
 void HandelzoekList::enter(int row)
 {
-    pick(row, FormExit::Enter);
+    pick(row, app::FormExit::Enter);
 }
 
 // ---------------------------------------------------------------------- VehicleRows
 
-QList<ListColumn> VehicleRows::columns() const
+QList<app::ListColumn> VehicleRows::columns() const
 {
     if (m_french)
         return {{"Plaque"}, {"Marque"}, {"N°chassis"}, {"Ingebruik", true}, {"Nom Client"}};
@@ -299,14 +299,14 @@ QString VehicleRows::cell(int row, int column) const
     }
 }
 
-QList<FormButton> VehicleRows::buttons() const
+QList<app::FormButton> VehicleRows::buttons() const
 {
     return {{newButton,
              m_french ? QStringLiteral("Nouvelle voiture") : QStringLiteral("Nieuwe wagen")},
             {cancelButton, QStringLiteral("Cancel")}};
 }
 
-QList<ListAction> VehicleRows::menu(int row) const
+QList<app::ListAction> VehicleRows::menu(int row) const
 {
     if (!validRow(row))
         return {};
@@ -356,7 +356,7 @@ void WagenzoekList::press(const QString &button)
     if (k.replace(u"nummerpl", plate).ok()
         && k.replace(u"chassisnr", m_seed.vin.trimmed().toUpper().left(vinLength)).ok())
         writeDealerCopy(m_ctx, DealerCopy::NewVehicle);
-    choose(k.recno(), FormExit::New);
+    choose(k.recno(), app::FormExit::New);
 }
 
 void WagenzoekList::click(int row)
@@ -365,25 +365,24 @@ void WagenzoekList::click(int row)
         return;
     select(row);
     writeDealerCopy(m_ctx, DealerCopy::Picked);
-    choose(m_rows[row], FormExit::Picked);
+    choose(m_rows[row], app::FormExit::Picked);
 }
 
 void WagenzoekList::enter(int row)
 {
-    pick(row, FormExit::Enter);
+    pick(row, app::FormExit::Enter);
 }
 
 // --------------------------------------------------------------------- wagenzoek2
 
-Wagenzoek2List::Wagenzoek2List(app::RunContext &ctx, FormHost &host)
+Wagenzoek2List::Wagenzoek2List(app::RunContext &ctx)
     : VehicleRows(ctx)
-    , m_host(host)
 {}
 
 void Wagenzoek2List::editVehicle()
 {
     const quint32 vehicle = klanten().recno();
-    autoedit(m_ctx, m_host);
+    autoedit(m_ctx);
     klanten().go(vehicle);
     refreshShowing(vehicle);
 }

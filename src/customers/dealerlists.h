@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customers/formmodel.h"
+#include "app/formmodel.h"
 
 #include <QList>
 
@@ -9,8 +9,6 @@
 #include <utility>
 
 namespace customers {
-
-class FormHost;
 
 // Which of the dealer's data, copied into the shared variables, a vehicle list writes into a
 // vehicle record.
@@ -35,7 +33,7 @@ struct RowColumn
 };
 
 // The rows of a list over `klanten` (slot 2) as its filter shows them, by record number.
-class KlantenRows : public ListModel
+class KlantenRows : public app::ListModel
 {
 public:
     explicit KlantenRows(app::RunContext &ctx);
@@ -54,9 +52,9 @@ protected:
     bool validRow(int row) const { return row >= 0 && row < m_rows.size(); }
     // Makes the row's record current.
     void select(int row);
-    void choose(quint32 recno, FormExit exit);
+    void choose(quint32 recno, app::FormExit exit);
     // Makes the row's record current and closes the list with it chosen; none on a bad row.
-    void pick(int row, FormExit exit);
+    void pick(int row, app::FormExit exit);
     // Cancel: stops the document flow (`stopfactuur`) and closes.
     void cancel();
     // Deletes the record of the row, which is current; afterwards the next row, or the last,
@@ -67,7 +65,7 @@ protected:
     bool appendRecord();
     bool fill(std::initializer_list<std::pair<const char16_t *, store::Value>> fields);
     // The headings and cells of a list whose columns are fields.
-    QList<ListColumn> headings(std::span<const RowColumn> columns) const;
+    QList<app::ListColumn> headings(std::span<const RowColumn> columns) const;
     QString columnCell(std::span<const RowColumn> columns, int row, int column) const;
     store::WorkArea &klanten() const;
 
@@ -85,9 +83,9 @@ public:
     explicit HandelzoekList(app::RunContext &ctx);
 
     QString title() const override { return QStringLiteral("handelzoek"); }
-    QList<ListColumn> columns() const override;
+    QList<app::ListColumn> columns() const override;
     QString cell(int row, int column) const override;
-    QList<FormButton> buttons() const override;
+    QList<app::FormButton> buttons() const override;
     // "nieuw": a new dealer master from the typed name, with a placeholder plate; "cancel".
     void press(const QString &button) override;
     void click(int row) override;
@@ -100,10 +98,10 @@ class VehicleRows : public KlantenRows
 public:
     using KlantenRows::KlantenRows;
 
-    QList<ListColumn> columns() const override;
+    QList<app::ListColumn> columns() const override;
     QString cell(int row, int column) const override;
-    QList<FormButton> buttons() const override;
-    QList<ListAction> menu(int row) const override;
+    QList<app::FormButton> buttons() const override;
+    QList<app::ListAction> menu(int row) const override;
     // "verwijder": deletes the vehicle after a question; the next one, or the last, is current.
     void trigger(int row, const QString &action) override;
 };
@@ -138,7 +136,7 @@ private:
 class Wagenzoek2List : public VehicleRows
 {
 public:
-    Wagenzoek2List(app::RunContext &ctx, FormHost &host);
+    Wagenzoek2List(app::RunContext &ctx);
 
     QString title() const override { return QStringLiteral("wagenzoek2"); }
     // "nieuw": a new vehicle with a six-digit placeholder and the copy, then the vehicle form;
@@ -150,8 +148,6 @@ public:
 
 private:
     void editVehicle();
-
-    FormHost &m_host;
 };
 
 } // namespace customers

@@ -1,8 +1,8 @@
 #include "customers/dealers.h"
 
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/blanks.h"
-#include "customers/formhost.h"
 #include "customers/recordkinds.h"
 
 namespace customers {
@@ -16,9 +16,9 @@ store::WorkArea &klanten(app::RunContext &ctx)
 
 // Runs the list with the filter in place and leaves the chosen record current, or `back`.
 template<typename List>
-FormExit runFiltered(app::RunContext &ctx, FormHost &host, List &list, quint32 back)
+app::FormExit runFiltered(app::RunContext &ctx, List &list, quint32 back)
 {
-    const FormExit exit = runModal(host, list);
+    const app::FormExit exit = ctx.ui().runList(list);
     store::WorkArea &k = klanten(ctx);
     k.clearFilter();
     const quint32 chosen = list.chosen();
@@ -36,12 +36,12 @@ quint32 currentRecord(const store::WorkArea &k)
 
 } // namespace
 
-bool flowStops(const app::RunContext &ctx, FormExit exit)
+bool flowStops(const app::RunContext &ctx, app::FormExit exit)
 {
-    return exit == FormExit::Escape || ctx.vars.stopfactuur;
+    return exit == app::FormExit::Escape || ctx.vars.stopfactuur;
 }
 
-FormExit fczoekkh(app::RunContext &ctx, FormHost &host)
+app::FormExit fczoekkh(app::RunContext &ctx)
 {
     store::WorkArea &k = klanten(ctx);
     const quint32 before = currentRecord(k);
@@ -51,30 +51,30 @@ FormExit fczoekkh(app::RunContext &ctx, FormHost &host)
                && (name.isEmpty() || a.text(u"klantnaam").contains(name, Qt::CaseInsensitive));
     });
     HandelzoekList list(ctx);
-    return runFiltered(ctx, host, list, before);
+    return runFiltered(ctx, list, before);
 }
 
-FormExit fczoekkw(app::RunContext &ctx, FormHost &host, const NewVehicleSeed &seed)
+app::FormExit fczoekkw(app::RunContext &ctx, const NewVehicleSeed &seed)
 {
     store::WorkArea &k = klanten(ctx);
     const quint32 master = currentRecord(k);
     k.setFilter(dealerVehicles(k.text(u"klantnaam")));
     WagenzoekList list(ctx, seed);
-    return runFiltered(ctx, host, list, master);
+    return runFiltered(ctx, list, master);
 }
 
-FormExit wagenzoek2(app::RunContext &ctx, FormHost &host)
+app::FormExit wagenzoek2(app::RunContext &ctx)
 {
-    Wagenzoek2List list(ctx, host);
-    return runModal(host, list);
+    Wagenzoek2List list(ctx);
+    return ctx.ui().runList(list);
 }
 
-bool dealerFlow(app::RunContext &ctx, FormHost &host, DealerStart start)
+bool dealerFlow(app::RunContext &ctx, DealerStart start)
 {
-    if (start == DealerStart::Lookup && flowStops(ctx, fczoekkh(ctx, host)))
+    if (start == DealerStart::Lookup && flowStops(ctx, fczoekkh(ctx)))
         return false;
     store::WorkArea &k = klanten(ctx);
-    if (k.eof() || flowStops(ctx, handedit(ctx, host)))
+    if (k.eof() || flowStops(ctx, handedit(ctx)))
         return false;
     copyDealerData(ctx);
     for (const char16_t *field : {u"chassisnr", u"merk"}) {
@@ -84,19 +84,9 @@ bool dealerFlow(app::RunContext &ctx, FormHost &host, DealerStart start)
         }
     }
     const NewVehicleSeed seed{ctx.vars.znplt, ctx.vars.zchass};
-    if (flowStops(ctx, fczoekkw(ctx, host, seed)))
+    if (flowStops(ctx, fczoekkw(ctx, seed)))
         return false;
-    return !flowStops(ctx, autoedit(ctx, host));
-}
-
-FormExit wagenzoek2(app::RunContext &ctx)
-{
-    return wagenzoek2(ctx, formHost(ctx));
-}
-
-bool dealerFlow(app::RunContext &ctx, DealerStart start)
-{
-    return dealerFlow(ctx, formHost(ctx), start);
+    return !flowStops(ctx, autoedit(ctx));
 }
 
 } // namespace customers

@@ -44,24 +44,11 @@ int fieldWidth(const store::WorkArea &klanten, const char16_t *field)
     return index >= 0 ? table->fields()[index].length : 0;
 }
 
-void appendTextBoxes(QList<Box> &boxes, std::span<const TextBoxSpec> specs, bool french)
+app::Box fuelBox(bool french, FuelCaptions captions)
 {
-    for (const TextBoxSpec &spec : specs)
-        boxes << textBox(spec, french);
-}
-
-Box memoBox(const QString &name, const QString &label)
-{
-    Box box = textBox(name, 0, label);
-    box.kind = BoxKind::Memo;
-    return box;
-}
-
-Box fuelBox(bool french, FuelCaptions captions)
-{
-    Box box;
+    app::Box box;
     box.name = QStringLiteral("brandstof");
-    box.kind = BoxKind::Choice;
+    box.kind = app::BoxKind::Choice;
     for (Fuel f : {Fuel::Diesel, Fuel::Benzine, Fuel::Hybride, Fuel::Lpg, Fuel::Elektr, Fuel::Cng})
         box.options << fuelCaption(f, french, captions);
     return box;
@@ -72,9 +59,9 @@ Fuel fuelOfChoice(int option)
     return option >= 0 && option < 6 ? Fuel(option + 1) : Fuel::None;
 }
 
-void appendCustomerBoxes(QList<Box> &boxes, const store::WorkArea &klanten, bool french)
+void appendCustomerBoxes(QList<app::Box> &boxes, const store::WorkArea &klanten, bool french)
 {
-    const TextBoxSpec customer[] = {
+    const app::TextBoxSpec customer[] = {
             {u"klantnaam", 32, u"Naam", u"Nom"},
             {u"klantext", 32, u"Naamext. (bvb tav)", u"Ext.nom"},
             {u"straat", 32, u"Adres", u"Adresse"},
@@ -87,12 +74,12 @@ void appendCustomerBoxes(QList<Box> &boxes, const store::WorkArea &klanten, bool
             {u"gsm", 15, u"GSM", u"GSM"},
             {u"email", 50, u"Email", u"Email"},
     };
-    appendTextBoxes(boxes, customer, french);
+    app::appendTextBoxes(boxes, customer, french);
 }
 
-void appendTechnicalBoxes(QList<Box> &boxes, bool french, const char16_t *keyDutch)
+void appendTechnicalBoxes(QList<app::Box> &boxes, bool french, const char16_t *keyDutch)
 {
-    const TextBoxSpec technical[] = {
+    const app::TextBoxSpec technical[] = {
             {u"cilinder", 4, u"Cilinderinh", u"Cylindrée"},
             {u"kw", 3, u"Vermogen (kW)", u"Puissance"},
             {u"bandenmaat", 16, u"Bandenmaat", u"Taille pneus"},
@@ -100,10 +87,10 @@ void appendTechnicalBoxes(QList<Box> &boxes, bool french, const char16_t *keyDut
             {u"motornr", 12, u"Motorcode", u"Code moteur"},
             {u"sleutelnr", 8, keyDutch, u"n° de clé"},
     };
-    appendTextBoxes(boxes, technical, french);
+    app::appendTextBoxes(boxes, technical, french);
 }
 
-void appendVehicleBoxes(QList<Box> &boxes,
+void appendVehicleBoxes(QList<app::Box> &boxes,
                         const FormConfig &config,
                         const VehicleCaptions &captions)
 {
@@ -111,19 +98,19 @@ void appendVehicleBoxes(QList<Box> &boxes,
     const QString make = fr                  ? QStringLiteral("Voiture")
                          : config.motorbikes ? QStringLiteral("Motor")
                                              : QStringLiteral("Auto ");
-    boxes << textBox(QStringLiteral("merk"), 32, make);
-    boxes << textBox({u"chassisnr", vinLength, u"Chassisnr", u"N° Chassis"}, fr);
-    boxes.last().scan = ScanRule::Restart;
-    boxes << dateBox(QStringLiteral("ingebruik"), captions.firstUse);
-    boxes << dateBox(QStringLiteral("bivlaatst"),
-                     fr ? QStringLiteral("Derniere") : QStringLiteral("Laatste"));
+    boxes << app::textBox(QStringLiteral("merk"), 32, make);
+    boxes << app::textBox({u"chassisnr", vinLength, u"Chassisnr", u"N° Chassis"}, fr);
+    boxes.last().scan = app::ScanRule::Restart;
+    boxes << app::dateBox(QStringLiteral("ingebruik"), captions.firstUse);
+    boxes << app::dateBox(QStringLiteral("bivlaatst"),
+                          fr ? QStringLiteral("Derniere") : QStringLiteral("Laatste"));
     appendTechnicalBoxes(boxes, fr, captions.keyDutch);
     boxes << fuelBox(fr, captions.fuel);
 }
 
-void hideUnusedBoxes(QList<Box> &boxes, bool motorbikes, bool dealerMaster)
+void hideUnusedBoxes(QList<app::Box> &boxes, bool motorbikes, bool dealerMaster)
 {
-    for (Box &b : boxes) {
+    for (app::Box &b : boxes) {
         if ((motorbikes && carOnlyBox(b.name)) || (dealerMaster && vehicleBox(b.name)))
             b.visible = false;
     }

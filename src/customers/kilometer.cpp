@@ -1,7 +1,8 @@
 #include "customers/kilometer.h"
 
+#include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/formconfig.h"
-#include "customers/formhost.h"
 
 namespace customers {
 
@@ -27,9 +28,9 @@ KilometerForm::KilometerForm(int reading, bool french)
     , m_result(reading)
 {}
 
-QList<Box> KilometerForm::boxes() const
+QList<app::Box> KilometerForm::boxes() const
 {
-    Box b;
+    app::Box b;
     b.name = boxName;
     b.label = m_french ? QStringLiteral("Donnez le kilometrage svp")
                        : QStringLiteral("Geef de kilometerstand van de wagen ");
@@ -38,7 +39,7 @@ QList<Box> KilometerForm::boxes() const
     return {b};
 }
 
-QList<FormButton> KilometerForm::buttons() const
+QList<app::FormButton> KilometerForm::buttons() const
 {
     return {{QStringLiteral("cancel"), QStringLiteral("Cancel")},
             {QStringLiteral("ok"), QStringLiteral("OK")}};
@@ -57,35 +58,35 @@ bool KilometerForm::type(const QString &text)
     return true;
 }
 
-void KilometerForm::finish(FormExit exit)
+void KilometerForm::finish(app::FormExit exit)
 {
     if (isClosed())
         return;
-    m_result = exit == FormExit::Ok ? m_text.toInt() : m_given;
+    m_result = exit == app::FormExit::Ok ? m_text.toInt() : m_given;
     close(exit);
 }
 
 bool KilometerForm::leave(const QString &, const QString &text)
 {
     type(text);
-    finish(FormExit::Ok);
+    finish(app::FormExit::Ok);
     return true;
 }
 
 void KilometerForm::press(const QString &button)
 {
-    finish(button == u"ok" ? FormExit::Ok : FormExit::Cancel);
+    finish(button == u"ok" ? app::FormExit::Ok : app::FormExit::Cancel);
 }
 
 void KilometerForm::escape()
 {
-    finish(FormExit::Escape);
+    finish(app::FormExit::Escape);
 }
 
 int kilometer(app::RunContext &ctx, int reading)
 {
     KilometerForm form(reading, formConfig(ctx).french);
-    formHost(ctx).run(form);
+    ctx.ui().runForm(form);
     return form.isClosed() ? form.result() : reading;
 }
 

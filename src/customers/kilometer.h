@@ -1,12 +1,12 @@
 #pragma once
 
-#include "customers/formmodel.h"
+#include "app/formmodel.h"
 
 namespace customers {
 
 // The odometer dialog: one box of up to eight digits holding the reading. OK and leaving the
 // box hand back what it holds (0 when empty); Cancel and Escape hand back the reading given.
-class KilometerForm : public FormModel
+class KilometerForm : public app::FormModel
 {
 public:
     static constexpr int digits = 8;
@@ -14,8 +14,8 @@ public:
     KilometerForm(int reading, bool french);
 
     QString title() const override { return {}; }
-    QList<Box> boxes() const override;
-    QList<FormButton> buttons() const override;
+    QList<app::Box> boxes() const override;
+    QList<app::FormButton> buttons() const override;
     QString text(const QString &box) const override;
     // Closes the dialog.
     bool leave(const QString &box, const QString &text) override;
@@ -29,7 +29,7 @@ public:
     int result() const { return m_result; }
 
 private:
-    void finish(FormExit exit);
+    void finish(app::FormExit exit);
 
     int m_given;
     bool m_french;

@@ -1,11 +1,11 @@
 #include "customers/klantedit.h"
 
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/btwstr.h"
 #include "customers/dealers.h"
 #include "customers/eid.h"
 #include "customers/formboxes.h"
-#include "customers/formhost.h"
 #include "customers/platecheck.h"
 #include "customers/vincheck.h"
 
@@ -13,14 +13,14 @@ namespace customers {
 
 namespace {
 
-FormButton idCardButton(const FormConfig &config)
+app::FormButton idCardButton(const FormConfig &config)
 {
     return {QStringLiteral("idcard"),
             config.french ? QStringLiteral("Lire ID card") : QStringLiteral("ID Card lezen"),
             config.idCardShown};
 }
 
-FormButton backButton(const FormConfig &config)
+app::FormButton backButton(const FormConfig &config)
 {
     return {QStringLiteral("terug"),
             config.french ? QStringLiteral("Retour") : QStringLiteral("Terug")};
@@ -38,30 +38,29 @@ store::Error upperPlateAndVin(store::WorkArea &klanten)
 
 // -------------------------------------------------------------------------- klantedit2
 
-KlantEdit2Form::KlantEdit2Form(app::RunContext &ctx, FormHost &host, const QString &mode)
+KlantEdit2Form::KlantEdit2Form(app::RunContext &ctx, const QString &mode)
     : CustomerVehicleForm(ctx, mode.contains(u"nieuweklant"))
-    , m_host(host)
 {}
 
-QList<Box> KlantEdit2Form::boxes() const
+QList<app::Box> KlantEdit2Form::boxes() const
 {
     const bool fr = m_config.french;
-    QList<Box> boxes;
-    boxes << textBox({u"nummerpl", plateLength, u"Nummerplaat", u"N° de plaque"}, fr);
+    QList<app::Box> boxes;
+    boxes << app::textBox({u"nummerpl", plateLength, u"Nummerplaat", u"N° de plaque"}, fr);
     boxes.last().enabled = m_plateEditable;
     appendCustomerBoxes(boxes, klanten(), fr);
-    boxes << memoBox(QStringLiteral("klantopm"),
-                     fr ? QStringLiteral("Remarques client")
-                        : QStringLiteral("Opmerkingen klant, komt niet op factuur :"));
-    boxes << checkBox(QStringLiteral("btw6"),
-                      fr ? QStringLiteral("6% TVA handicapé")
-                         : QStringLiteral("6% BTW (mindervalide)"));
-    boxes << checkBox(QStringLiteral("frans"),
-                      fr ? QStringLiteral("Francophone") : QStringLiteral("Franstalig"));
-    boxes << checkBox(QStringLiteral("vrijgesteld"),
-                      fr ? QStringLiteral("0% TVA")
-                         : QStringLiteral("0% BTW (niet BTW plichtig, factuur buitenland)"));
-    boxes << checkBox(QStringLiteral("handelaar"), QStringLiteral("Auto-handelaar"));
+    boxes << app::memoBox(QStringLiteral("klantopm"),
+                          fr ? QStringLiteral("Remarques client")
+                             : QStringLiteral("Opmerkingen klant, komt niet op factuur :"));
+    boxes << app::checkBox(QStringLiteral("btw6"),
+                           fr ? QStringLiteral("6% TVA handicapé")
+                              : QStringLiteral("6% BTW (mindervalide)"));
+    boxes << app::checkBox(QStringLiteral("frans"),
+                           fr ? QStringLiteral("Francophone") : QStringLiteral("Franstalig"));
+    boxes << app::checkBox(QStringLiteral("vrijgesteld"),
+                           fr ? QStringLiteral("0% TVA")
+                              : QStringLiteral("0% BTW (niet BTW plichtig, factuur buitenland)"));
+    boxes << app::checkBox(QStringLiteral("handelaar"), QStringLiteral("Auto-handelaar"));
     boxes.last().enabled = m_plateEditable;
     appendVehicleBoxes(boxes,
                        m_config,
@@ -73,7 +72,7 @@ QList<Box> KlantEdit2Form::boxes() const
     return boxes;
 }
 
-QList<FormButton> KlantEdit2Form::buttons() const
+QList<app::FormButton> KlantEdit2Form::buttons() const
 {
     return {{QStringLiteral("volgende"),
              m_config.french ? QStringLiteral("Suivant") : QStringLiteral("Volgende")},
@@ -86,14 +85,14 @@ bool KlantEdit2Form::leavePlate(const QString &text)
     return checkTypedPlate(text, {});
 }
 
-FormExit KlantEdit2Form::dealerPath()
+app::FormExit KlantEdit2Form::dealerPath()
 {
     copyDealerData(m_ctx);
-    const FormExit picked = fczoekkw(m_ctx, m_host);
+    const app::FormExit picked = fczoekkw(m_ctx);
     // Without a vehicle chosen or made, the vehicle form would open on the dealer master.
-    if (picked == FormExit::Cancel || picked == FormExit::Escape)
+    if (picked == app::FormExit::Cancel || picked == app::FormExit::Escape)
         return picked;
-    return autoedit(m_ctx, m_host);
+    return autoedit(m_ctx);
 }
 
 void KlantEdit2Form::press(const QString &button)
@@ -102,26 +101,26 @@ void KlantEdit2Form::press(const QString &button)
         eidlees(m_ctx);
     } else if (button == u"terug") {
         m_ctx.vars.stopfactuur = true;
-        close(FormExit::Terug);
+        close(app::FormExit::Terug);
     } else if (button == u"volgende" && save()) {
         const bool dealer = klanten().logical(u"handelaar");
-        const FormExit last = dealer ? dealerPath() : FormExit::Ok;
-        close(last == FormExit::Escape ? FormExit::Escape : FormExit::Ok);
+        const app::FormExit last = dealer ? dealerPath() : app::FormExit::Ok;
+        close(last == app::FormExit::Escape ? app::FormExit::Escape : app::FormExit::Ok);
     }
 }
 
 // -------------------------------------------------------------------------- klantedit3
 
 KlantEdit3Form::KlantEdit3Form(app::RunContext &ctx)
-    : RecordForm(ctx)
+    : app::RecordForm(ctx)
     , m_config(formConfig(ctx))
 {}
 
-QList<Box> KlantEdit3Form::boxes() const
+QList<app::Box> KlantEdit3Form::boxes() const
 {
     const bool fr = m_config.french;
     const int postcode = fieldWidth(klanten(), u"postcode");
-    const TextBoxSpec customer[] = {
+    const app::TextBoxSpec customer[] = {
             {u"klantnaam", 32, u"Naam", u"Nom"},
             {u"klantext", 32, u"Naamext (bvb tav)", u"Ext.nom"},
             {u"straat", 32, u"Adres", u"Addresse"},
@@ -134,20 +133,21 @@ QList<Box> KlantEdit3Form::boxes() const
             {u"gsm", 15, u"GSM", u"GSM"},
             {u"email", 50, u"Email", u"Email"},
     };
-    QList<Box> boxes;
-    boxes << textBox(QStringLiteral("nummerpl"), plateLength, QString());
+    QList<app::Box> boxes;
+    boxes << app::textBox(QStringLiteral("nummerpl"), plateLength, QString());
     boxes.last().enabled = false;
     boxes.last().visible = m_config.vehicleMode;
-    appendTextBoxes(boxes, customer, fr);
-    boxes << memoBox(QStringLiteral("klantopm"),
-                     fr ? QStringLiteral("Remarques client") : QStringLiteral("Opmerkingen klant"));
-    boxes << checkBox(QStringLiteral("btw6"), QStringLiteral("6% BTW"));
-    boxes << checkBox(QStringLiteral("frans"),
-                      fr ? QStringLiteral("Francophone") : QStringLiteral("Franstalig"));
+    app::appendTextBoxes(boxes, customer, fr);
+    boxes << app::memoBox(QStringLiteral("klantopm"),
+                          fr ? QStringLiteral("Remarques client")
+                             : QStringLiteral("Opmerkingen klant"));
+    boxes << app::checkBox(QStringLiteral("btw6"), QStringLiteral("6% BTW"));
+    boxes << app::checkBox(QStringLiteral("frans"),
+                           fr ? QStringLiteral("Francophone") : QStringLiteral("Franstalig"));
     return boxes;
 }
 
-QList<FormButton> KlantEdit3Form::buttons() const
+QList<app::FormButton> KlantEdit3Form::buttons() const
 {
     return {{QStringLiteral("verder"),
              m_config.french ? QStringLiteral("Suivant") : QStringLiteral("Verder")},
@@ -161,10 +161,10 @@ bool KlantEdit3Form::leave(const QString &box, const QString &text)
         return true;
     if (box == u"klantbtw")
         return store(box, btwstr(text));
-    return RecordForm::leave(box, text);
+    return app::RecordForm::leave(box, text);
 }
 
-void KlantEdit3Form::save(FormExit exit)
+void KlantEdit3Form::save(app::FormExit exit)
 {
     if (store::Error e = upperPlateAndVin(klanten())) {
         m_ctx.ui().message(e.reason, app::Icon::Stop);
@@ -179,39 +179,29 @@ void KlantEdit3Form::press(const QString &button)
         eidlees(m_ctx);
     } else if (button == u"terug") {
         m_ctx.vars.stopfactuur = true;
-        close(FormExit::Terug);
+        close(app::FormExit::Terug);
     } else if (button == u"verder") {
-        save(FormExit::Ok);
+        save(app::FormExit::Ok);
     }
 }
 
 void KlantEdit3Form::ctrlW()
 {
-    save(FormExit::CtrlW);
+    save(app::FormExit::CtrlW);
 }
 
 // ------------------------------------------------------------------------ entry points
 
-FormExit klantedit2(app::RunContext &ctx, FormHost &host, const QString &mode)
+app::FormExit klantedit2(app::RunContext &ctx, const QString &mode)
 {
-    KlantEdit2Form form(ctx, host, mode);
-    return runModal(host, form);
+    KlantEdit2Form form(ctx, mode);
+    return ctx.ui().runForm(form);
 }
 
-FormExit klantedit2(app::RunContext &ctx, const QString &mode)
-{
-    return klantedit2(ctx, formHost(ctx), mode);
-}
-
-FormExit klantedit3(app::RunContext &ctx, FormHost &host)
+app::FormExit klantedit3(app::RunContext &ctx)
 {
     KlantEdit3Form form(ctx);
-    return runModal(host, form);
-}
-
-FormExit klantedit3(app::RunContext &ctx)
-{
-    return klantedit3(ctx, formHost(ctx));
+    return ctx.ui().runForm(form);
 }
 
 } // namespace customers

@@ -4,8 +4,6 @@
 
 namespace customers {
 
-class FormHost;
-
 // `klantedit2`: the customer with the vehicle, as a document flow has made it current. The
 // boxes are bound to the record; "Volgende" and Ctrl+W add the derived values (upper case,
 // fuel letter, VAT-exempt flag, dealer marks), and "Volgende" with the dealer box ticked goes
@@ -15,12 +13,12 @@ class KlantEdit2Form : public CustomerVehicleForm
 public:
     // The mode: "nieuweklant" (a customer the lookup has just made), "nieuw", "edit" or blank;
     // only one containing "nieuweklant" changes the form.
-    KlantEdit2Form(app::RunContext &ctx, FormHost &host, const QString &mode = {});
+    KlantEdit2Form(app::RunContext &ctx, const QString &mode = {});
 
     QString title() const override { return QStringLiteral("klantedit2"); }
     bool maximised() const override { return true; }
-    QList<Box> boxes() const override;
-    QList<FormButton> buttons() const override;
+    QList<app::Box> boxes() const override;
+    QList<app::FormButton> buttons() const override;
     // "volgende", "terug", "idcard".
     void press(const QString &button) override;
 
@@ -30,34 +28,30 @@ protected:
     bool dealerTickable() const override { return m_plateEditable; }
 
 private:
-    FormExit dealerPath();
-
-    FormHost &m_host;
+    app::FormExit dealerPath();
 };
 
 // `klantedit3`: the customer alone; the plate is shown, never editable, in vehicle mode only.
-class KlantEdit3Form : public RecordForm
+class KlantEdit3Form : public app::RecordForm
 {
 public:
     explicit KlantEdit3Form(app::RunContext &ctx);
 
     QString title() const override { return QStringLiteral("klantedit3"); }
-    QList<Box> boxes() const override;
-    QList<FormButton> buttons() const override;
+    QList<app::Box> boxes() const override;
+    QList<app::FormButton> buttons() const override;
     bool leave(const QString &box, const QString &text) override;
     // "verder", "terug", "idcard".
     void press(const QString &button) override;
     void ctrlW() override;
 
 private:
-    void save(FormExit exit);
+    void save(app::FormExit exit);
 
     FormConfig m_config;
 };
 
-FormExit klantedit2(app::RunContext &ctx, FormHost &host, const QString &mode = {});
-FormExit klantedit2(app::RunContext &ctx, const QString &mode = {});
-FormExit klantedit3(app::RunContext &ctx, FormHost &host);
-FormExit klantedit3(app::RunContext &ctx);
+app::FormExit klantedit2(app::RunContext &ctx, const QString &mode = {});
+app::FormExit klantedit3(app::RunContext &ctx);
 
 } // namespace customers

@@ -1,10 +1,10 @@
 #include "customers/klanteditform.h"
 
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/dealercars.h"
 #include "customers/eid.h"
 #include "customers/formboxes.h"
-#include "customers/formhost.h"
 #include "customers/listfilter.h"
 #include "customers/placeholder.h"
 #include "customers/platecheck.h"
@@ -12,21 +12,17 @@
 
 namespace customers {
 
-KlantEditForm::KlantEditForm(app::RunContext &ctx,
-                             FormHost &host,
-                             bool made,
-                             ListFilter *listFilter)
+KlantEditForm::KlantEditForm(app::RunContext &ctx, bool made, ListFilter *listFilter)
     : CustomerVehicleForm(ctx, made)
-    , m_host(host)
     , m_listFilter(listFilter)
     , m_made(made)
 {}
 
-QList<Box> KlantEditForm::boxes() const
+QList<app::Box> KlantEditForm::boxes() const
 {
     const bool fr = m_config.french;
-    QList<Box> boxes;
-    boxes << textBox({u"nummerpl", plateLength, u"Nummerplaat", u"Nr de plaque"}, fr);
+    QList<app::Box> boxes;
+    boxes << app::textBox({u"nummerpl", plateLength, u"Nummerplaat", u"Nr de plaque"}, fr);
     boxes.last().enabled = m_plateEditable;
     appendCustomerBoxes(boxes, klanten(), fr);
     appendVehicleBoxes(boxes,
@@ -35,19 +31,19 @@ QList<Box> KlantEditForm::boxes() const
                            : QStringLiteral("BIV Inschrijving        Eerste"),
                         u"Sleutelnr",
                         FuelCaptions::CustomerList});
-    boxes << memoBox(QStringLiteral("klantopm"),
-                     fr ? QStringLiteral("Remarques client")
-                        : QStringLiteral("Opmerkingen klant (komt niet op factuur) :"));
-    boxes << checkBox(QStringLiteral("frans"),
-                      fr ? QStringLiteral("Francophone") : QStringLiteral("Franstalig"));
-    boxes << checkBox(QStringLiteral("btw6"),
-                      fr ? QStringLiteral("6% TVA (handicapé)")
-                         : QStringLiteral("6% BTW (mindervalide)"));
-    boxes << checkBox(QStringLiteral("vrijgesteld"),
-                      fr ? QStringLiteral("0% TVA")
-                         : QStringLiteral("0% BTW (vrijgesteld van BTW, factuur buitenland)"));
-    boxes << checkBox(QStringLiteral("handelaar"),
-                      fr ? QStringLiteral("Commerçant") : QStringLiteral("Auto-handelaar"));
+    boxes << app::memoBox(QStringLiteral("klantopm"),
+                          fr ? QStringLiteral("Remarques client")
+                             : QStringLiteral("Opmerkingen klant (komt niet op factuur) :"));
+    boxes << app::checkBox(QStringLiteral("frans"),
+                           fr ? QStringLiteral("Francophone") : QStringLiteral("Franstalig"));
+    boxes << app::checkBox(QStringLiteral("btw6"),
+                           fr ? QStringLiteral("6% TVA (handicapé)")
+                              : QStringLiteral("6% BTW (mindervalide)"));
+    boxes << app::checkBox(QStringLiteral("vrijgesteld"),
+                           fr ? QStringLiteral("0% TVA")
+                              : QStringLiteral("0% BTW (vrijgesteld van BTW, factuur buitenland)"));
+    boxes << app::checkBox(QStringLiteral("handelaar"),
+                           fr ? QStringLiteral("Commerçant") : QStringLiteral("Auto-handelaar"));
     boxes.last().enabled = false;
 
     const bool dealer = isDealerMaster(klanten());
@@ -58,7 +54,7 @@ QList<Box> KlantEditForm::boxes() const
     return boxes;
 }
 
-QList<FormButton> KlantEditForm::buttons() const
+QList<app::FormButton> KlantEditForm::buttons() const
 {
     const bool fr = m_config.french;
     return {{QStringLiteral("ok"), fr ? QStringLiteral("Suivant") : QStringLiteral("OK")},
@@ -98,11 +94,11 @@ void KlantEditForm::press(const QString &button)
         eidlees(m_ctx);
     } else if (button == u"terug") {
         dropUntouched();
-        close(FormExit::Terug);
+        close(app::FormExit::Terug);
     } else if (button == u"ok" && save()) {
         if (isDealerMaster(klanten()))
-            showDealerCars(m_ctx, m_host, m_listFilter);
-        close(FormExit::Ok);
+            showDealerCars(m_ctx, m_listFilter);
+        close(app::FormExit::Ok);
     }
 }
 
@@ -110,14 +106,14 @@ void KlantEditForm::escape()
 {
     // An untouched new customer would stay behind as an empty record with a placeholder.
     dropUntouched();
-    RecordForm::escape();
+    app::RecordForm::escape();
 }
 
-FormExit klantedit(app::RunContext &ctx, FormHost &host, quint32 recno, ListFilter *listFilter)
+app::FormExit klantedit(app::RunContext &ctx, quint32 recno, ListFilter *listFilter)
 {
     store::WorkArea &k = ctx.workAreas().area(app::slot::klanten);
     if (!k.isOpen())
-        return FormExit::Escape;
+        return app::FormExit::Escape;
     const bool made = recno == 0;
     if (made) {
         const QString plate = newPlaceholderPlate(*k.table());
@@ -128,15 +124,15 @@ FormExit klantedit(app::RunContext &ctx, FormHost &host, quint32 recno, ListFilt
             e = k.replace(u"frans", true);
         if (e) {
             ctx.ui().message(e.reason, app::Icon::Stop);
-            return FormExit::Escape;
+            return app::FormExit::Escape;
         }
     } else {
         k.go(recno);
         if (k.eof())
-            return FormExit::Escape;
+            return app::FormExit::Escape;
     }
-    KlantEditForm form(ctx, host, made, listFilter);
-    host.run(form);
+    KlantEditForm form(ctx, made, listFilter);
+    ctx.ui().runForm(form);
     if (!form.isClosed())
         form.escape();
     if (!form.removed() && k.text(u"nummerpl").trimmed().isEmpty()) {

@@ -4,7 +4,6 @@
 
 namespace customers {
 
-class FormHost;
 class ListFilter;
 
 // `klantedit`: the customer list's edit form of one customer and vehicle. The boxes are bound
@@ -17,11 +16,11 @@ class KlantEditForm : public CustomerVehicleForm
 public:
     // `made`: the form's caller appended the current record for it. `listFilter`: the filter
     // of the list it was opened from, which a new plate clears; none without a list.
-    KlantEditForm(app::RunContext &ctx, FormHost &host, bool made, ListFilter *listFilter);
+    KlantEditForm(app::RunContext &ctx, bool made, ListFilter *listFilter);
 
     QString title() const override { return QStringLiteral("klantedit"); }
-    QList<Box> boxes() const override;
-    QList<FormButton> buttons() const override;
+    QList<app::Box> boxes() const override;
+    QList<app::FormButton> buttons() const override;
     // "ok", "terug", "idcard".
     void press(const QString &button) override;
     void escape() override;
@@ -38,7 +37,6 @@ private:
     // Deletes the record the form made when nothing was given to it yet.
     void dropUntouched();
 
-    FormHost &m_host;
     ListFilter *m_listFilter;
     bool m_made;
     bool m_removed = false;
@@ -47,9 +45,6 @@ private:
 // Opens `klantedit` on a record of `klanten` (slot 2), or with 0 on a new customer with a
 // placeholder plate (French-speaking when the program runs in French). Afterwards the record
 // is current, with a new placeholder plate when its plate is empty, or it is gone.
-FormExit klantedit(app::RunContext &ctx,
-                   FormHost &host,
-                   quint32 recno,
-                   ListFilter *listFilter = nullptr);
+app::FormExit klantedit(app::RunContext &ctx, quint32 recno, ListFilter *listFilter = nullptr);
 
 } // namespace customers

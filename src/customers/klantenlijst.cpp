@@ -1,10 +1,10 @@
 #include "customers/klantenlijst.h"
 
-#include "app/forms/menubaroff.h"
+#include "app/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/dealercars.h"
 #include "customers/formconfig.h"
-#include "customers/formhost.h"
 #include "customers/history.h"
 #include "customers/klantedit.h"
 #include "customers/klanteditform.h"
@@ -91,9 +91,8 @@ bool matchesCustomerSearch(const store::WorkArea &k, SearchField field, const QS
     return false;
 }
 
-KlantenLijst::KlantenLijst(app::RunContext &ctx, FormHost &host)
+KlantenLijst::KlantenLijst(app::RunContext &ctx)
     : KlantenRows(ctx)
-    , m_host(host)
     , m_filter(klanten())
 {
     store::WorkArea &k = klanten();
@@ -104,7 +103,7 @@ KlantenLijst::KlantenLijst(app::RunContext &ctx, FormHost &host)
     reload();
 }
 
-QList<ListColumn> KlantenLijst::columns() const
+QList<app::ListColumn> KlantenLijst::columns() const
 {
     return headings(listColumns);
 }
@@ -114,7 +113,7 @@ QString KlantenLijst::cell(int row, int column) const
     return columnCell(listColumns, row, column);
 }
 
-QList<FormButton> KlantenLijst::buttons() const
+QList<app::FormButton> KlantenLijst::buttons() const
 {
     return {{QStringLiteral("zoek"),
              m_french ? QStringLiteral("Chercher") : QStringLiteral("Zoek")},
@@ -123,13 +122,13 @@ QList<FormButton> KlantenLijst::buttons() const
              m_french ? QStringLiteral("Nouveau client") : QStringLiteral("Nieuwe klant")}};
 }
 
-QList<Box> KlantenLijst::boxes() const
+QList<app::Box> KlantenLijst::boxes() const
 {
-    Box text = textBox(
+    app::Box text = app::textBox(
             searchBox, 0, m_french ? QStringLiteral("Chercher sur") : QStringLiteral("Zoeken op "));
-    Box field;
+    app::Box field;
     field.name = fieldBox;
-    field.kind = BoxKind::Choice;
+    field.kind = app::BoxKind::Choice;
     field.label = m_french ? QStringLiteral("Dans champs") : QStringLiteral("In Veld");
     for (const SearchItem &item : searchItems)
         field.options << caption(m_french, item.dutch, item.french);
@@ -214,23 +213,23 @@ void KlantenLijst::edit(int row)
     if (!validRow(row))
         return;
     select(row);
-    klantedit(m_ctx, m_host, m_rows[row], &m_filter);
+    klantedit(m_ctx, m_rows[row], &m_filter);
     reload();
 }
 
 void KlantenLijst::newCustomer()
 {
-    klantedit(m_ctx, m_host, 0, &m_filter);
+    klantedit(m_ctx, 0, &m_filter);
     reload();
 }
 
-QList<ListAction> KlantenLijst::menu(int row) const
+QList<app::ListAction> KlantenLijst::menu(int row) const
 {
     if (!validRow(row))
         return {};
     const store::Table *table = klanten().table();
     const bool dealer = table->value(m_rows[row], table->fieldIndex(u"handelaar")).toBool();
-    QList<ListAction> out;
+    QList<app::ListAction> out;
     for (const MenuItem &item : menuItems)
         out.append({QString::fromUtf16(item.name), caption(m_french, item.dutch, item.french)});
     // Only a dealer master has cars to manage, in either language.
@@ -278,19 +277,19 @@ void KlantenLijst::history(int row)
 void KlantenLijst::copyRow(int row)
 {
     select(row);
-    if (copyToNewPlate(m_ctx, m_host))
-        klantedit2(m_ctx, m_host, QStringLiteral(" "));
+    if (copyToNewPlate(m_ctx))
+        klantedit2(m_ctx, QStringLiteral(" "));
     reload();
 }
 
 void KlantenLijst::dealerCars(int row)
 {
     select(row);
-    showDealerCars(m_ctx, m_host, &m_filter);
+    showDealerCars(m_ctx, &m_filter);
     reload();
 }
 
-void klantenlijst1(app::RunContext &ctx, FormHost &host)
+void klantenlijst1(app::RunContext &ctx)
 {
     store::WorkAreas &areas = ctx.workAreas();
     areas.use(app::slot::fcvar, QStringLiteral("fcvar"));
@@ -298,9 +297,9 @@ void klantenlijst1(app::RunContext &ctx, FormHost &host)
         ctx.ui().message(e.reason, app::Icon::Stop);
     } else {
         areas.select(app::slot::klanten);
-        const ::forms::MenuBarOff menuBarOff;
-        KlantenLijst list(ctx, host);
-        host.run(list);
+        const app::MenuBarOff menuBarOff(ctx.ui());
+        KlantenLijst list(ctx);
+        ctx.ui().runList(list);
     }
     areas.closeAll();
     areas.use(app::slot::fcvar, QStringLiteral("fcvar"));

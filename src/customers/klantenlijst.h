@@ -5,8 +5,6 @@
 
 namespace customers {
 
-class FormHost;
-
 // The seven fields the customer list searches in, in the order of its field list.
 enum class SearchField {
     Nummerplaat,
@@ -31,22 +29,22 @@ inline const QString noCustomersFound = QStringLiteral(
 class KlantenLijst : public KlantenRows
 {
 public:
-    KlantenLijst(app::RunContext &ctx, FormHost &host);
+    KlantenLijst(app::RunContext &ctx);
 
     QString title() const override { return QStringLiteral("Klantenlijst1"); }
-    QList<ListColumn> columns() const override;
+    QList<app::ListColumn> columns() const override;
     QString cell(int row, int column) const override;
-    QList<FormButton> buttons() const override;
+    QList<app::FormButton> buttons() const override;
     // "zoek", "clear", "nieuw".
     void press(const QString &button) override;
     void click(int row) override { edit(row); }
     void enter(int row) override { edit(row); }
-    QList<ListAction> menu(int row) const override;
+    QList<app::ListAction> menu(int row) const override;
     // "wijzig", "verwijder", "facturen", "copieer", "handelaar".
     void trigger(int row, const QString &action) override;
 
     // The search text "zoektekst" and the field list "veld".
-    QList<Box> boxes() const override;
+    QList<app::Box> boxes() const override;
     QString boxText(const QString &box) const override;
     void editBox(const QString &box, const QString &text) override;
     int boxChoice(const QString &box) const override;
@@ -67,7 +65,6 @@ private:
     // Reads the rows again and shows the current record when it is among them.
     void reload();
 
-    FormHost &m_host;
     ListFilter m_filter;
     QString m_searchText;
     SearchField m_field = SearchField::Naam;
@@ -75,6 +72,6 @@ private:
 
 // The customer list from the menu: opens `fcvar` and `klanten`, shows the list, and closes
 // every table afterwards but `fcvar`.
-void klantenlijst1(app::RunContext &ctx, FormHost &host);
+void klantenlijst1(app::RunContext &ctx);
 
 } // namespace customers

@@ -1,7 +1,7 @@
 #include "customers/klantenzoek2.h"
 
 #include "app/runcontext.h"
-#include "customers/formhost.h"
+#include "app/ui.h"
 
 namespace customers {
 
@@ -27,7 +27,7 @@ store::WorkArea &Klantenzoek2List::trankl() const
     return m_ctx.workAreas().area(app::slot::transferJobs);
 }
 
-QList<ListColumn> Klantenzoek2List::columns() const
+QList<app::ListColumn> Klantenzoek2List::columns() const
 {
     return {{"Nummerpl"}, {"Merk"}, {"Klantnaam"}, {"Straat"}, {"Plaats"}, {"Chassisnr"}};
 }
@@ -41,7 +41,7 @@ QString Klantenzoek2List::cell(int row, int column) const
     return table->value(m_rows[row], table->fieldIndex(jobFields[column])).toText();
 }
 
-QList<FormButton> Klantenzoek2List::buttons() const
+QList<app::FormButton> Klantenzoek2List::buttons() const
 {
     return {{QStringLiteral("terug"), QStringLiteral("Terug")}};
 }
@@ -50,7 +50,7 @@ void Klantenzoek2List::press(const QString &button)
 {
     if (button == u"terug") {
         m_ctx.vars.stopfactuur = true;
-        close(FormExit::Terug);
+        close(app::FormExit::Terug);
     }
 }
 
@@ -59,24 +59,19 @@ void Klantenzoek2List::click(int row)
     if (row < 0 || row >= m_rows.size())
         return;
     trankl().go(m_rows[row]);
-    close(FormExit::Picked);
+    close(app::FormExit::Picked);
 }
 
 void Klantenzoek2List::escape()
 {
     m_ctx.vars.stopfactuur = true;
-    ListModel::escape();
+    app::ListModel::escape();
 }
 
-FormExit klantenzoek2(app::RunContext &ctx, FormHost &host)
+app::FormExit klantenzoek2(app::RunContext &ctx)
 {
     Klantenzoek2List list(ctx);
-    return runModal(host, list);
-}
-
-FormExit klantenzoek2(app::RunContext &ctx)
-{
-    return klantenzoek2(ctx, formHost(ctx));
+    return ctx.ui().runList(list);
 }
 
 } // namespace customers

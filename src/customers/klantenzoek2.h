@@ -1,24 +1,22 @@
 #pragma once
 
-#include "customers/formmodel.h"
+#include "app/formmodel.h"
 
 namespace customers {
-
-class FormHost;
 
 // `klantenzoek2`: the finished jobs the workshop module left in `trankl` (slot 7), in record
 // order, deleted ones left out. A click picks a job: the list closes with it current.
 // "Terug" sets `stopfactuur`.
-class Klantenzoek2List : public ListModel
+class Klantenzoek2List : public app::ListModel
 {
 public:
     explicit Klantenzoek2List(app::RunContext &ctx);
 
     QString title() const override { return QStringLiteral("Form1"); }
-    QList<ListColumn> columns() const override;
+    QList<app::ListColumn> columns() const override;
     int rowCount() const override { return int(m_rows.size()); }
     QString cell(int row, int column) const override;
-    QList<FormButton> buttons() const override;
+    QList<app::FormButton> buttons() const override;
     // "terug".
     void press(const QString &button) override;
     void click(int row) override;
@@ -33,7 +31,6 @@ private:
     QList<quint32> m_rows;
 };
 
-FormExit klantenzoek2(app::RunContext &ctx, FormHost &host);
-FormExit klantenzoek2(app::RunContext &ctx);
+app::FormExit klantenzoek2(app::RunContext &ctx);
 
 } // namespace customers

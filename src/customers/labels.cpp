@@ -1,7 +1,7 @@
 #include "customers/labels.h"
 
-#include "app/forms/menubaroff.h"
 #include "app/forms/qtui.h"
+#include "app/menubaroff.h"
 #include "app/runcontext.h"
 #include "customers/forms/labelsdialog.h"
 #include "platform/report/engine.h"
@@ -197,7 +197,7 @@ void showLabelScreen(app::RunContext &ctx)
     } else if (dynamic_cast<::forms::QtUi *>(&ctx.ui())) {
         areas.select(app::slot::klanten);
         LabelScreen screen(ctx);
-        const ::forms::MenuBarOff menuBarOff;
+        const app::MenuBarOff menuBarOff(ctx.ui());
         report::QtPreviewer previewer(QApplication::activeWindow());
         forms::LabelsDialog dialog(screen, previewer, QApplication::activeWindow());
         dialog.exec();

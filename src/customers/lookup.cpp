@@ -1,9 +1,9 @@
 #include "customers/lookup.h"
 
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/eid.h"
 #include "customers/formconfig.h"
-#include "customers/formhost.h"
 #include "customers/lookuplists.h"
 #include "customers/placeholder.h"
 #include "customers/vincheck.h"
@@ -43,7 +43,6 @@ void report(app::RunContext &ctx, const store::Error &e)
 // Name order, the filter and the pick list; afterwards the filter is gone and the chosen or
 // new record is current.
 LookupResult runList(app::RunContext &ctx,
-                     FormHost &host,
                      IdCardReader &reader,
                      const LookupRequest &request,
                      ListKind kind,
@@ -58,11 +57,11 @@ LookupResult runList(app::RunContext &ctx,
         report(ctx, e);
     std::unique_ptr<KlantenzoekBase> list;
     if (kind == ListKind::Vehicles)
-        list = std::make_unique<KlantenzoekList>(ctx, host, reader, request);
+        list = std::make_unique<KlantenzoekList>(ctx, reader, request);
     else
-        list = std::make_unique<Klantenzoek3List>(ctx, host, reader, request);
+        list = std::make_unique<Klantenzoek3List>(ctx, reader, request);
     LookupResult result;
-    result.exit = runModal(host, *list);
+    result.exit = ctx.ui().runList(*list);
     result.newCustomer = list->madeNew();
     k.clearFilter();
     if (list->chosen() != 0)
@@ -111,11 +110,10 @@ LookupResult newFromCard(app::RunContext &ctx, IdCardReader &reader, const QStri
     }
     // An unreadable card leaves the record as it is; the caller's form shows it.
     eidlees(ctx, reader);
-    return {FormExit::New};
+    return {app::FormExit::New};
 }
 
 LookupResult cardPath(app::RunContext &ctx,
-                      FormHost &host,
                       IdCardReader &reader,
                       LookupRequest request)
 {
@@ -131,7 +129,7 @@ LookupResult cardPath(app::RunContext &ctx,
     if (!known)
         return newFromCard(ctx, reader, request.vin);
     const ListKind kind = formConfig(ctx).vehicleMode ? ListKind::Vehicles : ListKind::Customers;
-    return runList(ctx, host, reader, request, kind, [name](const store::WorkArea &a) {
+    return runList(ctx, reader, request, kind, [name](const store::WorkArea &a) {
         return matchesSearch(a.text(u"klantnaam"), name);
     });
 }
@@ -139,14 +137,13 @@ LookupResult cardPath(app::RunContext &ctx,
 enum class Search { Vehicle, Phone };
 
 LookupResult lookup(app::RunContext &ctx,
-                    FormHost &host,
                     IdCardReader &reader,
                     const LookupRequest &request,
                     Search search)
 {
     LookupResult result;
     if (request.nameFromCard) {
-        result = cardPath(ctx, host, reader, request);
+        result = cardPath(ctx, reader, request);
     } else {
         const QString name = request.name;
         const QString plate = request.plate;
@@ -169,7 +166,7 @@ LookupResult lookup(app::RunContext &ctx,
             };
         }
         ctx.vars.nnplt = newPlaceholderPlate(*klanten(ctx).table());
-        result = runList(ctx, host, reader, request, kind, std::move(condition));
+        result = runList(ctx, reader, request, kind, std::move(condition));
     }
     ctx.workAreas().select(app::slot::klanten);
     result.cancelled = ctx.vars.stopfactuur;
@@ -185,25 +182,23 @@ bool matchesSearch(const QString &field, const QString &search)
 }
 
 LookupResult fczoekk(app::RunContext &ctx,
-                     FormHost &host,
                      IdCardReader &reader,
                      const LookupRequest &request)
 {
-    return lookup(ctx, host, reader, request, Search::Vehicle);
+    return lookup(ctx, reader, request, Search::Vehicle);
 }
 
 LookupResult fczoekka(app::RunContext &ctx,
-                      FormHost &host,
                       IdCardReader &reader,
                       const LookupRequest &request)
 {
-    return lookup(ctx, host, reader, request, Search::Phone);
+    return lookup(ctx, reader, request, Search::Phone);
 }
 
 LookupResult fczoekk(app::RunContext &ctx, const LookupRequest &request)
 {
     EidenvReader reader(*ctx.probes.idCard);
-    return fczoekk(ctx, formHost(ctx), reader, request);
+    return fczoekk(ctx, reader, request);
 }
 
 } // namespace customers

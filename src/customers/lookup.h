@@ -1,13 +1,12 @@
 #pragma once
 
-#include "customers/formmodel.h"
+#include "app/formmodel.h"
 #include "customers/lookuprequest.h"
 
 #include <QString>
 
 namespace customers {
 
-class FormHost;
 class IdCardReader;
 
 // Whether a field holds a search text: the text without its outer blanks occurs anywhere in
@@ -37,17 +36,15 @@ QString withoutOuterBlanks(const QString &text);
 
 // `fczoekk`: by plate, name and VIN. The list has the vehicle columns in vehicle mode.
 LookupResult fczoekk(app::RunContext &ctx,
-                     FormHost &host,
                      IdCardReader &reader,
                      const LookupRequest &request);
 // `fczoekka`: by name and phone or GSM number (in `plate`), always without the vehicle
 // columns.
 LookupResult fczoekka(app::RunContext &ctx,
-                      FormHost &host,
                       IdCardReader &reader,
                       const LookupRequest &request);
 
-// `fczoekk` through the form host of the run and the identity-card tool.
+// `fczoekk` with the identity-card tool of the run.
 LookupResult fczoekk(app::RunContext &ctx, const LookupRequest &request);
 
 } // namespace customers

@@ -1,10 +1,10 @@
 #include "customers/lookuplists.h"
 
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/blanks.h"
 #include "customers/eid.h"
 #include "customers/formconfig.h"
-#include "customers/formhost.h"
 #include "customers/platecheck.h"
 #include "customers/recordkinds.h"
 #include "customers/vehiclecopy.h"
@@ -70,17 +70,17 @@ void forNewVehicle(const store::Table &klanten, VehicleCopy &copy)
 // -------------------------------------------------------------------------- klantencopy
 
 KlantenCopyForm::KlantenCopyForm(app::RunContext &ctx)
-    : FormModel()
+    : app::FormModel()
     , m_ctx(ctx)
 {}
 
-QList<Box> KlantenCopyForm::boxes() const
+QList<app::Box> KlantenCopyForm::boxes() const
 {
-    return {textBox(
+    return {app::textBox(
             plateBox, plateLength, QStringLiteral("Geef de nieuwe nummerplaat van de klant :"))};
 }
 
-QList<FormButton> KlantenCopyForm::buttons() const
+QList<app::FormButton> KlantenCopyForm::buttons() const
 {
     return {{nextButton, QStringLiteral("Volgende"), !m_plate.isEmpty()},
             {backButton, QStringLiteral("Terug")}};
@@ -105,18 +105,18 @@ void KlantenCopyForm::press(const QString &button)
 {
     if (button == backButton) {
         m_ctx.vars.stopfactuur = true;
-        close(FormExit::Terug);
+        close(app::FormExit::Terug);
     } else if (button == nextButton && !m_plate.isEmpty()) {
         m_ctx.vars.nnplt = m_plate;
         if (store::Error e = m_ctx.workAreas().area(app::slot::klanten).appendBlank()) {
             showError(m_ctx, e);
             return;
         }
-        close(FormExit::Ok);
+        close(app::FormExit::Ok);
     }
 }
 
-bool copyToNewPlate(app::RunContext &ctx, FormHost &host)
+bool copyToNewPlate(app::RunContext &ctx)
 {
     store::WorkArea &klanten = ctx.workAreas().area(app::slot::klanten);
     if (klanten.eof())
@@ -125,9 +125,9 @@ bool copyToNewPlate(app::RunContext &ctx, FormHost &host)
     forNewVehicle(*klanten.table(), copy);
     ctx.vars.stopfactuur = false;
     KlantenCopyForm form(ctx);
-    host.run(form);
+    ctx.ui().runForm(form);
     // Only "Volgende" appended a record; any other way out leaves the copied one current.
-    if (form.exit() != FormExit::Ok)
+    if (form.exit() != app::FormExit::Ok)
         return false;
     if (store::Error e = applyVehicleCopy(klanten, ctx.vars.nnplt, copy)) {
         showError(ctx, e);
@@ -139,20 +139,18 @@ bool copyToNewPlate(app::RunContext &ctx, FormHost &host)
 // ------------------------------------------------------------------- klantenzoek(3)
 
 KlantenzoekBase::KlantenzoekBase(app::RunContext &ctx,
-                                 FormHost &host,
                                  IdCardReader &reader,
                                  const LookupRequest &request)
     : KlantenRows(ctx)
     , m_vehicleMode(formConfig(ctx).vehicleMode)
     , m_request(request)
-    , m_host(host)
     , m_reader(reader)
     , m_idCardShown(formConfig(ctx).idCardShown)
 {}
 
-QList<FormButton> KlantenzoekBase::buttons() const
+QList<app::FormButton> KlantenzoekBase::buttons() const
 {
-    QList<FormButton> out;
+    QList<app::FormButton> out;
     out.append({manualButton,
                 m_french ? QStringLiteral("Nouveau client")
                          : QStringLiteral("Nieuwe klant manueel inbrengen")});
@@ -176,12 +174,12 @@ void KlantenzoekBase::press(const QString &button)
 
 void KlantenzoekBase::click(int row)
 {
-    pick(row, FormExit::Picked);
+    pick(row, app::FormExit::Picked);
 }
 
 void KlantenzoekBase::enter(int row)
 {
-    pick(row, FormExit::Enter);
+    pick(row, app::FormExit::Enter);
 }
 
 bool KlantenzoekBase::appendNew()
@@ -213,7 +211,7 @@ void KlantenzoekBase::finishNew()
 {
     m_madeNew = true;
     m_ctx.vars.nieuweklant = true;
-    choose(klanten().recno(), FormExit::New);
+    choose(klanten().recno(), app::FormExit::New);
 }
 
 void KlantenzoekBase::newCustomer()
@@ -242,11 +240,11 @@ void KlantenzoekBase::newCustomerFromCard()
     finishNew();
 }
 
-QList<ListAction> KlantenzoekBase::menu(int row) const
+QList<app::ListAction> KlantenzoekBase::menu(int row) const
 {
     if (!validRow(row))
         return {};
-    QList<ListAction> out{
+    QList<app::ListAction> out{
             {deleteAction,
              m_french ? QStringLiteral("Suprimer client") : QStringLiteral("Verwijder klant")}};
     if (offersCopy())
@@ -284,13 +282,13 @@ void KlantenzoekBase::copyRow(int row)
     // The copy reports through the lookup's own variables; this list still needs them.
     const bool stop = m_ctx.vars.stopfactuur;
     const QString placeholder = m_ctx.vars.nnplt;
-    copyToNewPlate(m_ctx, m_host);
+    copyToNewPlate(m_ctx);
     m_ctx.vars.stopfactuur = stop;
     m_ctx.vars.nnplt = placeholder;
     refreshShowing(klanten().recno());
 }
 
-QList<ListColumn> KlantenzoekList::columns() const
+QList<app::ListColumn> KlantenzoekList::columns() const
 {
     return headings(vehicleColumns);
 }
@@ -300,7 +298,7 @@ QString KlantenzoekList::cell(int row, int column) const
     return columnCell(vehicleColumns, row, column);
 }
 
-QList<ListColumn> Klantenzoek3List::columns() const
+QList<app::ListColumn> Klantenzoek3List::columns() const
 {
     return headings(customerColumns);
 }

@@ -1,24 +1,24 @@
 #pragma once
 
+#include "app/formmodel.h"
 #include "customers/dealerlists.h"
-#include "customers/formmodel.h"
+#include "app/formmodel.h"
 #include "customers/lookuprequest.h"
 
 namespace customers {
 
-class FormHost;
 class IdCardReader;
 
 // `klantencopy`: asks the plate of a customer's new vehicle. "Volgende" shows only once the
 // plate check has accepted a plate that no customer holds.
-class KlantenCopyForm : public FormModel
+class KlantenCopyForm : public app::FormModel
 {
 public:
     explicit KlantenCopyForm(app::RunContext &ctx);
 
     QString title() const override { return QStringLiteral("klantencopy"); }
-    QList<Box> boxes() const override;
-    QList<FormButton> buttons() const override;
+    QList<app::Box> boxes() const override;
+    QList<app::FormButton> buttons() const override;
     QString text(const QString &box) const override;
     bool leave(const QString &box, const QString &text) override;
     // "volgende", "terug".
@@ -38,7 +38,7 @@ private:
 // has a VIN of its own and is no dealer master, so the old car's VIN and the dealer marks stay
 // behind. On the way `stopfactuur` and `nnplt` report the form's outcome; true when the record
 // was made, and it is current.
-bool copyToNewPlate(app::RunContext &ctx, FormHost &host);
+bool copyToNewPlate(app::RunContext &ctx);
 
 // What `klantenzoek` and `klantenzoek3` share: the lookup's rows as its filter and order
 // left them, the new-customer buttons, Cancel, and the right-click menu.
@@ -47,17 +47,16 @@ class KlantenzoekBase : public KlantenRows
 public:
     // `request`: what was searched for; a new customer gets its name, plate and VIN.
     KlantenzoekBase(app::RunContext &ctx,
-                    FormHost &host,
                     IdCardReader &reader,
                     const LookupRequest &request);
 
     QString title() const override { return QStringLiteral("klantenzoek"); }
-    QList<FormButton> buttons() const override;
+    QList<app::FormButton> buttons() const override;
     // "manueel", "idcard", "cancel".
     void press(const QString &button) override;
     void click(int row) override;
     void enter(int row) override;
-    QList<ListAction> menu(int row) const override;
+    QList<app::ListAction> menu(int row) const override;
     // "verwijder", "copieer".
     void trigger(int row, const QString &action) override;
     // Whether one of the new-customer buttons made the current customer.
@@ -81,7 +80,6 @@ private:
     void deleteRow(int row);
     void copyRow(int row);
 
-    FormHost &m_host;
     IdCardReader &m_reader;
     bool m_idCardShown;
 };
@@ -91,7 +89,7 @@ class KlantenzoekList : public KlantenzoekBase
 {
 public:
     using KlantenzoekBase::KlantenzoekBase;
-    QList<ListColumn> columns() const override;
+    QList<app::ListColumn> columns() const override;
     QString cell(int row, int column) const override;
 
 protected:
@@ -103,7 +101,7 @@ class Klantenzoek3List : public KlantenzoekBase
 {
 public:
     using KlantenzoekBase::KlantenzoekBase;
-    QList<ListColumn> columns() const override;
+    QList<app::ListColumn> columns() const override;
     QString cell(int row, int column) const override;
 
 protected:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customers/formmodel.h"
+#include "app/formmodel.h"
 
 #include <QString>
 
@@ -23,11 +23,11 @@ LookupRequest lookupRequestFromStartDialog(const app::SharedVars &vars);
 // How the lookup ended.
 struct LookupResult
 {
-    FormExit exit = FormExit::Escape;
+    app::FormExit exit = app::FormExit::Escape;
     bool cancelled = false;   // Cancel was pressed (`stopfactuur` is set as well)
     bool newCustomer = false; // a list's button made the current customer
     // Whether the caller ends its flow: the lookup was left by Escape or cancelled.
-    bool stops() const { return exit == FormExit::Escape || cancelled; }
+    bool stops() const { return exit == app::FormExit::Escape || cancelled; }
 };
 
 } // namespace customers

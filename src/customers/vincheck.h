@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/formmodel.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,9 +11,9 @@ class Ui;
 
 namespace customers {
 
-constexpr int vinLength = 17;
+constexpr int vinLength = app::scannedCodeLength;
 // A scanned code may be longer; what is stored is its first 17 characters.
-constexpr int vinScanLength = 22;
+constexpr int vinScanLength = app::scanInputLength;
 
 // The text of a VIN box while it is being typed in. The box is entered with its text
 // selected, so the first keystroke replaces it and later ones go at the end. A scanner
@@ -25,7 +27,7 @@ public:
     {}
 
     // Whether a keystroke arriving now empties the box first and lifts the limit.
-    static bool scanStarts(const QString &text) { return text.startsWith(u'%'); }
+    static bool scanStarts(const QString &text) { return app::scanStarts(text); }
 
     // A typed character; beyond the limit it is not taken.
     void key(QChar c);

@@ -2,10 +2,10 @@
 
 #include "app/newmonth.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/dealers.h"
 #include "customers/eid.h"
 #include "customers/formconfig.h"
-#include "customers/formhost.h"
 #include "docflow/factform.h"
 #include "docflow/fcaddcustomer.h"
 #include "docflow/fcaddform.h"
@@ -34,7 +34,7 @@ void setOrder(app::RunContext &ctx, store::WorkArea &area, const QString &tag)
         ctx.ui().message(e.reason, app::Icon::Stop);
 }
 
-bool prepare(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader)
+bool prepare(app::RunContext &ctx, customers::IdCardReader &reader)
 {
     store::WorkAreas &areas = ctx.workAreas();
     if (!open(ctx, app::slot::lines, QStringLiteral("verkoop")))
@@ -47,7 +47,7 @@ bool prepare(app::RunContext &ctx, customers::FormHost &host, customers::IdCardR
 
     resetStartVariables(ctx.vars);
     FcaddForm dialog(ctx, reader);
-    host.run(dialog);
+    ctx.ui().runForm(dialog);
     if (!dialog.isClosed())
         dialog.escape();
     if (customers::flowStops(ctx, dialog.exit()))
@@ -63,11 +63,11 @@ bool prepare(app::RunContext &ctx, customers::FormHost &host, customers::IdCardR
 
     bool through;
     if (ctx.vars.zhand)
-        through = customers::dealerFlow(ctx, host, customers::DealerStart::Lookup);
+        through = customers::dealerFlow(ctx, customers::DealerStart::Lookup);
     else if (customers::formConfig(ctx).vehicleMode)
-        through = vehicleCustomerStep(ctx, host, reader);
+        through = vehicleCustomerStep(ctx, reader);
     else
-        through = generalCustomerStep(ctx, host, reader);
+        through = generalCustomerStep(ctx, reader);
     if (!through)
         return false;
     ctx.vars.zdoc = ctx.vars.zcred == 1 ? QStringLiteral("C") : QStringLiteral("F");
@@ -94,9 +94,9 @@ void resetStartVariables(app::SharedVars &v)
     v.stopfactuur = false;
 }
 
-bool fcaddPrepare(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader)
+bool fcaddPrepare(app::RunContext &ctx, customers::IdCardReader &reader)
 {
-    const bool through = prepare(ctx, host, reader);
+    const bool through = prepare(ctx, reader);
     ctx.workAreas().select(app::slot::header);
     return through;
 }
@@ -104,7 +104,7 @@ bool fcaddPrepare(app::RunContext &ctx, customers::FormHost &host, customers::Id
 void fcadd(app::RunContext &ctx)
 {
     customers::EidenvReader reader(*ctx.probes.idCard);
-    if (fcaddPrepare(ctx, customers::formHost(ctx), reader))
+    if (fcaddPrepare(ctx, reader))
         factform(ctx, {Book::Invoices, DocumentMode::New, ctx.vars.zoekfc});
     ctx.vars.status.clear();
     ctx.workAreas().select(app::slot::header);

@@ -5,7 +5,6 @@ class RunContext;
 struct SharedVars;
 } // namespace app
 namespace customers {
-class FormHost;
 class IdCardReader;
 } // namespace customers
 
@@ -18,13 +17,13 @@ namespace documents {
 void fcadd(app::RunContext &ctx);
 
 // Everything of `fcadd` before the driver: the tables, the proposal, the dialog and the
-// customer step, through the host and the card reader given. True when the driver is to run
+// customer step, with the card reader given. True when the driver is to run
 // (`zdoc` set, the customer current in slot 2); false when the user stopped the flow or a
 // table could not be opened. Slot 1 is selected afterwards either way.
 // The start variables as a new invoice begins with them: blank name, plate, VIN and order
 // number, no odometer, an invoice ("F") dated today, no letterhead override, not stopped.
 void resetStartVariables(app::SharedVars &vars);
 
-bool fcaddPrepare(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader);
+bool fcaddPrepare(app::RunContext &ctx, customers::IdCardReader &reader);
 
 } // namespace documents

@@ -104,9 +104,7 @@ bool appendCustomer(app::RunContext &ctx, const QString &plate, bool withChassis
 
 } // namespace
 
-bool vehicleCustomerStep(app::RunContext &ctx,
-                         customers::FormHost &host,
-                         customers::IdCardReader &reader)
+bool vehicleCustomerStep(app::RunContext &ctx, customers::IdCardReader &reader)
 {
     bool newCustomer = true;
     if (makesNewCustomer(ctx, Search::Plate)) {
@@ -114,33 +112,31 @@ bool vehicleCustomerStep(app::RunContext &ctx,
             return false;
     } else {
         const customers::LookupResult found = customers::fczoekk(
-                ctx, host, reader, customers::lookupRequestFromStartDialog(ctx.vars));
+                ctx, reader, customers::lookupRequestFromStartDialog(ctx.vars));
         if (found.stops() || klanten(ctx).eof())
             return false;
         newCustomer = found.newCustomer;
         if (customers::makeMarksDealer(klanten(ctx).text(u"merk"))
-            && !customers::dealerFlow(ctx, host, customers::DealerStart::Master))
+            && !customers::dealerFlow(ctx, customers::DealerStart::Master))
             return false;
     }
     const QString mode = newCustomer ? QStringLiteral("nieuweklant") : QStringLiteral("nieuw");
-    return !flowStops(ctx, customers::klantedit2(ctx, host, mode));
+    return !flowStops(ctx, customers::klantedit2(ctx, mode));
 }
 
-bool generalCustomerStep(app::RunContext &ctx,
-                         customers::FormHost &host,
-                         customers::IdCardReader &reader)
+bool generalCustomerStep(app::RunContext &ctx, customers::IdCardReader &reader)
 {
     if (makesNewCustomer(ctx, Search::Phone)) {
         // The typed telephone number is no plate: a placeholder always.
         if (!appendCustomer(ctx, customers::newPlaceholderPlate(*klanten(ctx).table()), false))
             return false;
     } else if (customers::fczoekka(
-                       ctx, host, reader, customers::lookupRequestFromStartDialog(ctx.vars))
+                       ctx, reader, customers::lookupRequestFromStartDialog(ctx.vars))
                        .stops()
                || klanten(ctx).eof()) {
         return false;
     }
-    return !flowStops(ctx, customers::klantedit3(ctx, host));
+    return !flowStops(ctx, customers::klantedit3(ctx));
 }
 
 } // namespace documents

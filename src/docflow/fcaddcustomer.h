@@ -4,9 +4,8 @@
 
 namespace app {
 class RunContext;
-}
+} // namespace app
 namespace customers {
-class FormHost;
 class IdCardReader;
 } // namespace customers
 
@@ -23,12 +22,8 @@ inline QString plateOfOtherCustomerMessage(const QString &plate)
 }
 
 // `autobeheer`: by name and plate; `klantedit2` last, or the dealer's forms for a dealer.
-bool vehicleCustomerStep(app::RunContext &ctx,
-                         customers::FormHost &host,
-                         customers::IdCardReader &reader);
+bool vehicleCustomerStep(app::RunContext &ctx, customers::IdCardReader &reader);
 // `algfactuur`: by name and telephone number; `klantedit3` last.
-bool generalCustomerStep(app::RunContext &ctx,
-                         customers::FormHost &host,
-                         customers::IdCardReader &reader);
+bool generalCustomerStep(app::RunContext &ctx, customers::IdCardReader &reader);
 
 } // namespace documents

@@ -9,8 +9,8 @@
 
 namespace documents {
 
-using customers::Box;
-using customers::FormButton;
+using app::Box;
+using app::FormButton;
 
 namespace {
 
@@ -31,7 +31,7 @@ Box choiceBox(const QString &name, const QString &label, const QStringList &opti
 {
     Box b;
     b.name = name;
-    b.kind = customers::BoxKind::Choice;
+    b.kind = app::BoxKind::Choice;
     b.label = label;
     b.options = options;
     return b;
@@ -93,46 +93,46 @@ QList<Box> FcaddForm::boxes() const
         return QString::fromUtf16(fr ? french : dutch);
     };
     QList<Box> out;
-    out << customers::textBox(QStringLiteral("znplt"),
-                              plateLength,
-                              fr              ? QStringLiteral("Nr de plaque")
-                              : m_vehicleMode ? QStringLiteral("Nummerplaat van de klant :")
-                                              : QStringLiteral("Telefoonnummer klant"));
-    out << customers::textBox(
+    out << app::textBox(QStringLiteral("znplt"),
+                        plateLength,
+                        fr              ? QStringLiteral("Nr de plaque")
+                        : m_vehicleMode ? QStringLiteral("Nummerplaat van de klant :")
+                                        : QStringLiteral("Telefoonnummer klant"));
+    out << app::textBox(
             QStringLiteral("zklant"), nameLength, label(u"Naam van de klant :", u"Nom de client"));
-    Box chassis = customers::textBox(QStringLiteral("zchass"),
-                                     customers::vinLength,
-                                     label(u"Chassisnummer van de auto:", u"Nummero chassis"));
-    chassis.scan = customers::ScanRule::Restart;
+    Box chassis = app::textBox(QStringLiteral("zchass"),
+                               customers::vinLength,
+                               label(u"Chassisnummer van de auto:", u"Nummero chassis"));
+    chassis.scan = app::ScanRule::Restart;
     chassis.visible = m_vehicleMode;
     out << chassis;
-    Box dealer = customers::checkBox(QStringLiteral("zhand"),
-                                     label(u"Auto-handelaar, heeft meerdere\nwagens  in onderhoud.",
-                                           u"Commerçant, a plusieurs\nvoitures en entretien"));
+    Box dealer = app::checkBox(QStringLiteral("zhand"),
+                               label(u"Auto-handelaar, heeft meerdere\nwagens  in onderhoud.",
+                                     u"Commerçant, a plusieurs\nvoitures en entretien"));
     dealer.visible = m_vehicleMode;
     out << dealer;
     out << choiceBox(QStringLiteral("zfact"),
                      fr ? QString() : QStringLiteral("Factuur of Kredietnota"),
                      fr ? QStringList{"Facture", "Note de credit"}
                         : QStringList{"Factuur", "Creditnota"});
-    out << customers::dateBox(
+    out << app::dateBox(
             QStringLiteral("fcdat"),
             label(u"Welke factuurdatum gebruiken?", u"Quelle date de facture utiliser"));
-    Box km = customers::textBox(QStringLiteral("zkkm"),
-                                kmLength,
-                                label(u"Kilometerstand  van de auto", u"Kilométrage"));
+    Box km = app::textBox(QStringLiteral("zkkm"),
+                          kmLength,
+                          label(u"Kilometerstand  van de auto", u"Kilométrage"));
     km.digitsOnly = true;
     km.visible = m_vehicleMode;
     out << km;
-    Box number = customers::textBox(
+    Box number = app::textBox(
             QStringLiteral("zoekfc"),
             8,
             label(u"Welk factuurnummer gebruiken:", u"Quelle nr de facture utiliser"));
     number.digitsOnly = true;
     out << number;
-    Box order = customers::textBox(QStringLiteral("zveld1"),
-                                   orderNumberLength,
-                                   fr ? QString() : QStringLiteral("Opdrachtnummer"));
+    Box order = app::textBox(QStringLiteral("zveld1"),
+                             orderNumberLength,
+                             fr ? QString() : QStringLiteral("Opdrachtnummer"));
     order.visible = m_orderNumber;
     out << order;
     Box letterhead = choiceBox(QStringLiteral("header"),

@@ -34,8 +34,8 @@ public:
 
     QString title() const override { return QStringLiteral("fcadd"); }
     QString heading() const override;
-    QList<customers::Box> boxes() const override;
-    QList<customers::FormButton> buttons() const override;
+    QList<app::Box> boxes() const override;
+    QList<app::FormButton> buttons() const override;
     QString text(const QString &box) const override;
     bool leave(const QString &box, const QString &text) override;
     bool isChecked(const QString &box) const override;

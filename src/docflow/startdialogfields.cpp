@@ -77,7 +77,7 @@ NumberVerdict StartFormModel::leaveNumber(const QString &typed)
 
 void StartFormModel::press(const QString &button)
 {
-    using customers::FormExit;
+    using app::FormExit;
     if (button == startOkButton) {
         close(FormExit::Ok);
     } else if (button == startCancelButton) {
@@ -92,7 +92,7 @@ void StartFormModel::press(const QString &button)
 void StartFormModel::escape()
 {
     m_ctx.vars.stopfactuur = true;
-    close(customers::FormExit::Escape);
+    close(app::FormExit::Escape);
 }
 
 } // namespace documents

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customers/formmodel.h"
+#include "app/formmodel.h"
 
 #include <QString>
 
@@ -47,11 +47,11 @@ inline const QString startCancelButton = QStringLiteral("Cancel");
 
 // A start dialog's buttons and number box. OK and Ctrl+W keep what was entered; "Cancel" and
 // Escape set `stopfactuur`; the card button, when shown, closes as OK once it has read a name.
-class StartFormModel : public customers::FormModel
+class StartFormModel : public app::FormModel
 {
 public:
     void press(const QString &button) override;
-    void ctrlW() override { close(customers::FormExit::CtrlW); }
+    void ctrlW() override { close(app::FormExit::CtrlW); }
     void escape() override;
 
 protected:

@@ -1,16 +1,16 @@
 #include "docflow/startdialogs.h"
 
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/eid.h"
 #include "customers/formconfig.h"
-#include "customers/formhost.h"
 #include "docflow/startdialogfields.h"
 
 namespace documents {
 
-using customers::Box;
-using customers::FormButton;
-using customers::FormExit;
+using app::Box;
+using app::FormButton;
+using app::FormExit;
 
 namespace {
 
@@ -131,14 +131,14 @@ QList<Box> StartDialogForm::boxes() const
         Box box;
         switch (spec.field) {
         case Dealer:
-            box = customers::checkBox(name, label);
+            box = app::checkBox(name, label);
             break;
         case OrderDate:
         case DocumentDate:
-            box = customers::dateBox(name, label);
+            box = app::dateBox(name, label);
             break;
         default:
-            box = customers::textBox(name, spec.maxLength, label);
+            box = app::textBox(name, spec.maxLength, label);
             box.digitsOnly = spec.field == Number || spec.field == RentalKm
                              || spec.field == RentalKmBack;
             break;
@@ -237,13 +237,10 @@ void StartDialogForm::leaveDate(const QString &box, const QDate &date)
         m_ctx.vars.zdatum = date;
 }
 
-FormExit startDialog(app::RunContext &ctx,
-                     customers::FormHost &host,
-                     StartDialog dialog,
-                     customers::IdCardReader &reader)
+FormExit startDialog(app::RunContext &ctx, StartDialog dialog, customers::IdCardReader &reader)
 {
     StartDialogForm form(ctx, dialog, reader);
-    host.run(form);
+    ctx.ui().runForm(form);
     if (!form.isClosed())
         form.escape();
     return form.exit();
@@ -252,7 +249,7 @@ FormExit startDialog(app::RunContext &ctx,
 FormExit startDialog(app::RunContext &ctx, StartDialog dialog)
 {
     customers::EidenvReader reader(*ctx.probes.idCard);
-    return startDialog(ctx, customers::formHost(ctx), dialog, reader);
+    return startDialog(ctx, dialog, reader);
 }
 
 } // namespace documents

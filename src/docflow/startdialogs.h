@@ -4,9 +4,8 @@
 
 namespace app {
 class RunContext;
-}
+} // namespace app
 namespace customers {
-class FormHost;
 class IdCardReader;
 } // namespace customers
 
@@ -72,8 +71,8 @@ public:
 
     QString title() const override;
     QString heading() const override;
-    QList<customers::Box> boxes() const override;
-    QList<customers::FormButton> buttons() const override;
+    QList<app::Box> boxes() const override;
+    QList<app::FormButton> buttons() const override;
     QString text(const QString &box) const override;
     bool leave(const QString &box, const QString &text) override;
     bool isChecked(const QString &box) const override;
@@ -89,13 +88,11 @@ private:
     bool m_french;
 };
 
-// Shows the dialog through the host; gives how it was closed (Escape when the host left it
-// open).
-customers::FormExit startDialog(app::RunContext &ctx,
-                                customers::FormHost &host,
-                                StartDialog dialog,
-                                customers::IdCardReader &reader);
-// Shows the dialog through the run's form host, with the run's identity-card tool.
-customers::FormExit startDialog(app::RunContext &ctx, StartDialog dialog);
+// Shows the dialog; gives how it was closed (Escape when its window went with it open).
+app::FormExit startDialog(app::RunContext &ctx,
+                          StartDialog dialog,
+                          customers::IdCardReader &reader);
+// The same with the run's identity-card tool.
+app::FormExit startDialog(app::RunContext &ctx, StartDialog dialog);
 
 } // namespace documents

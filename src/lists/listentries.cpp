@@ -1,6 +1,6 @@
 #include "lists/listentries.h"
 
-#include "app/forms/menubaroff.h"
+#include "app/menubaroff.h"
 #include "app/notyet.h"
 #include "app/runcontext.h"
 #include "lists/invoicelist.h"
@@ -15,7 +15,7 @@ namespace {
 void invoiceList(app::RunContext &ctx, InvoiceListMode mode)
 {
     {
-        ::forms::MenuBarOff menuBarOff;
+        app::MenuBarOff menuBarOff(ctx.ui());
         InvoiceList list(ctx, mode);
         if (InvoiceListHost *host = invoiceListHost(ctx, list.title()))
             host->run(list);

@@ -1,6 +1,6 @@
 #include "maintenance/movefactuur.h"
 
-#include "app/forms/menubaroff.h"
+#include "app/menubaroff.h"
 #include "app/runcontext.h"
 #include "platform/fileutil.h"
 #include "store/tableops.h"
@@ -79,7 +79,7 @@ QString yearDialog(app::Ui &ui, const QString &jaartal)
 
 void movefactuur(app::RunContext &ctx)
 {
-    const ::forms::MenuBarOff menuBarOff;
+    const app::MenuBarOff menuBarOff(ctx.ui());
     std::unique_ptr<app::Screen> screen = ctx.ui().openScreen(windowRows, windowCols);
     if (store::Error e = openInvoices(ctx)) {
         screen->print(QStringLiteral("factuur: ") + e.reason);

@@ -1,8 +1,8 @@
 #include "texteditor/fcopm.h"
 
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "config/fcvarrecord.h"
-#include "customers/formhost.h"
 #include "documents/payment.h"
 #include "store/workareas.h"
 
@@ -61,26 +61,26 @@ FcopmForm::FcopmForm(app::RunContext &ctx, store::WorkArea &header)
     m_prints = QString::number(std::clamp(fc.proposedCopies(), 0, 9));
 }
 
-QList<customers::Box> FcopmForm::boxes() const
+QList<app::Box> FcopmForm::boxes() const
 {
-    customers::Box remark;
+    app::Box remark;
     remark.name = remarkBox;
-    remark.kind = customers::BoxKind::Memo;
+    remark.kind = app::BoxKind::Memo;
     remark.label = QStringLiteral("Opmerkingen onderaan factuur ");
 
-    customers::Box payment;
+    app::Box payment;
     payment.name = paymentBox;
-    payment.kind = customers::BoxKind::Choice;
+    payment.kind = app::BoxKind::Choice;
     payment.label = QStringLiteral("Betaling");
     payment.options = paymentOptions;
     payment.visible = m_paymentShown;
 
-    customers::Box prints = customers::textBox(printsBox, 1, QStringLiteral("Aantal Prints"));
+    app::Box prints = app::textBox(printsBox, 1, QStringLiteral("Aantal Prints"));
     prints.digitsOnly = true;
     return {remark, payment, prints};
 }
 
-QList<customers::FormButton> FcopmForm::buttons() const
+QList<app::FormButton> FcopmForm::buttons() const
 {
     return {{QStringLiteral("printen"), QStringLiteral("Opslaan + Printen")},
             {QStringLiteral("opslaan"), QStringLiteral("Opslaan")},
@@ -139,21 +139,21 @@ void FcopmForm::press(const QString &button)
     if (button == u"printen") {
         storePayment();
         m_result = m_prints.toInt();
-        close(customers::FormExit::Ok);
+        close(app::FormExit::Ok);
     } else if (button == u"opslaan") {
         storePayment();
         m_result = 0;
-        close(customers::FormExit::Ok);
+        close(app::FormExit::Ok);
     } else if (button == u"cancel") {
         m_result = 0;
-        close(customers::FormExit::Cancel);
+        close(app::FormExit::Cancel);
     }
 }
 
 void fcopm(app::RunContext &ctx)
 {
     FcopmForm form(ctx, ctx.workAreas().area(app::slot::header));
-    customers::formHost(ctx).run(form);
+    ctx.ui().runForm(form);
     ctx.vars.printnum = form.isClosed() ? form.printnum() : 0;
 }
 

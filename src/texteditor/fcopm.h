@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customers/formmodel.h"
+#include "app/formmodel.h"
 
 namespace store {
 class WorkArea;
@@ -14,7 +14,7 @@ namespace texteditor {
 // "Opslaan + Printen" (and Ctrl+W) stores the payment code and keeps the prints typed;
 // "Opslaan" stores the payment code and prints nothing; "Cancel" prints nothing and leaves the
 // payment code. Escape, as closing the window, counts as "Cancel".
-class FcopmForm : public customers::FormModel
+class FcopmForm : public app::FormModel
 {
 public:
     FcopmForm(app::RunContext &ctx, store::WorkArea &header);
@@ -22,8 +22,8 @@ public:
     QString title() const override { return QStringLiteral("fcopm"); }
     QString heading() const override { return QStringLiteral("Maximum 3 lijnen"); }
     bool maximised() const override { return true; }
-    QList<customers::Box> boxes() const override;
-    QList<customers::FormButton> buttons() const override;
+    QList<app::Box> boxes() const override;
+    QList<app::FormButton> buttons() const override;
     QString text(const QString &box) const override;
     bool leave(const QString &box, const QString &text) override;
     int choice(const QString &box) const override;

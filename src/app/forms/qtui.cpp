@@ -1,7 +1,11 @@
 #include "app/forms/qtui.h"
 
+#include "app/formmodel.h"
+#include "app/forms/boundformdialog.h"
 #include "app/forms/charwindow.h"
 #include "app/forms/inputdialog.h"
+#include "app/forms/listdialog.h"
+#include "app/forms/maximise.h"
 #include "app/forms/picklistdialog.h"
 
 #include <QApplication>
@@ -16,6 +20,18 @@
 namespace forms {
 
 namespace {
+
+// The menu of the program's main window; none without a QApplication (tests) or a window.
+QWidget *mainMenuBar()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<QMainWindow *>(w); window && window->menuWidget())
+            return window->menuWidget();
+    }
+    return nullptr;
+}
 
 QMessageBox::Icon iconOf(app::Icon icon)
 {
@@ -142,6 +158,32 @@ void QtUi::closeWindows()
     std::reverse(forms.begin(), forms.end());
     for (QWidget *form : forms)
         form->close();
+}
+
+void QtUi::showForm(app::FormModel &form)
+{
+    BoundFormDialog dialog(form, QApplication::activeWindow());
+    if (form.maximised())
+        maximise(dialog);
+    dialog.exec();
+}
+
+void QtUi::showList(app::ListModel &list)
+{
+    ListDialog dialog(list, QApplication::activeWindow());
+    dialog.exec();
+}
+
+bool QtUi::menuBarEnabled() const
+{
+    const QWidget *bar = mainMenuBar();
+    return bar && bar->isEnabled();
+}
+
+void QtUi::setMenuBarEnabled(bool on)
+{
+    if (QWidget *bar = mainMenuBar())
+        bar->setEnabled(on);
 }
 
 } // namespace forms

@@ -22,6 +22,12 @@ public:
     int choose(const app::PickList &list) override;
     std::unique_ptr<app::Screen> openScreen(int rows, int cols, const QString &title = {}) override;
     void closeWindows() override;
+    bool menuBarEnabled() const override;
+    void setMenuBarEnabled(bool on) override;
+
+protected:
+    void showForm(app::FormModel &form) override;
+    void showList(app::ListModel &list) override;
 
 private:
     QWidget *parent() const;

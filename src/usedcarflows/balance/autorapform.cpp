@@ -22,17 +22,17 @@ QString AutorapForm::heading() const
                     : QStringLiteral("Balans van de okkazieverkoop gedurende periode");
 }
 
-QList<customers::Box> AutorapForm::boxes() const
+QList<app::Box> AutorapForm::boxes() const
 {
-    return {customers::dateBox(startBox,
-                               m_french ? QStringLiteral("Start Date")
-                                        : QStringLiteral("Geef de start-datum in : ")),
-            customers::dateBox(endBox,
-                               m_french ? QStringLiteral("Jusque ")
-                                        : QStringLiteral("Geef de eind-datum in : "))};
+    return {app::dateBox(startBox,
+                         m_french ? QStringLiteral("Start Date")
+                                  : QStringLiteral("Geef de start-datum in : ")),
+            app::dateBox(endBox,
+                         m_french ? QStringLiteral("Jusque ")
+                                  : QStringLiteral("Geef de eind-datum in : "))};
 }
 
-QList<customers::FormButton> AutorapForm::buttons() const
+QList<app::FormButton> AutorapForm::buttons() const
 {
     return {{onButton, QStringLiteral("Verder")}, {backButton, QStringLiteral("Terug")}};
 }
@@ -60,10 +60,10 @@ void AutorapForm::press(const QString &button)
         return;
     if (button == onButton) {
         m_skip = false;
-        close(customers::FormExit::Ok);
+        close(app::FormExit::Ok);
     } else if (button == backButton) {
         m_skip = true;
-        close(customers::FormExit::Terug);
+        close(app::FormExit::Terug);
     }
 }
 

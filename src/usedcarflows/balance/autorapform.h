@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customers/formmodel.h"
+#include "app/formmodel.h"
 #include "usedcarflows/balance/balancereport.h"
 
 namespace usedcars {
@@ -8,15 +8,15 @@ namespace usedcars {
 // `autorap`: the period dialog of the yearly balance over its own `datum1` and `datum2`.
 // `skip` is set from the start: only "Verder" clears it; "Terug" and closing the window
 // leave it set.
-class AutorapForm : public customers::FormModel
+class AutorapForm : public app::FormModel
 {
 public:
     AutorapForm(const BalancePeriod &period, bool french);
 
     QString title() const override { return QStringLiteral("autorap"); }
     QString heading() const override;
-    QList<customers::Box> boxes() const override;
-    QList<customers::FormButton> buttons() const override;
+    QList<app::Box> boxes() const override;
+    QList<app::FormButton> buttons() const override;
     QString text(const QString &) const override { return {}; }
     bool leave(const QString &, const QString &) override { return true; }
     QDate date(const QString &box) const override;

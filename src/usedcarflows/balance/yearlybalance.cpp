@@ -1,8 +1,8 @@
 #include "usedcarflows/balance/yearlybalance.h"
 
-#include "app/forms/menubaroff.h"
+#include "app/menubaroff.h"
 #include "app/runcontext.h"
-#include "customers/formhost.h"
+#include "app/ui.h"
 #include "platform/textfile.h"
 #include "platform/textviewer.h"
 #include "usedcarflows/balance/autorapform.h"
@@ -40,10 +40,10 @@ bool writeBalance(app::RunContext &ctx, const BalancePeriod &period, const QStri
 
 void yearlyBalance(app::RunContext &ctx, const QDate &today)
 {
-    const ::forms::MenuBarOff menuBarOff;
+    const app::MenuBarOff menuBarOff(ctx.ui());
     AutorapForm form({QDate(today.year(), 1, 1), QDate(today.year(), 12, 31)},
                      currentConfig(ctx).frans);
-    customers::runModal(customers::formHost(ctx), form);
+    ctx.ui().runForm(form);
     if (form.skip())
         return;
     BalancePeriod period = form.period();

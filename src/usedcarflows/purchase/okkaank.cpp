@@ -1,9 +1,9 @@
 #include "usedcarflows/purchase/okkaank.h"
 
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/dealers.h"
 #include "customers/eid.h"
-#include "customers/formhost.h"
 #include "customers/klantedit.h"
 #include "customers/lookup.h"
 #include "docflow/startdialogs.h"
@@ -15,7 +15,7 @@ namespace usedcars {
 
 namespace {
 
-using customers::FormExit;
+using app::FormExit;
 
 bool failed(app::RunContext &ctx, const store::Error &e)
 {
@@ -26,7 +26,7 @@ bool failed(app::RunContext &ctx, const store::Error &e)
 }
 
 // The seller current in `klanten`; false when the user stopped.
-bool askSeller(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader)
+bool askSeller(app::RunContext &ctx, customers::IdCardReader &reader)
 {
     app::SharedVars &v = ctx.vars;
     v.zklant = QString(24, u' ');
@@ -35,8 +35,7 @@ bool askSeller(app::RunContext &ctx, customers::FormHost &host, customers::IdCar
     v.zchass = QString(17, u' '); // offered by no dialog here: the lookup is never narrowed by it
     v.nieuweklant = false;
     v.stopfactuur = false;
-    const FormExit start = documents::startDialog(
-            ctx, host, documents::StartDialog::Fcadd3, reader);
+    const FormExit start = documents::startDialog(ctx, documents::StartDialog::Fcadd3, reader);
     // Escape only closes the dialog: the purchase goes on with what was typed.
     if (start == FormExit::Escape)
         v.stopfactuur = false;
@@ -48,20 +47,20 @@ bool askSeller(app::RunContext &ctx, customers::FormHost &host, customers::IdCar
         return false;
     areas.select(app::slot::klanten);
     // A lookup left by Escape has no seller to go on with either.
-    if (customers::fczoekk(ctx, host, reader, customers::lookupRequestFromStartDialog(v)).stops()
+    if (customers::fczoekk(ctx, reader, customers::lookupRequestFromStartDialog(v)).stops()
         || areas.area(app::slot::klanten).eof())
         return false;
-    customers::klantedit3(ctx, host);
+    customers::klantedit3(ctx);
     return !v.stopfactuur;
 }
 
-void buy(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader)
+void buy(app::RunContext &ctx, customers::IdCardReader &reader)
 {
     store::WorkAreas &areas = ctx.workAreas();
     if (failed(ctx, areas.use(app::slot::fcvar, QStringLiteral("fcvar")))
         || failed(ctx, areas.use(app::slot::okkazie, QStringLiteral("okkazie"))))
         return;
-    if (!askSeller(ctx, host, reader))
+    if (!askSeller(ctx, reader))
         return;
 
     store::WorkArea &car = areas.area(app::slot::okkazie);
@@ -70,16 +69,16 @@ void buy(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReade
         return;
     ctx.vars.printnum = 2;
     areas.select(app::slot::okkazie);
-    okkaankoop(ctx, host, car.recno());
+    okkaankoop(ctx, car.recno());
     printPurchase(ctx);
 }
 
 } // namespace
 
-void okkaank(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader)
+void okkaank(app::RunContext &ctx, customers::IdCardReader &reader)
 {
     std::unique_ptr<app::Screen> window = ctx.ui().openScreen(25, 80, QStringLiteral("okkaank"));
-    buy(ctx, host, reader);
+    buy(ctx, reader);
     window.reset();
     store::WorkAreas &areas = ctx.workAreas();
     areas.closeAll();
@@ -89,7 +88,7 @@ void okkaank(app::RunContext &ctx, customers::FormHost &host, customers::IdCardR
 void okkaank(app::RunContext &ctx)
 {
     customers::EidenvReader reader(*ctx.probes.idCard);
-    okkaank(ctx, customers::formHost(ctx), reader);
+    okkaank(ctx, reader);
 }
 
 } // namespace usedcars

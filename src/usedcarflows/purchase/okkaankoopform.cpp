@@ -1,16 +1,16 @@
 #include "usedcarflows/purchase/okkaankoopform.h"
 
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/formboxes.h"
-#include "customers/formhost.h"
 #include "customers/vincheck.h"
 
 namespace usedcars {
 
 namespace {
 
-using customers::Box;
-using customers::FormExit;
+using app::Box;
+using app::FormExit;
 
 const QString chassisBuffer = QStringLiteral("chassisnrbc");
 const QString printsBox = QStringLiteral("printnum");
@@ -38,15 +38,15 @@ QList<Box> OkkaankoopForm::boxes() const
     out << numberBox({u"catprijs", 11, u"Verkoopprijs", u"Prix de vente "}, fr);
     out << dateBox(u"ingebruik", u"Eerste keer ingeschreven ", u"1ere mis en circul.");
     out << numberBox({u"kmstand", 6, u"KM-stand ", u"Kilomètrage"}, fr);
-    out << customers::textBox({u"bandenmaat", 12, u"Bandenmaat", u"Taille pneus"}, fr);
+    out << app::textBox({u"bandenmaat", 12, u"Bandenmaat", u"Taille pneus"}, fr);
     out << numberBox({u"aankoopeur", 11, u"Aankoopprijs ", u"Prix d'achat"}, fr);
     out << numberBox({u"btw", 2, u"", u""}, fr);
     out << numberBox({u"co2", 4, u"CO2", u"CO2"}, fr);
-    out << customers::checkBox(QStringLiteral("btwwagen"),
-                               fr ? QStringLiteral("Voiture TVA") : QStringLiteral("Btwwagen"));
-    out << customers::memoBox(QStringLiteral("factopm"),
-                              fr ? QStringLiteral("Remarques") : QStringLiteral("Opmerkingen "));
-    Box prints = customers::textBox(printsBox, 3, QStringLiteral("Aantal prints"));
+    out << app::checkBox(QStringLiteral("btwwagen"),
+                         fr ? QStringLiteral("Voiture TVA") : QStringLiteral("Btwwagen"));
+    out << app::memoBox(QStringLiteral("factopm"),
+                        fr ? QStringLiteral("Remarques") : QStringLiteral("Opmerkingen "));
+    Box prints = app::textBox(printsBox, 3, QStringLiteral("Aantal prints"));
     prints.digitsOnly = true;
     out << prints;
     out << purchaseFuelBox(fr);
@@ -95,12 +95,12 @@ void OkkaankoopForm::escape()
     CarRecordForm::escape();
 }
 
-FormExit okkaankoop(app::RunContext &ctx, customers::FormHost &host, quint32 recno)
+FormExit okkaankoop(app::RunContext &ctx, quint32 recno)
 {
     ctx.setExclusive(false);
     ctx.workAreas().area(app::slot::okkazie).go(recno);
     OkkaankoopForm form(ctx);
-    return customers::runModal(host, form);
+    return ctx.ui().runForm(form);
 }
 
 } // namespace usedcars

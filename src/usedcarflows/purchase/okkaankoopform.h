@@ -2,10 +2,6 @@
 
 #include "usedcarflows/stock/carrecordform.h"
 
-namespace customers {
-class FormHost;
-}
-
 namespace usedcars {
 
 // `okkaankoop`: the purchase form on the car being bought, current in `okkazie` (slot 9). The
@@ -19,14 +15,14 @@ public:
     explicit OkkaankoopForm(app::RunContext &ctx);
 
     QString title() const override { return QStringLiteral("okkaankoop"); }
-    QList<customers::Box> boxes() const override;
+    QList<app::Box> boxes() const override;
     QString text(const QString &box) const override;
     // The chassis buffer takes the text in upper case, cut to 17; no check is made.
     bool leave(const QString &box, const QString &text) override;
     void escape() override;
 
 private:
-    void save(customers::FormExit exit) override;
+    void save(app::FormExit exit) override;
     void cancel() override;
 
     QString m_chassis; // `chassisnrbc`
@@ -34,6 +30,6 @@ private:
 
 // Opens the purchase form on the car of that record number; exclusive opening is off from then
 // on, for the rest of the run.
-customers::FormExit okkaankoop(app::RunContext &ctx, customers::FormHost &host, quint32 recno);
+app::FormExit okkaankoop(app::RunContext &ctx, quint32 recno);
 
 } // namespace usedcars

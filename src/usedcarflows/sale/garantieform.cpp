@@ -1,12 +1,12 @@
 #include "usedcarflows/sale/garantieform.h"
 
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/blanks.h"
-#include "customers/formhost.h"
 
 namespace usedcars {
 
-using customers::Box;
+using app::Box;
 
 namespace {
 
@@ -14,14 +14,14 @@ const QString markedField = QStringLiteral("opmsl3");
 
 Box kmBox(const QString &name, const QString &label)
 {
-    Box b = customers::textBox(name, 6, label);
+    Box b = app::textBox(name, 6, label);
     b.digitsOnly = true;
     return b;
 }
 
 Box remarkBox(const QString &name, const QString &label = {})
 {
-    return customers::textBox(name, wearRemarkLength, label);
+    return app::textBox(name, wearRemarkLength, label);
 }
 
 } // namespace
@@ -53,11 +53,11 @@ QString GarantieForm::heading() const
 QList<Box> GarantieForm::boxes() const
 {
     QList<Box> out;
-    out << customers::dateBox(QStringLiteral("datond1"),
-                              QStringLiteral("Datum  en/of kmstand laatste onderdhoud"));
+    out << app::dateBox(QStringLiteral("datond1"),
+                        QStringLiteral("Datum  en/of kmstand laatste onderdhoud"));
     out << kmBox(QStringLiteral("kmond1"), QStringLiteral("en/of"));
-    out << customers::dateBox(QStringLiteral("datond2"),
-                              QStringLiteral("Datum  en/of kmstand volgend onderdhoud"));
+    out << app::dateBox(QStringLiteral("datond2"),
+                        QStringLiteral("Datum  en/of kmstand volgend onderdhoud"));
     out << kmBox(QStringLiteral("kmond2"), QStringLiteral("en/of"));
     out << kmBox(QStringLiteral("kmdriem1"), QStringLiteral("Distributieriem laatst vervangen op"));
     out << kmBox(QStringLiteral("kmdriem2"), QStringLiteral("Distributieriem te vervangen op"));
@@ -74,7 +74,7 @@ QList<Box> GarantieForm::boxes() const
     return out;
 }
 
-QList<customers::FormButton> GarantieForm::buttons() const
+QList<app::FormButton> GarantieForm::buttons() const
 {
     return {{QStringLiteral("print"), QStringLiteral("Garantie uitprinten ")},
             {QStringLiteral("nietprint"), QStringLiteral("Garantie NIET uitprinten ")}};
@@ -109,16 +109,16 @@ void GarantieForm::press(const QString &button)
     if (button == u"nietprint")
         mark(true);
     if (button == u"print" || button == u"nietprint")
-        close(customers::FormExit::Ok);
+        close(app::FormExit::Ok);
 }
 
-customers::FormExit garantie(app::RunContext &ctx, customers::FormHost &host)
+app::FormExit garantie(app::RunContext &ctx)
 {
     const store::WorkArea &record = ctx.workAreas().area(app::slot::garantie);
     if (!record.isOpen() || record.eof())
-        return customers::FormExit::Escape;
+        return app::FormExit::Escape;
     GarantieForm form(ctx);
-    return customers::runModal(host, form);
+    return ctx.ui().runForm(form);
 }
 
 } // namespace usedcars

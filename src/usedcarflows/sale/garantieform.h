@@ -1,14 +1,11 @@
 #pragma once
 
-#include "customers/formmodel.h"
+#include "app/formmodel.h"
 
 namespace app {
-class RunContext;
-}
-namespace customers {
-class FormHost;
 enum class FormExit;
-} // namespace customers
+class RunContext;
+} // namespace app
 
 namespace usedcars {
 
@@ -22,15 +19,15 @@ QString withPrintMark(const QString &opmsl3, bool notToPrint);
 
 // `garantie`: the maintenance data of the current warranty record, each box bound to its
 // field. Opening it clears the print mark; "nietprint" sets it and closes, "print" closes.
-class GarantieForm : public customers::RecordForm
+class GarantieForm : public app::RecordForm
 {
 public:
     explicit GarantieForm(app::RunContext &ctx);
 
     QString title() const override { return QStringLiteral("Form1"); }
     QString heading() const override;
-    QList<customers::Box> boxes() const override;
-    QList<customers::FormButton> buttons() const override;
+    QList<app::Box> boxes() const override;
+    QList<app::FormButton> buttons() const override;
     // The third wear remark shows and takes only its own characters, never the mark.
     QString text(const QString &box) const override;
     bool leave(const QString &box, const QString &text) override;
@@ -41,6 +38,6 @@ private:
 };
 
 // `garantie`: the warranty data form on the current record of `garantie` in slot 11.
-customers::FormExit garantie(app::RunContext &ctx, customers::FormHost &host);
+app::FormExit garantie(app::RunContext &ctx);
 
 } // namespace usedcars

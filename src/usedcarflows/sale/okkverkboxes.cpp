@@ -5,9 +5,9 @@
 
 namespace usedcars {
 
-using customers::Box;
-using customers::BoxKind;
-using customers::FormButton;
+using app::Box;
+using app::BoxKind;
+using app::FormButton;
 
 namespace {
 
@@ -18,7 +18,7 @@ QString caption(bool french, const char16_t *dutch, const char16_t *frenchCaptio
 
 Box numberBox(const QString &name, int digits, const QString &label)
 {
-    Box b = customers::textBox(name, digits, label);
+    Box b = app::textBox(name, digits, label);
     b.digitsOnly = true;
     return b;
 }
@@ -45,7 +45,7 @@ Box pickList(const QString &name, const QString &label, const QStringList &optio
 QList<Box> OkkverkForm::boxes() const
 {
     const bool fr = m_french;
-    static const customers::TextBoxSpec vehicle[] = {
+    static const app::TextBoxSpec vehicle[] = {
             {u"merk", 32, u"Merk en model", u"Marque et Modèle"},
             {u"pvg", 10, u"PVG nr", u"PVG n°"},
             {u"chassis", 17, u"Chassisnummer", u"N° Chassis"},
@@ -57,7 +57,7 @@ QList<Box> OkkverkForm::boxes() const
             {u"bandenmaat", 12, u"Bandenmaat", u"Taille pneus"},
     };
     QList<Box> out;
-    customers::appendTextBoxes(out, vehicle, fr);
+    app::appendTextBoxes(out, vehicle, fr);
     // The French caption comes after the firm's own, so it wins.
     if (m_stockNumber && !fr) {
         for (Box &b : out) {
@@ -65,47 +65,47 @@ QList<Box> OkkverkForm::boxes() const
                 b.label = QStringLiteral("Stock nr");
         }
     }
-    out << customers::dateBox(QStringLiteral("ingebruik"),
-                              caption(fr, u"1ste ingeschreven ", u"1° mise-en-circul"));
+    out << app::dateBox(QStringLiteral("ingebruik"),
+                        caption(fr, u"1ste ingeschreven ", u"1° mise-en-circul"));
     out << numberBox(QStringLiteral("kmstand"), 6, caption(fr, u"KM-stand ", u"Kilometrage"));
     out << numberBox(QStringLiteral("co2"), 3, QStringLiteral("CO2"));
     out << customers::fuelBox(fr, customers::FuelCaptions::CustomerList);
 
-    out << customers::textBox(
+    out << app::textBox(
             QStringLiteral("catprijs"), 0, caption(fr, u"Verkoopprijs", u"Prix de vente "));
-    Box purchase = customers::textBox(
+    Box purchase = app::textBox(
             QStringLiteral("aankoopeur"), 0, caption(fr, u"Aankoopprijs", u"Prix d'achat"));
     purchase.enabled = false;
     out << purchase;
-    Box cash = customers::textBox(QStringLiteral("aankaank"), 0, QStringLiteral("in cash"));
+    Box cash = app::textBox(QStringLiteral("aankaank"), 0, QStringLiteral("in cash"));
     cash.visible = m_cashAndBank;
     out << cash;
     // The bank part follows from the price and the cash part.
-    Box bank = customers::textBox(QStringLiteral("aankexcl"), 0, QStringLiteral("via bank"));
+    Box bank = app::textBox(QStringLiteral("aankexcl"), 0, QStringLiteral("via bank"));
     bank.visible = m_cashAndBank;
     bank.enabled = false;
     out << bank;
-    out << customers::checkBox(QStringLiteral("btwwagen"),
-                               caption(fr, u"Btwwagen (prijs incl BTW)", u"Voiture TVA"));
-    out << customers::checkBox(QStringLiteral("verkocht"),
-                               caption(fr,
-                                       u"BTW wagen voor verkoop binnen Europese Unie",
-                                       u"La voiture est pour l'exportation"));
-    out << customers::checkBox(QStringLiteral("aankbtww"),
-                               QStringLiteral("BTW wagen voor verkoop buiten Europese Unie"));
+    out << app::checkBox(QStringLiteral("btwwagen"),
+                         caption(fr, u"Btwwagen (prijs incl BTW)", u"Voiture TVA"));
+    out << app::checkBox(QStringLiteral("verkocht"),
+                         caption(fr,
+                                 u"BTW wagen voor verkoop binnen Europese Unie",
+                                 u"La voiture est pour l'exportation"));
+    out << app::checkBox(QStringLiteral("aankbtww"),
+                         QStringLiteral("BTW wagen voor verkoop buiten Europese Unie"));
 
-    out << customers::checkBox(QStringLiteral("okkdoc"),
-                               caption(fr,
-                                       u"Inschrijvingsformulier (roos formulier) meegeleverd",
-                                       u"carte grise ou demande d'immatriculation inclus"));
-    out << customers::checkBox(
+    out << app::checkBox(QStringLiteral("okkdoc"),
+                         caption(fr,
+                                 u"Inschrijvingsformulier (roos formulier) meegeleverd",
+                                 u"carte grise ou demande d'immatriculation inclus"));
+    out << app::checkBox(
             QStringLiteral("okkcarp"),
             caption(fr, u"Car-pass documenten meegeleverd", u"attestation de car-pass inclus"));
-    out << customers::checkBox(QStringLiteral("gelijkvorm"),
-                               caption(fr,
-                                       u"Gelijkvormigheidsattest meegeleverd",
-                                       u"certificat de conformite inclus"));
-    out << customers::checkBox(
+    out << app::checkBox(QStringLiteral("gelijkvorm"),
+                         caption(fr,
+                                 u"Gelijkvormigheidsattest meegeleverd",
+                                 u"certificat de conformite inclus"));
+    out << app::checkBox(
             QStringLiteral("keuring"),
             caption(fr, u"Keuringsbewijs meegeleverd", u"certificat de controle technique inclus"));
 
@@ -116,25 +116,24 @@ QList<Box> OkkverkForm::boxes() const
                       caption(fr, u"Geen garantie, voertuig voor EXPORT", u"Pas de garantie"),
                       caption(fr, u"garantie niet vermelden", u"pas mettre"),
                       QStringLiteral("Geen garantie, verkoop aan handelaar")});
-    Box limited = customers::checkBox(QStringLiteral("okkgarkm"), QStringLiteral("Check1"));
+    Box limited = app::checkBox(QStringLiteral("okkgarkm"), QStringLiteral("Check1"));
     limited.above = QStringLiteral("Garantie");
     out << limited;
     Box limit = numberBox(
             QStringLiteral("okkgarkma"), 6, caption(fr, u"maximium van ", u"Maximim de"));
     limit.after = QStringLiteral("km");
     out << limit;
-    Box timing = customers::checkBox(
+    Box timing = app::checkBox(
             QStringLiteral("distributie"),
             QStringLiteral("Distributieriem en waterpomp vervangen bij levering okkazie "));
     timing.visible = m_timingBox;
     out << timing;
-    out << customers::dateBox(QStringLiteral("levdatum"), QStringLiteral("Leveringsdatum"));
+    out << app::dateBox(QStringLiteral("levdatum"), QStringLiteral("Leveringsdatum"));
 
     QList<Box> statistics;
-    statistics << customers::dateBox(QStringLiteral("klanten.okkverkdat"),
-                                     caption(fr, u"Verkoopsdatum", u"Date de livraison"));
-    statistics << customers::textBox(
-            QStringLiteral("klanten.automerk"), 32, QStringLiteral("Automerk"));
+    statistics << app::dateBox(QStringLiteral("klanten.okkverkdat"),
+                               caption(fr, u"Verkoopsdatum", u"Date de livraison"));
+    statistics << app::textBox(QStringLiteral("klanten.automerk"), 32, QStringLiteral("Automerk"));
     statistics << pickList(QStringLiteral("klanten.") + countryOfMakeField,
                            QStringLiteral("Land Makelij"),
                            countriesOfMake);
@@ -150,10 +149,9 @@ QList<Box> OkkverkForm::boxes() const
     }
     out << statistics;
 
-    out << customers::memoBox(QStringLiteral("factuur.factopm"),
-                              caption(fr, u"Opmerking:", u"Remarques"));
-    out << customers::checkBox(QStringLiteral("factuur.betaald"),
-                               QStringLiteral("Betaling uitgevoerd"));
+    out << app::memoBox(QStringLiteral("factuur.factopm"),
+                        caption(fr, u"Opmerking:", u"Remarques"));
+    out << app::checkBox(QStringLiteral("factuur.betaald"), QStringLiteral("Betaling uitgevoerd"));
     out << numberBox(QStringLiteral("printnum"), 1, caption(fr, u"Aantal prints", u"# imprimer"));
     return out;
 }

@@ -31,9 +31,8 @@ const QStringList *pickOptions(const QString &box)
 
 } // namespace
 
-OkkverkForm::OkkverkForm(app::RunContext &ctx, customers::FormHost &host)
+OkkverkForm::OkkverkForm(app::RunContext &ctx)
     : RecordForm(ctx, app::slot::okkazie)
-    , m_host(host)
 {
     open();
 }
@@ -114,7 +113,7 @@ bool OkkverkForm::put(const Bound &to, const store::Value &value)
 
 bool OkkverkForm::editable(const QString &box) const
 {
-    const std::optional<customers::Box> b = this->box(box);
+    const std::optional<app::Box> b = this->box(box);
     return b && b->visible && b->enabled;
 }
 

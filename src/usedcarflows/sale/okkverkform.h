@@ -1,15 +1,11 @@
 #pragma once
 
-#include "customers/formmodel.h"
+#include "app/formmodel.h"
 #include "customers/fuel.h"
 
 namespace store {
 class WorkArea;
 }
-namespace customers {
-class FormHost;
-}
-
 namespace usedcars {
 
 inline const QString chassisLengthWarning = QStringLiteral(
@@ -31,16 +27,16 @@ inline const QStringList buyerKinds = {QStringLiteral("Bedrijf"), QStringLiteral
 // certificates, saved into `sel`), "garantie" (the warranty choice), "brandstof" (the fuel,
 // saved as the letter), "distributie" (timing belt), "bc" (buyer kind) and "printnum" (the
 // copies, straight in the shared variable). Opening it presets the car and `printnum`.
-class OkkverkForm : public customers::RecordForm
+class OkkverkForm : public app::RecordForm
 {
 public:
-    OkkverkForm(app::RunContext &ctx, customers::FormHost &host);
+    OkkverkForm(app::RunContext &ctx);
 
     QString title() const override { return QStringLiteral("okkverk"); }
     bool maximised() const override { return true; }
     bool scrolls() const override { return true; }
-    QList<customers::Box> boxes() const override;
-    QList<customers::FormButton> buttons() const override;
+    QList<app::Box> boxes() const override;
+    QList<app::FormButton> buttons() const override;
 
     QString text(const QString &box) const override;
     bool leave(const QString &box, const QString &text) override;
@@ -74,7 +70,6 @@ private:
     bool save();
     void editCustomer();
 
-    customers::FormHost &m_host;
     bool m_french = false;
     bool m_stockNumber = false;  // `pf wagens`
     bool m_cashAndBank = false;  // `brimo`

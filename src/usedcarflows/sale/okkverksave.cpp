@@ -1,5 +1,5 @@
 #include "app/runcontext.h"
-#include "customers/formhost.h"
+#include "app/ui.h"
 #include "customers/klantedit.h"
 #include "documents/betveld.h"
 #include "usedcarflows/sale/buyerheader.h"
@@ -64,13 +64,13 @@ void OkkverkForm::press(const QString &button)
         return;
     if (button == u"print") {
         if (save())
-            close(customers::FormExit::Ok);
+            close(app::FormExit::Ok);
     } else if (button == u"opslaan") {
         // Only a save that goes through gives up the copies: after a refusal the user may
         // still choose to print.
         if (save()) {
             m_ctx.vars.printnum = 0;
-            close(customers::FormExit::Ok);
+            close(app::FormExit::Ok);
         }
     } else if (button == u"klant") {
         editCustomer();
@@ -86,7 +86,7 @@ void OkkverkForm::ctrlW()
         return;
     }
     if (save())
-        close(customers::FormExit::CtrlW);
+        close(app::FormExit::CtrlW);
 }
 
 void OkkverkForm::escape()
@@ -99,7 +99,7 @@ void OkkverkForm::editCustomer()
 {
     store::WorkAreas &areas = m_ctx.workAreas();
     areas.select(app::slot::klanten);
-    customers::klantedit2(m_ctx, m_host, QStringLiteral("edit"));
+    customers::klantedit2(m_ctx, QStringLiteral("edit"));
     const store::WorkArea &buyer = areas.area(app::slot::klanten);
     if (buyer.isOpen() && !buyer.eof()) {
         if (store::Error e = copyBuyerIntoHeader(areas.area(app::slot::header), buyer))
@@ -108,15 +108,15 @@ void OkkverkForm::editCustomer()
     areas.select(app::slot::okkazie);
 }
 
-customers::FormExit okkverk(app::RunContext &ctx, customers::FormHost &host)
+app::FormExit okkverk(app::RunContext &ctx)
 {
     const store::WorkArea &car = ctx.workAreas().area(app::slot::okkazie);
     if (!car.isOpen() || car.eof()) {
         ctx.vars.printnum = 0;
-        return customers::FormExit::Escape;
+        return app::FormExit::Escape;
     }
-    OkkverkForm form(ctx, host);
-    host.run(form);
+    OkkverkForm form(ctx);
+    ctx.ui().runForm(form);
     if (!form.isClosed())
         form.escape();
     return form.exit();

@@ -1,12 +1,12 @@
 #include "usedcarflows/selling/fcokk.h"
 
-#include "app/forms/menubaroff.h"
+#include "app/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "config/fcvar.h"
 #include "config/fcvarrecord.h"
 #include "customers/dealers.h"
 #include "customers/eid.h"
-#include "customers/formhost.h"
 #include "documents/docstore.h"
 #include "printing/documentoutput.h"
 #include "usedcarflows/print/saleprinters.h"
@@ -46,7 +46,7 @@ public:
             return;
         m_ctx.vars.printnum = 1;
         m_areas.select(app::slot::okkazie);
-        okkverk(m_ctx, m_host);
+        okkverk(m_ctx);
         if (m_ctx.vars.printnum > 0 && warrantyDue(m_fc, car, area(app::slot::header))
             && !editedWarranty())
             return;
@@ -138,7 +138,7 @@ private:
         if (m_fc.fcnaam.toLower().contains(noWarrantyFormFirm))
             return;
         m_areas.select(app::slot::garantie);
-        garantie(m_ctx, m_host);
+        garantie(m_ctx);
         m_areas.select(app::slot::okkazie);
     }
 
@@ -180,7 +180,7 @@ private:
 
         v.printnum = 1;
         m_areas.select(app::slot::okkazie);
-        if (flowStops(m_ctx, okkverk(m_ctx, m_host)))
+        if (flowStops(m_ctx, okkverk(m_ctx)))
             return false;
         if (failed(markCarSold(car, klanten, v.zoekfc, v.fcdat)))
             return false;
@@ -208,13 +208,10 @@ private:
 
 } // namespace
 
-void runSale(app::RunContext &ctx,
-             SaleMode mode,
-             customers::FormHost &host,
-             customers::IdCardReader &reader)
+void runSale(app::RunContext &ctx, SaleMode mode, customers::IdCardReader &reader)
 {
-    ::forms::MenuBarOff menuBarOff;
-    Sale driver(ctx, host, reader);
+    app::MenuBarOff menuBarOff(ctx.ui());
+    Sale driver(ctx, reader);
     switch (mode) {
     case SaleMode::Edit:
         driver.edit();
@@ -232,7 +229,7 @@ void runSale(app::RunContext &ctx,
 void TradeSaleDriver::fcokk(app::RunContext &ctx, SaleMode mode)
 {
     customers::EidenvReader reader(*ctx.probes.idCard);
-    runSale(ctx, mode, customers::formHost(ctx), reader);
+    runSale(ctx, mode, reader);
 }
 
 } // namespace usedcars

@@ -3,20 +3,16 @@
 #include "usedcars/saledriver.h"
 
 namespace customers {
-class FormHost;
 class IdCardReader;
 } // namespace customers
 
 namespace usedcars {
 
-// `fcokk` through the host and card reader given: Edit shows the sale of the invoice current
+// `fcokk` with the card reader given: Edit shows the sale of the invoice current
 // in slot 1 again on its sale form, then archives and prints it; Print prints one more paper
 // copy of it; New sells the car current in slot 9 (vehicle mode) or a car described on the
 // sale form (general mode), and ends, in vehicle mode, with a new stock list.
-void runSale(app::RunContext &ctx,
-             SaleMode mode,
-             customers::FormHost &host,
-             customers::IdCardReader &reader);
+void runSale(app::RunContext &ctx, SaleMode mode, customers::IdCardReader &reader);
 
 // The program's sale driver.
 class TradeSaleDriver : public SaleDriver

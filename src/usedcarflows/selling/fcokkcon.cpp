@@ -1,11 +1,11 @@
 #include "usedcarflows/selling/fcokkcon.h"
 
-#include "app/forms/menubaroff.h"
+#include "app/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "config/fcvar.h"
 #include "customers/dealers.h"
 #include "customers/eid.h"
-#include "customers/formhost.h"
 #include "documents/docstore.h"
 #include "docflow/factform.h"
 #include "docflow/fcadd.h"
@@ -32,11 +32,8 @@ constexpr int noticeMs = 1500;
 class CommissionSale : public SaleFlow
 {
 public:
-    CommissionSale(app::RunContext &ctx,
-                   customers::FormHost &host,
-                   customers::IdCardReader &reader,
-                   app::Screen *window)
-        : SaleFlow(ctx, host, reader)
+    CommissionSale(app::RunContext &ctx, customers::IdCardReader &reader, app::Screen *window)
+        : SaleFlow(ctx, reader)
         , m_window(window)
     {}
 
@@ -68,7 +65,7 @@ private:
 
         v.printnum = 1;
         m_areas.select(app::slot::okkazie);
-        if (flowStops(m_ctx, okkverk(m_ctx, m_host)))
+        if (flowStops(m_ctx, okkverk(m_ctx)))
             return false;
         if (failed(markCarSold(car, klanten, v.zoekfc, v.fcdat)) || !warranty())
             return false;
@@ -101,7 +98,7 @@ private:
                     area(app::slot::garantie), m_ctx.vars.zoekfc, km, QDate::currentDate())))
             return false;
         m_areas.select(app::slot::garantie);
-        garantie(m_ctx, m_host);
+        garantie(m_ctx);
         m_areas.select(app::slot::okkazie);
         return true;
     }
@@ -112,8 +109,7 @@ private:
         app::SharedVars &v = m_ctx.vars;
         documents::resetStartVariables(v);
         if (flowStops(m_ctx,
-                      documents::startDialog(
-                              m_ctx, m_host, documents::StartDialog::Fcadd3c, m_reader)))
+                      documents::startDialog(m_ctx, documents::StartDialog::Fcadd3c, m_reader)))
             return;
         alone(app::slot::codes, QStringLiteral("codes"), &store::WorkArea::reindex);
         if (!use(app::slot::codes, QStringLiteral("codes"))
@@ -122,7 +118,7 @@ private:
             return;
         v.nieuweklant = false;
         m_areas.select(app::slot::klanten);
-        if (!documents::vehicleCustomerStep(m_ctx, m_host, m_reader))
+        if (!documents::vehicleCustomerStep(m_ctx, m_reader))
             return;
 
         const qint64 number = v.zoekfc + 1;
@@ -152,11 +148,9 @@ private:
 
 } // namespace
 
-void runCommissionSale(app::RunContext &ctx,
-                       customers::FormHost &host,
-                       customers::IdCardReader &reader)
+void runCommissionSale(app::RunContext &ctx, customers::IdCardReader &reader)
 {
-    ::forms::MenuBarOff menuBarOff;
+    app::MenuBarOff menuBarOff(ctx.ui());
     std::unique_ptr<app::Screen> window = ctx.ui().openScreen(25, 80, flowName);
     app::MessageBox notice;
     notice.text = QStringLiteral("program fcokkcon");
@@ -165,7 +159,7 @@ void runCommissionSale(app::RunContext &ctx,
     notice.timeoutMs = noticeMs;
     ctx.ui().showMessage(notice);
 
-    CommissionSale(ctx, host, reader, window.get()).run();
+    CommissionSale(ctx, reader, window.get()).run();
 
     showStockListAgain(ctx);
 }
@@ -173,7 +167,7 @@ void runCommissionSale(app::RunContext &ctx,
 void fcokkcon(app::RunContext &ctx, const QString & /*parameter*/)
 {
     customers::EidenvReader reader(*ctx.probes.idCard);
-    runCommissionSale(ctx, customers::formHost(ctx), reader);
+    runCommissionSale(ctx, reader);
 }
 
 } // namespace usedcars

@@ -2,19 +2,16 @@
 
 namespace app {
 class RunContext;
-}
+} // namespace app
 namespace customers {
-class FormHost;
 class IdCardReader;
 } // namespace customers
 
 namespace usedcars {
 
-// The commission sale of the car current in slot 9 through the host and card reader given:
+// The commission sale of the car current in slot 9 with the card reader given:
 // the unpaid sale invoice to the buyer, then the commission invoice to the owner in the
 // document editor; afterwards, in vehicle mode, a new stock list.
-void runCommissionSale(app::RunContext &ctx,
-                       customers::FormHost &host,
-                       customers::IdCardReader &reader);
+void runCommissionSale(app::RunContext &ctx, customers::IdCardReader &reader);
 
 } // namespace usedcars

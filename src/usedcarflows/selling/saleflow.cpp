@@ -6,8 +6,8 @@
 #include "customers/dealers.h"
 #include "customers/klantedit.h"
 #include "customers/lookup.h"
-#include "documents/docbook.h"
 #include "docflow/startdialogs.h"
+#include "documents/docbook.h"
 #include "store/workareas.h"
 #include "usedcarflows/usedcarflows.h"
 
@@ -15,9 +15,8 @@ namespace usedcars {
 
 using customers::flowStops;
 
-SaleFlow::SaleFlow(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader)
+SaleFlow::SaleFlow(app::RunContext &ctx, customers::IdCardReader &reader)
     : m_ctx(ctx)
-    , m_host(host)
     , m_reader(reader)
     , m_areas(ctx.workAreas())
 {}
@@ -82,17 +81,16 @@ bool SaleFlow::askBuyer()
     v.zchass = QString(17, u' ');
     v.fcdat = QDate::currentDate();
     v.stopfactuur = false;
-    if (flowStops(m_ctx,
-                  documents::startDialog(m_ctx, m_host, documents::StartDialog::Fcadd2, m_reader)))
+    if (flowStops(m_ctx, documents::startDialog(m_ctx, documents::StartDialog::Fcadd2, m_reader)))
         return false;
     if (!use(app::slot::klanten, QStringLiteral("klanten")))
         return false;
     m_areas.select(app::slot::klanten);
-    if (customers::fczoekk(m_ctx, m_host, m_reader, customers::lookupRequestFromStartDialog(v))
+    if (customers::fczoekk(m_ctx, m_reader, customers::lookupRequestFromStartDialog(v))
                 .stops()
         || area(app::slot::klanten).eof())
         return false;
-    return !flowStops(m_ctx, customers::klantedit3(m_ctx, m_host));
+    return !flowStops(m_ctx, customers::klantedit3(m_ctx));
 }
 
 void showStockListAgain(app::RunContext &ctx)

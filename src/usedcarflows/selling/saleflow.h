@@ -7,9 +7,8 @@
 
 namespace app {
 class RunContext;
-}
+} // namespace app
 namespace customers {
-class FormHost;
 class IdCardReader;
 } // namespace customers
 namespace store {
@@ -24,7 +23,7 @@ namespace usedcars {
 class SaleFlow
 {
 public:
-    SaleFlow(app::RunContext &ctx, customers::FormHost &host, customers::IdCardReader &reader);
+    SaleFlow(app::RunContext &ctx, customers::IdCardReader &reader);
 
 protected:
     store::WorkArea &area(int slot);
@@ -43,7 +42,6 @@ protected:
     bool askBuyer();
 
     app::RunContext &m_ctx;
-    customers::FormHost &m_host;
     customers::IdCardReader &m_reader;
     store::WorkAreas &m_areas;
     config::FcVar m_fc;

@@ -9,9 +9,9 @@ namespace usedcars {
 
 namespace {
 
-using customers::Box;
-using customers::FormExit;
-using customers::TextBoxSpec;
+using app::Box;
+using app::FormExit;
+using app::TextBoxSpec;
 
 const QString fuelBox = QStringLiteral("brandstof");
 
@@ -39,13 +39,12 @@ Box CarRecordForm::dateBox(const char16_t *field,
                            const char16_t *dutch,
                            const char16_t *french) const
 {
-    return customers::dateBox(QString::fromUtf16(field),
-                              QString::fromUtf16(m_french ? french : dutch));
+    return app::dateBox(QString::fromUtf16(field), QString::fromUtf16(m_french ? french : dutch));
 }
 
 Box CarRecordForm::numberBox(const TextBoxSpec &spec, bool french) const
 {
-    Box box = customers::textBox(spec, french);
+    Box box = app::textBox(spec, french);
     box.digitsOnly = isWholeNumber(box.name);
     return box;
 }
@@ -66,17 +65,17 @@ QList<Box> CarRecordForm::vehicleBoxes(const QString &chassisBox) const
             {u"sleutelnr", 8, u"Sleutel nr", u"Cle n°"},
             {u"kleur", 20, u"Kleur ", u"Couleur"},
     };
-    customers::appendTextBoxes(out, vehicle, m_french);
+    app::appendTextBoxes(out, vehicle, m_french);
     for (Box &b : out) {
         if (b.name == u"chassis") {
             b.name = chassisBox;
-            b.scan = customers::ScanRule::Restart;
+            b.scan = app::ScanRule::Restart;
         }
     }
     return out;
 }
 
-QList<customers::FormButton> CarRecordForm::buttons() const
+QList<app::FormButton> CarRecordForm::buttons() const
 {
     return {{QStringLiteral("ok"), QStringLiteral("OK")},
             {QStringLiteral("cancel"), QStringLiteral("Cancel")}};

@@ -13,7 +13,7 @@ Launcher::Launcher(app::RunContext &ctx)
     , m_french(currentConfig(ctx).frans)
 {}
 
-QList<customers::FormButton> Launcher::buttons() const
+QList<app::FormButton> Launcher::buttons() const
 {
     const bool fr = m_french;
     return {{QStringLiteral("beheer"),

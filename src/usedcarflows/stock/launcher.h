@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customers/formmodel.h"
+#include "app/formmodel.h"
 
 #include <QList>
 
@@ -8,13 +8,13 @@ namespace usedcars {
 
 // `okkscherm`'s buttons and what they do, without the window: the stock list, the purchase
 // from a private seller and the stock report previewed on screen.
-class Launcher : public customers::ModalModel
+class Launcher : public app::ModalModel
 {
 public:
     explicit Launcher(app::RunContext &ctx);
 
     QString title() const { return QStringLiteral("okkscherm"); }
-    QList<customers::FormButton> buttons() const;
+    QList<app::FormButton> buttons() const;
     // "beheer", "aankoop", "lijst".
     void press(const QString &button);
 

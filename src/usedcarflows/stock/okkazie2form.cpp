@@ -1,17 +1,17 @@
 #include "usedcarflows/stock/okkazie2form.h"
 
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "customers/formboxes.h"
-#include "customers/formhost.h"
 #include "customers/vincheck.h"
 
 namespace usedcars {
 
 namespace {
 
-using customers::Box;
-using customers::FormExit;
-using customers::TextBoxSpec;
+using app::Box;
+using app::FormExit;
+using app::TextBoxSpec;
 
 const QString chassisBox = QStringLiteral("chassis");
 
@@ -33,13 +33,13 @@ QList<Box> Okkazie2Form::boxes() const
     out << dateBox(u"ingebruik", u"Eerste inschrijving (BIV)", u"1ere mis en cirulation");
     out << dateBox(u"bivlaatst", u"Laatste inschrijving (BIV) ", u"derniere mis en cirulation");
     out << numberBox({u"kmstand", 6, u"KM-stand ", u"Kilometrage"}, fr);
-    out << customers::textBox({u"bandenmaat", 12, u"Bandenmaat", u"Taille pneus"}, fr);
+    out << app::textBox({u"bandenmaat", 12, u"Bandenmaat", u"Taille pneus"}, fr);
     out << numberBox({u"aankoopeur", 11, u"Aankoopprijs (voor stockberekening)", u"Prix d'achat"},
                      fr);
-    out << customers::checkBox(QStringLiteral("btwwagen"),
-                               fr ? QStringLiteral("Voiture TVA") : QStringLiteral("Btwwagen"));
-    out << customers::memoBox(QStringLiteral("factopm"),
-                              fr ? QStringLiteral("Remarques") : QStringLiteral("Opmerkingen "));
+    out << app::checkBox(QStringLiteral("btwwagen"),
+                         fr ? QStringLiteral("Voiture TVA") : QStringLiteral("Btwwagen"));
+    out << app::memoBox(QStringLiteral("factopm"),
+                        fr ? QStringLiteral("Remarques") : QStringLiteral("Opmerkingen "));
     // The emission boxes and the fuel options have no French captions.
     out << numberBox({u"co2", 4, u"CO2 uitstoot (g/km)", nullptr}, false);
     const TextBoxSpec emissions[] = {
@@ -48,7 +48,7 @@ QList<Box> Okkazie2Form::boxes() const
             {u"gearbox", 12, u"Versnellingsbak ", nullptr},
             {u"euronorm", 4, u"Euronorm", nullptr},
     };
-    customers::appendTextBoxes(out, emissions, false);
+    app::appendTextBoxes(out, emissions, false);
     out << customers::fuelBox(false, customers::FuelCaptions::CustomerList);
     return out;
 }
@@ -82,7 +82,7 @@ void Okkazie2Form::cancel()
     close(FormExit::Cancel);
 }
 
-FormExit okkazie2(app::RunContext &ctx, customers::FormHost &host, quint32 recno)
+FormExit okkazie2(app::RunContext &ctx, quint32 recno)
 {
     ctx.setHideDeleted(true);
     ctx.setExclusive(false);
@@ -99,7 +99,7 @@ FormExit okkazie2(app::RunContext &ctx, customers::FormHost &host, quint32 recno
         car.go(recno);
     }
     Okkazie2Form form(ctx, recno == 0);
-    return customers::runModal(host, form);
+    return ctx.ui().runForm(form);
 }
 
 } // namespace usedcars

@@ -2,10 +2,6 @@
 
 #include "usedcarflows/stock/carrecordform.h"
 
-namespace customers {
-class FormHost;
-}
-
 namespace usedcars {
 
 // `okkazie2`: the record form on the current car of `okkazie` (slot 9). The boxes store what is
@@ -20,14 +16,14 @@ public:
 
     QString title() const override { return QStringLiteral("okkazie2"); }
     bool maximised() const override { return true; }
-    QList<customers::Box> boxes() const override;
+    QList<app::Box> boxes() const override;
     // The chassis number is stored in upper case, cut to 17, and warned about.
     bool leave(const QString &box, const QString &text) override;
 
     bool created() const { return m_created; }
 
 private:
-    void save(customers::FormExit exit) override;
+    void save(app::FormExit exit) override;
     void cancel() override;
 
     bool m_created;
@@ -36,6 +32,6 @@ private:
 // Opens the record form on a new car (recno 0: a blank record with today's intake date is
 // appended) or on the car of that record number. Deleted records are hidden and exclusive
 // opening is off from then on, for the rest of the run.
-customers::FormExit okkazie2(app::RunContext &ctx, customers::FormHost &host, quint32 recno);
+app::FormExit okkazie2(app::RunContext &ctx, quint32 recno);
 
 } // namespace usedcars

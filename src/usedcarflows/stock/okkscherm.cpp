@@ -2,7 +2,7 @@
 
 #include "app/forms/qtui.h"
 #include "app/runcontext.h"
-#include "customers/formhost.h"
+#include "app/ui.h"
 #include "usedcarflows/stock/okkschermwindow.h"
 #include "usedcarflows/stock/stocklist.h"
 
@@ -25,7 +25,7 @@ void okklijst1(app::RunContext &ctx)
     if (const store::Error e = areas.use(app::slot::okkazie, QStringLiteral("okkazie")))
         ctx.ui().message(e.reason, app::Icon::Stop);
     else
-        showStockList(ctx, customers::formHost(ctx));
+        showStockList(ctx);
     areas.closeAll();
     areas.use(app::slot::fcvar, QStringLiteral("fcvar"));
 }

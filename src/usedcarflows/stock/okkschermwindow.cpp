@@ -1,5 +1,7 @@
 #include "usedcarflows/stock/okkschermwindow.h"
 
+#include "app/runcontext.h"
+
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -8,13 +10,14 @@ namespace usedcars::forms {
 
 OkkSchermWindow::OkkSchermWindow(app::RunContext &ctx, QWidget *parent)
     : QDialog(parent)
+    , m_menuBarOff(ctx.ui())
     , m_launcher(ctx)
 {
     setWindowTitle(m_launcher.title());
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
-    for (const customers::FormButton &fb : m_launcher.buttons()) {
+    for (const app::FormButton &fb : m_launcher.buttons()) {
         auto *button = new QPushButton(fb.caption, this);
         button->setObjectName(fb.name);
         button->setAutoDefault(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/forms/menubaroff.h"
+#include "app/menubaroff.h"
 #include "usedcarflows/stock/launcher.h"
 
 #include <QDialog>
@@ -27,7 +27,7 @@ public:
     void reject() override;
 
 private:
-    ::forms::MenuBarOff m_menuBarOff;
+    app::MenuBarOff m_menuBarOff;
     Launcher m_launcher;
 };
 

@@ -1,7 +1,7 @@
 #include "usedcarflows/stock/stocklist.h"
 
 #include "app/runcontext.h"
-#include "customers/formhost.h"
+#include "app/ui.h"
 #include "customers/lookup.h"
 #include "usedcarflows/stock/currentconfig.h"
 #include "usedcarflows/stock/okkazie2form.h"
@@ -14,11 +14,11 @@ namespace usedcars {
 
 namespace {
 
-using customers::Box;
-using customers::BoxKind;
-using customers::FormButton;
-using customers::ListAction;
-using customers::ListColumn;
+using app::Box;
+using app::BoxKind;
+using app::FormButton;
+using app::ListAction;
+using app::ListColumn;
 
 const QString searchBox = QStringLiteral("zoektekst");
 const QString fieldBox = QStringLiteral("veld");
@@ -97,9 +97,8 @@ bool isUnsold(const store::WorkArea &car)
 
 } // namespace
 
-StockList::StockList(app::RunContext &ctx, customers::FormHost &host)
+StockList::StockList(app::RunContext &ctx)
     : m_ctx(ctx)
-    , m_host(host)
     , m_french(currentConfig(ctx).frans)
 {
     filterUnsold({});
@@ -167,7 +166,7 @@ QList<FormButton> StockList::buttons() const
 
 QList<Box> StockList::boxes() const
 {
-    Box text = customers::textBox(
+    Box text = app::textBox(
             searchBox, 0, m_french ? QStringLiteral("Chercher sur") : QStringLiteral("Zoeken op "));
     Box field;
     field.name = fieldBox;
@@ -277,13 +276,13 @@ void StockList::edit(int row)
         return;
     select(row);
     const quint32 recno = m_rows[row];
-    okkazie2(m_ctx, m_host, recno);
+    okkazie2(m_ctx, recno);
     reload(recno);
 }
 
 void StockList::newCar()
 {
-    okkazie2(m_ctx, m_host, 0);
+    okkazie2(m_ctx, 0);
     const store::WorkArea &area = cars();
     reload(area.eof() ? 0 : area.recno());
 }
@@ -342,7 +341,7 @@ void StockList::runFlowAndClose(int row, const std::function<void()> &flow)
     // are no longer this list's to read.
     m_rows.clear();
     m_current = -1;
-    close(customers::FormExit::Ok);
+    close(app::FormExit::Ok);
 }
 
 void StockList::deleteRow(int row)
@@ -381,11 +380,11 @@ void StockList::putBackInStock(int row)
     reload(m_rows[row]);
 }
 
-customers::FormExit showStockList(app::RunContext &ctx, customers::FormHost &host)
+app::FormExit showStockList(app::RunContext &ctx)
 {
     ctx.workAreas().select(app::slot::okkazie);
-    StockList list(ctx, host);
-    return customers::runModal(host, list);
+    StockList list(ctx);
+    return ctx.ui().runList(list);
 }
 
 } // namespace usedcars

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "customers/formmodel.h"
+#include "app/formmodel.h"
 
 #include <QList>
 
 #include <functional>
 
-namespace customers {
-class FormHost;
-}
 namespace store {
 class WorkArea;
 }
@@ -33,29 +30,29 @@ inline const QString backInStock = QStringLiteral(
 // edits and deletes cars, puts a sold car back into stock and starts the used-car flows. The
 // flows that end on a stock list of their own (sale, order form, delivery note, commission
 // sale) close this one when they return, without it touching the table again.
-class StockList : public customers::ListModel
+class StockList : public app::ListModel
 {
 public:
-    StockList(app::RunContext &ctx, customers::FormHost &host);
+    StockList(app::RunContext &ctx);
 
     QString title() const override { return QStringLiteral("okklijst1"); }
-    QList<customers::ListColumn> columns() const override;
+    QList<app::ListColumn> columns() const override;
     int rowCount() const override { return int(m_rows.size()); }
     QString cell(int row, int column) const override;
     QColor rowColour(int row) const override;
     int currentRow() const override { return m_current; }
-    QList<customers::FormButton> buttons() const override;
+    QList<app::FormButton> buttons() const override;
     // "zoek", "clear", "nieuw".
     void press(const QString &button) override;
     void click(int row) override { edit(row); }
     void enter(int row) override { edit(row); }
-    QList<customers::ListAction> menu(int row) const override;
+    QList<app::ListAction> menu(int row) const override;
     // "verkoop", "wijzig", "verwijder", "bestelbon", "leveringsbon", "okkazieblad",
     // "terugstock", "commissie"; a disabled item does nothing.
     void trigger(int row, const QString &action) override;
 
     // The search text "zoektekst" and the field box "veld".
-    QList<customers::Box> boxes() const override;
+    QList<app::Box> boxes() const override;
     QString boxText(const QString &box) const override;
     void editBox(const QString &box, const QString &text) override;
     int boxChoice(const QString &box) const override;
@@ -84,7 +81,6 @@ private:
     void runFlowAndClose(int row, const std::function<void()> &flow);
 
     app::RunContext &m_ctx;
-    customers::FormHost &m_host;
     bool m_french;
     QList<quint32> m_rows;
     int m_current = -1;
@@ -93,6 +89,6 @@ private:
 };
 
 // Shows the stock list on the tables as they are: `fcvar` in slot 10, `okkazie` in slot 9.
-customers::FormExit showStockList(app::RunContext &ctx, customers::FormHost &host);
+app::FormExit showStockList(app::RunContext &ctx);
 
 } // namespace usedcars

@@ -1,8 +1,8 @@
-#include "customers/forms/listdialog.h"
+#include "app/forms/listdialog.h"
 
+#include "app/formmodel.h"
 #include "app/forms/enterkey.h"
 #include "app/forms/tablesize.h"
-#include "customers/formmodel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -14,9 +14,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace customers::forms {
+namespace forms {
 
-ListTableModel::ListTableModel(ListModel &list, QObject *parent)
+ListTableModel::ListTableModel(app::ListModel &list, QObject *parent)
     : QAbstractTableModel(parent)
     , m_list(list)
 {}
@@ -48,7 +48,7 @@ QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return {};
-    const QList<ListColumn> columns = m_list.columns();
+    const QList<app::ListColumn> columns = m_list.columns();
     return section >= 0 && section < columns.size() ? columns[section].caption : QString();
 }
 
@@ -58,7 +58,7 @@ void ListTableModel::reload()
     endResetModel();
 }
 
-ListDialog::ListDialog(ListModel &list, QWidget *parent)
+ListDialog::ListDialog(app::ListModel &list, QWidget *parent)
     : QDialog(parent)
     , m_list(list)
     , m_rows(new ListTableModel(list, this))
@@ -75,7 +75,7 @@ ListDialog::ListDialog(ListModel &list, QWidget *parent)
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
-    const QList<ListColumn> columns = list.columns();
+    const QList<app::ListColumn> columns = list.columns();
     for (int c = 0; c < columns.size(); ++c)
         m_table->setColumnHidden(c, columns[c].hidden);
     m_table->installEventFilter(this);
@@ -86,11 +86,11 @@ ListDialog::ListDialog(ListModel &list, QWidget *parent)
     connect(m_table, &QTableView::customContextMenuRequested, this, [this](const QPoint &pos) {
         const QModelIndex index = m_table->indexAt(pos);
         const int row = index.isValid() ? index.row() : currentRow();
-        const QList<ListAction> actions = m_list.menu(row);
+        const QList<app::ListAction> actions = m_list.menu(row);
         if (actions.isEmpty())
             return;
         QMenu menu(this);
-        for (const ListAction &a : actions) {
+        for (const app::ListAction &a : actions) {
             QAction *action = menu.addAction(a.caption);
             action->setData(a.name);
             action->setEnabled(a.enabled);
@@ -103,7 +103,7 @@ ListDialog::ListDialog(ListModel &list, QWidget *parent)
     layout->addWidget(m_table);
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    for (const FormButton &fb : list.buttons()) {
+    for (const app::FormButton &fb : list.buttons()) {
         auto *button = new QPushButton(fb.caption, this);
         button->setObjectName(fb.name);
         button->setAutoDefault(false);
@@ -120,14 +120,14 @@ ListDialog::ListDialog(ListModel &list, QWidget *parent)
 
 void ListDialog::buildBoxes(QVBoxLayout *layout)
 {
-    const QList<Box> boxes = m_list.boxes();
+    const QList<app::Box> boxes = m_list.boxes();
     if (boxes.isEmpty())
         return;
     auto *row = new QHBoxLayout;
-    for (const Box &b : boxes) {
+    for (const app::Box &b : boxes) {
         if (!b.label.isEmpty())
             row->addWidget(new QLabel(b.label, this));
-        if (b.kind == BoxKind::Choice) {
+        if (b.kind == app::BoxKind::Choice) {
             auto *combo = new QComboBox(this);
             combo->addItems(b.options);
             connect(combo, &QComboBox::activated, this, [this, name = b.name](int index) {
@@ -153,7 +153,7 @@ void ListDialog::buildBoxes(QVBoxLayout *layout)
 
 void ListDialog::refreshBoxes()
 {
-    for (const Box &b : m_list.boxes()) {
+    for (const app::Box &b : m_list.boxes()) {
         if (auto *combo = findChild<QComboBox *>(b.name)) {
             combo->setCurrentIndex(m_list.boxChoice(b.name));
         } else if (auto *edit = findChild<QLineEdit *>(b.name)) {
@@ -173,11 +173,11 @@ int ListDialog::currentRow() const
 void ListDialog::afterModel()
 {
     if (m_list.isClosed()) {
-        done(m_list.exit() == FormExit::Escape ? Rejected : Accepted);
+        done(m_list.exit() == app::FormExit::Escape ? Rejected : Accepted);
         return;
     }
     refreshBoxes();
-    for (const FormButton &fb : m_list.buttons()) {
+    for (const app::FormButton &fb : m_list.buttons()) {
         if (auto *button = findChild<QPushButton *>(fb.name))
             button->setVisible(fb.visible);
     }
@@ -204,4 +204,4 @@ bool ListDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-} // namespace customers::forms
+} // namespace forms

@@ -6,9 +6,9 @@
 class QVBoxLayout;
 class QTableView;
 
-namespace customers {
-
+namespace app {
 class ListModel;
+} // namespace app
 
 namespace forms {
 
@@ -17,7 +17,7 @@ class ListTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    explicit ListTableModel(ListModel &list, QObject *parent = nullptr);
+    explicit ListTableModel(app::ListModel &list, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -26,7 +26,7 @@ public:
     void reload();
 
 private:
-    ListModel &m_list;
+    app::ListModel &m_list;
 };
 
 // The widgets of a list model: its boxes in a row above the table (a line edit per text box,
@@ -37,7 +37,7 @@ class ListDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit ListDialog(ListModel &list, QWidget *parent = nullptr);
+    explicit ListDialog(app::ListModel &list, QWidget *parent = nullptr);
 
     QTableView *table() const { return m_table; }
     void reject() override;
@@ -51,10 +51,9 @@ private:
     void afterModel();
     int currentRow() const;
 
-    ListModel &m_list;
+    app::ListModel &m_list;
     ListTableModel *m_rows;
     QTableView *m_table;
 };
 
 } // namespace forms
-} // namespace customers

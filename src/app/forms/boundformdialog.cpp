@@ -1,7 +1,6 @@
-#include "customers/forms/boundformdialog.h"
+#include "app/forms/boundformdialog.h"
 
-#include "customers/formmodel.h"
-#include "customers/vincheck.h"
+#include "app/formmodel.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -22,7 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace customers::forms {
+namespace forms {
 
 namespace {
 
@@ -47,7 +46,7 @@ bool isTextKey(const QKeyEvent *key)
 
 } // namespace
 
-BoundFormDialog::BoundFormDialog(FormModel &model, QWidget *parent)
+BoundFormDialog::BoundFormDialog(app::FormModel &model, QWidget *parent)
     : QDialog(parent)
     , m_model(model)
 {
@@ -81,22 +80,22 @@ void BoundFormDialog::build()
         layout->addLayout(grid);
     }
     int row = 0;
-    for (const Box &b : m_model.boxes()) {
+    for (const app::Box &b : m_model.boxes()) {
         Widgets w;
         if (!b.above.isEmpty()) {
             w.above = new QLabel(b.above, this);
             grid->addWidget(w.above, row++, 0, 1, 3);
         }
         switch (b.kind) {
-        case BoxKind::Text:
-        case BoxKind::Date: {
+        case app::BoxKind::Text:
+        case app::BoxKind::Date: {
             auto *edit = new QLineEdit(this);
             if (b.maxLength > 0)
                 edit->setMaxLength(b.maxLength);
             if (b.digitsOnly)
                 edit->setValidator(new QRegularExpressionValidator(
                         QRegularExpression(QStringLiteral("\\d*")), edit));
-            if (b.kind == BoxKind::Date)
+            if (b.kind == app::BoxKind::Date)
                 edit->setPlaceholderText(QStringLiteral("dd/mm/jjjj"));
             connect(edit, &QLineEdit::returnPressed, this, [this, edit] { moveOn(edit, true); });
             connect(edit, &QLineEdit::textEdited, this, [this, name = b.name](const QString &t) {
@@ -105,10 +104,10 @@ void BoundFormDialog::build()
             w.box = edit;
             break;
         }
-        case BoxKind::Memo:
+        case app::BoxKind::Memo:
             w.box = new QPlainTextEdit(this);
             break;
-        case BoxKind::Check: {
+        case app::BoxKind::Check: {
             auto *check = new QCheckBox(b.label, this);
             check->setFocusPolicy(Qt::TabFocus);
             connect(check, &QCheckBox::clicked, this, [this, name = b.name](bool on) {
@@ -119,7 +118,7 @@ void BoundFormDialog::build()
             w.box = check;
             break;
         }
-        case BoxKind::Choice: {
+        case app::BoxKind::Choice: {
             if (b.dropDown) {
                 w.list = new QComboBox(this);
                 w.list->addItems(b.options);
@@ -152,7 +151,7 @@ void BoundFormDialog::build()
         }
         }
         w.box->setObjectName(b.name);
-        if (b.kind != BoxKind::Check && !b.label.isEmpty()) {
+        if (b.kind != app::BoxKind::Check && !b.label.isEmpty()) {
             w.label = new QLabel(b.label, this);
             grid->addWidget(w.label, row, 0);
         }
@@ -161,14 +160,15 @@ void BoundFormDialog::build()
             w.after = new QLabel(b.after, this);
             grid->addWidget(w.after, row, 2);
         }
-        if (b.kind == BoxKind::Text || b.kind == BoxKind::Date || b.kind == BoxKind::Memo)
+        if (b.kind == app::BoxKind::Text || b.kind == app::BoxKind::Date
+            || b.kind == app::BoxKind::Memo)
             w.box->installEventFilter(this);
         m_widgets.insert(b.name, w);
         ++row;
     }
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    for (const FormButton &fb : m_model.buttons()) {
+    for (const app::FormButton &fb : m_model.buttons()) {
         auto *button = new QPushButton(fb.caption, this);
         button->setObjectName(fb.name);
         button->setFocusPolicy(Qt::NoFocus);
@@ -191,12 +191,12 @@ QString BoundFormDialog::boxText(QWidget *box) const
 bool BoundFormDialog::leave(QWidget *box)
 {
     const QString name = box->objectName();
-    const std::optional<Box> spec = m_model.box(name);
+    const std::optional<app::Box> spec = m_model.box(name);
     if (!spec || !spec->enabled || m_model.isClosed())
         return true;
     m_inModel = true;
     bool accepted = true;
-    if (spec->kind == BoxKind::Date) {
+    if (spec->kind == app::BoxKind::Date) {
         const QString text = boxText(box).trimmed();
         const QDate date = parseDate(text);
         accepted = text.isEmpty() || date.isValid();
@@ -259,7 +259,7 @@ void BoundFormDialog::reject()
 void BoundFormDialog::afterModel()
 {
     if (m_model.isClosed()) {
-        done(m_model.exit() == FormExit::Escape ? Rejected : Accepted);
+        done(m_model.exit() == app::FormExit::Escape ? Rejected : Accepted);
         return;
     }
     refresh();
@@ -267,7 +267,7 @@ void BoundFormDialog::afterModel()
 
 void BoundFormDialog::refresh()
 {
-    for (const Box &b : m_model.boxes()) {
+    for (const app::Box &b : m_model.boxes()) {
         const Widgets w = m_widgets.value(b.name);
         if (!w.box)
             continue;
@@ -282,26 +282,26 @@ void BoundFormDialog::refresh()
         if (w.box == m_refused)
             continue; // keeps what was typed
         switch (b.kind) {
-        case BoxKind::Text:
+        case app::BoxKind::Text:
             static_cast<QLineEdit *>(w.box)->setText(m_model.text(b.name));
             break;
-        case BoxKind::Date: {
+        case app::BoxKind::Date: {
             const QDate d = m_model.date(b.name);
             static_cast<QLineEdit *>(w.box)->setText(d.isValid() ? d.toString(dateFormat)
                                                                  : QString());
             break;
         }
-        case BoxKind::Memo: {
+        case app::BoxKind::Memo: {
             auto *memo = static_cast<QPlainTextEdit *>(w.box);
             const QString text = m_model.text(b.name);
             if (memo->toPlainText() != text)
                 memo->setPlainText(text);
             break;
         }
-        case BoxKind::Check:
+        case app::BoxKind::Check:
             static_cast<QCheckBox *>(w.box)->setChecked(m_model.isChecked(b.name));
             break;
-        case BoxKind::Choice: {
+        case app::BoxKind::Choice: {
             const int chosen = m_model.choice(b.name);
             if (w.list) {
                 w.list->setCurrentIndex(chosen);
@@ -315,7 +315,7 @@ void BoundFormDialog::refresh()
         }
         }
     }
-    for (const FormButton &fb : m_model.buttons()) {
+    for (const app::FormButton &fb : m_model.buttons()) {
         if (QWidget *button = m_buttons.value(fb.name))
             button->setVisible(fb.visible);
     }
@@ -338,18 +338,18 @@ bool BoundFormDialog::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         auto *edit = qobject_cast<QLineEdit *>(box);
-        const std::optional<Box> spec = m_model.box(box->objectName());
+        const std::optional<app::Box> spec = m_model.box(box->objectName());
         if (edit && spec && isTextKey(key)) {
-            if (spec->scan == ScanRule::Restart && VinBox::scanStarts(edit->text())) {
+            if (spec->scan == app::ScanRule::Restart && app::scanStarts(edit->text())) {
                 edit->clear();
-                edit->setMaxLength(vinScanLength);
-            } else if (spec->scan == ScanRule::KeepPrefix) {
-                const bool scanned = edit->text().startsWith(u'%') || key->text() == u"%";
-                edit->setMaxLength(scanned ? vinLength + 1 : vinLength);
+                edit->setMaxLength(app::scanInputLength);
+            } else if (spec->scan == app::ScanRule::KeepPrefix) {
+                const bool scanned = app::scanStarts(edit->text()) || key->text() == u"%";
+                edit->setMaxLength(scanned ? app::scannedCodeLength + 1 : app::scannedCodeLength);
             }
         }
     }
     return false;
 }
 
-} // namespace customers::forms
+} // namespace forms

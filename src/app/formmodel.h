@@ -7,16 +7,16 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 
-namespace app {
-class RunContext;
-}
 namespace store {
 class Value;
 class WorkArea;
 } // namespace store
 
-namespace customers {
+namespace app {
+
+class RunContext;
 
 // How a modal form or list was closed. The callers of the document flows stop on Escape, and
 // on `stopfactuur`, which "Terug" and the lists' Cancel set.
@@ -57,6 +57,14 @@ enum class ScanRule {
     KeepPrefix, // the box takes the "%" and up to 17 characters after it
 };
 
+// The code a scanner gives (a VIN) is 17 characters; what it sends may run to 22.
+constexpr int scannedCodeLength = 17;
+constexpr int scanInputLength = 22;
+inline bool scanStarts(const QString &text)
+{
+    return text.startsWith(u'%');
+}
+
 struct Box
 {
     QString name; // the field it is bound to, or the form's own name for it
@@ -86,6 +94,8 @@ struct TextBoxSpec
     const char16_t *french;
 };
 Box textBox(const TextBoxSpec &spec, bool french);
+void appendTextBoxes(QList<Box> &boxes, std::span<const TextBoxSpec> specs, bool french);
+Box memoBox(const QString &name, const QString &label);
 
 struct FormButton
 {
@@ -132,8 +142,8 @@ public:
 class RecordForm : public FormModel
 {
 public:
-    explicit RecordForm(app::RunContext &ctx);
-    RecordForm(app::RunContext &ctx, int slot);
+    explicit RecordForm(RunContext &ctx);
+    RecordForm(RunContext &ctx, int slot);
 
     QString text(const QString &box) const override;
     bool leave(const QString &box, const QString &text) override;
@@ -148,7 +158,7 @@ protected:
     // Stores the value; a refusal of the store is shown and gives false.
     bool store(const QString &field, const store::Value &value);
 
-    app::RunContext &m_ctx;
+    RunContext &m_ctx;
 
 private:
     int m_slot;
@@ -196,4 +206,4 @@ public:
     virtual void chooseOption(const QString &, int) {}
 };
 
-} // namespace customers
+} // namespace app

@@ -1,8 +1,8 @@
-#include "customers/formmodel.h"
+#include "app/formmodel.h"
 
 #include "app/runcontext.h"
 
-namespace customers {
+namespace app {
 
 Box textBox(const QString &name, int maxLength, const QString &label)
 {
@@ -18,6 +18,19 @@ Box textBox(const TextBoxSpec &spec, bool french)
     return textBox(QString::fromUtf16(spec.field),
                    spec.maxLength,
                    QString::fromUtf16(french ? spec.french : spec.dutch));
+}
+
+void appendTextBoxes(QList<Box> &boxes, std::span<const TextBoxSpec> specs, bool french)
+{
+    for (const TextBoxSpec &spec : specs)
+        boxes << textBox(spec, french);
+}
+
+Box memoBox(const QString &name, const QString &label)
+{
+    Box box = textBox(name, 0, label);
+    box.kind = BoxKind::Memo;
+    return box;
 }
 
 Box checkBox(const QString &name, const QString &label)
@@ -102,4 +115,4 @@ void RecordForm::leaveDate(const QString &box, const QDate &date)
     store(box, date);
 }
 
-} // namespace customers
+} // namespace app

@@ -7,9 +7,9 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 
-namespace customers {
-
+namespace app {
 class FormModel;
+} // namespace app
 
 namespace forms {
 
@@ -22,7 +22,7 @@ class BoundFormDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit BoundFormDialog(FormModel &model, QWidget *parent = nullptr);
+    explicit BoundFormDialog(app::FormModel &model, QWidget *parent = nullptr);
 
     void reject() override;
 
@@ -51,7 +51,7 @@ private:
     void afterModel();
     QString boxText(QWidget *box) const;
 
-    FormModel &m_model;
+    app::FormModel &m_model;
     QHash<QString, Widgets> m_widgets;
     QHash<QString, QWidget *> m_buttons;
     QWidget *m_refused = nullptr;
@@ -59,4 +59,3 @@ private:
 };
 
 } // namespace forms
-} // namespace customers
