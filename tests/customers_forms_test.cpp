@@ -90,7 +90,7 @@ class Enabling : public KlantEdit, public ::testing::WithParamInterface<Enabling
 TEST_P(Enabling, PlateAndDealerBoxFollowModeAndPlaceholder)
 {
     klanten().go(GetParam().placeholderPlate ? placeholder : customer);
-    KlantEdit2Form form(*ctx, QString::fromLatin1(GetParam().mode));
+    KlantEdit2Form form(*ctx, parseCustomerMode(QString::fromLatin1(GetParam().mode)));
     EXPECT_EQ(form.box("nummerpl")->enabled, GetParam().enabled);
     EXPECT_EQ(form.box("handelaar")->enabled, GetParam().enabled);
     EXPECT_EQ(form.plateEditable(), GetParam().enabled);
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KlantEdit, OpeningShowsTheRecordsFlags)
 {
     klanten().go(customer);
-    KlantEdit2Form form(*ctx, "nieuw");
+    KlantEdit2Form form(*ctx, parseCustomerMode("nieuw"));
     EXPECT_EQ(form.title(), QStringLiteral("klantedit2"));
     EXPECT_TRUE(form.maximised());
     EXPECT_TRUE(form.isChecked("vrijgesteld"));
@@ -187,7 +187,7 @@ TEST_F(KlantEdit, MotorbikeModeAndFrenchLabels)
 TEST_F(KlantEdit, PlateBoxStoresUpperCaseOrRefusesWithTheStopMessage)
 {
     klanten().go(placeholder);
-    KlantEdit2Form form(*ctx, "nieuw");
+    KlantEdit2Form form(*ctx, parseCustomerMode("nieuw"));
     struct Case
     {
         const char *typed;
@@ -260,7 +260,7 @@ TEST_F(KlantEdit, OkStepsOnAnOrdinaryCustomer)
     klanten().go(customer);
     ASSERT_TRUE(klanten().replace(u"chassisnr", "wvwzzz1kzaw000123").ok());
     ASSERT_TRUE(klanten().replace(u"nummerpl", "1kla001").ok());
-    KlantEdit2Form form(*ctx, "nieuw");
+    KlantEdit2Form form(*ctx, parseCustomerMode("nieuw"));
     form.setChecked("vrijgesteld", false);
     form.press("volgende");
     EXPECT_EQ(form.exit(), FormExit::Ok);
@@ -288,7 +288,7 @@ TEST_F(KlantEdit, OkWithTheDealerBoxGoesOnToTheDealersVehicle)
     ASSERT_TRUE(klanten().replace(u"email", "info@nieuw.be").ok());
     const quint32 car = add("1CAR001", {{"klantnaam", "Nieuwe Klant"}, {"merk", "Ford Focus"}});
     klanten().go(placeholder);
-    KlantEdit2Form form(*ctx, "nieuweklant");
+    KlantEdit2Form form(*ctx, parseCustomerMode("nieuweklant"));
     host.list([](ListModel &list) {
         EXPECT_EQ(list.rowCount(), 1);
         list.click(0);
@@ -315,14 +315,14 @@ TEST_F(KlantEdit, ACancelInTheDealerPathReachesTheCaller)
 {
     klanten().go(placeholder);
     {
-        KlantEdit2Form form(*ctx, "nieuweklant");
+        KlantEdit2Form form(*ctx, parseCustomerMode("nieuweklant"));
         host.list([](ListModel &list) { list.escape(); });
         form.setChecked("handelaar", true);
         form.press("volgende");
         EXPECT_EQ(form.exit(), FormExit::Escape); // the last key was Escape
     }
     {
-        KlantEdit2Form form(*ctx, "nieuweklant");
+        KlantEdit2Form form(*ctx, parseCustomerMode("nieuweklant"));
         host.list([](ListModel &list) { list.press("nieuw"); });
         host.form([](FormModel &f) { f.press("cancel"); });
         form.press("volgende");
@@ -337,7 +337,7 @@ TEST_F(KlantEdit, ACancelInTheDealerPathReachesTheCaller)
 TEST_F(KlantEdit, CtrlWMakesADealerMasterWithoutAskingForAVehicle)
 {
     klanten().go(placeholder);
-    KlantEdit2Form form(*ctx, "nieuweklant");
+    KlantEdit2Form form(*ctx, parseCustomerMode("nieuweklant"));
     form.setChecked("handelaar", true);
     form.choose("brandstof", 0);
     form.ctrlW();
@@ -377,7 +377,7 @@ TEST_F(KlantEdit, EntryPointRunsTheFormThroughTheHost)
         f.leave("telefoon", "09 222 33 44");
         f.press("volgende");
     });
-    EXPECT_EQ(klantedit2(*ctx, "edit"), FormExit::Ok);
+    EXPECT_EQ(klantedit2(*ctx, parseCustomerMode("edit")), FormExit::Ok);
     host.form([](FormModel &f) { f.press("terug"); });
     EXPECT_EQ(klantedit3(*ctx), FormExit::Terug);
     EXPECT_EQ(text(customer, "telefoon"), QStringLiteral("09 222 33 44"));

@@ -52,7 +52,7 @@ bool chooseCustomer(app::RunContext &ctx)
         return false;
     if (makeMarksDealer(k.text(u"merk")))
         return dealerFlow(ctx, DealerStart::Master);
-    return !flowStops(ctx, klantedit2(ctx, QStringLiteral("nieuw")));
+    return !flowStops(ctx, klantedit2(ctx));
 }
 
 } // namespace

@@ -38,8 +38,13 @@ store::Error upperPlateAndVin(store::WorkArea &klanten)
 
 // -------------------------------------------------------------------------- klantedit2
 
-KlantEdit2Form::KlantEdit2Form(app::RunContext &ctx, const QString &mode)
-    : CustomerVehicleForm(ctx, mode.contains(u"nieuweklant"))
+CustomerMode parseCustomerMode(const QString &words)
+{
+    return words.contains(u"nieuweklant") ? CustomerMode::JustMade : CustomerMode::Known;
+}
+
+KlantEdit2Form::KlantEdit2Form(app::RunContext &ctx, CustomerMode mode)
+    : CustomerVehicleForm(ctx, mode == CustomerMode::JustMade)
 {}
 
 QList<app::Box> KlantEdit2Form::boxes() const
@@ -192,7 +197,7 @@ void KlantEdit3Form::ctrlW()
 
 // ------------------------------------------------------------------------ entry points
 
-app::FormExit klantedit2(app::RunContext &ctx, const QString &mode)
+app::FormExit klantedit2(app::RunContext &ctx, CustomerMode mode)
 {
     KlantEdit2Form form(ctx, mode);
     return ctx.ui().runForm(form);

@@ -4,6 +4,12 @@
 
 namespace customers {
 
+// What `klantedit2` is told of the customer: only a customer the lookup has just made
+// ("nieuweklant") changes the form; the other words ("nieuw", "edit", blank) do not.
+enum class CustomerMode { Known, JustMade };
+// The mode of the words: JustMade when they hold "nieuweklant".
+CustomerMode parseCustomerMode(const QString &words);
+
 // `klantedit2`: the customer with the vehicle, as a document flow has made it current. The
 // boxes are bound to the record; "Volgende" and Ctrl+W add the derived values (upper case,
 // fuel letter, VAT-exempt flag, dealer marks), and "Volgende" with the dealer box ticked goes
@@ -11,9 +17,7 @@ namespace customers {
 class KlantEdit2Form : public CustomerVehicleForm
 {
 public:
-    // The mode: "nieuweklant" (a customer the lookup has just made), "nieuw", "edit" or blank;
-    // only one containing "nieuweklant" changes the form.
-    KlantEdit2Form(app::RunContext &ctx, const QString &mode = {});
+    KlantEdit2Form(app::RunContext &ctx, CustomerMode mode = CustomerMode::Known);
 
     QString title() const override { return QStringLiteral("klantedit2"); }
     bool maximised() const override { return true; }
@@ -51,7 +55,7 @@ private:
     FormConfig m_config;
 };
 
-app::FormExit klantedit2(app::RunContext &ctx, const QString &mode = {});
+app::FormExit klantedit2(app::RunContext &ctx, CustomerMode mode = CustomerMode::Known);
 app::FormExit klantedit3(app::RunContext &ctx);
 
 } // namespace customers

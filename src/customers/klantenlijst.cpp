@@ -278,7 +278,7 @@ void KlantenLijst::copyRow(int row)
 {
     select(row);
     if (copyToNewPlate(m_ctx))
-        klantedit2(m_ctx, QStringLiteral(" "));
+        klantedit2(m_ctx);
     reload();
 }
 

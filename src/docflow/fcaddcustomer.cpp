@@ -120,8 +120,10 @@ bool vehicleCustomerStep(app::RunContext &ctx, customers::IdCardReader &reader)
             && !customers::dealerFlow(ctx, customers::DealerStart::Master))
             return false;
     }
-    const QString mode = newCustomer ? QStringLiteral("nieuweklant") : QStringLiteral("nieuw");
-    return !flowStops(ctx, customers::klantedit2(ctx, mode));
+    return !flowStops(ctx,
+                      customers::klantedit2(ctx,
+                                            newCustomer ? customers::CustomerMode::JustMade
+                                                        : customers::CustomerMode::Known));
 }
 
 bool generalCustomerStep(app::RunContext &ctx, customers::IdCardReader &reader)
@@ -130,8 +132,7 @@ bool generalCustomerStep(app::RunContext &ctx, customers::IdCardReader &reader)
         // The typed telephone number is no plate: a placeholder always.
         if (!appendCustomer(ctx, customers::newPlaceholderPlate(*klanten(ctx).table()), false))
             return false;
-    } else if (customers::fczoekka(
-                       ctx, reader, customers::lookupRequestFromStartDialog(ctx.vars))
+    } else if (customers::fczoekka(ctx, reader, customers::lookupRequestFromStartDialog(ctx.vars))
                        .stops()
                || klanten(ctx).eof()) {
         return false;

@@ -94,7 +94,7 @@ void DocumentEditor::customerButton()
     // The form's "Terug" sets the flows' cancel flag; the editor leaves that flag alone.
     const bool stopfactuur = m_ctx.vars.stopfactuur;
     if (m_fcvar.autobeh)
-        customers::klantedit2(m_ctx, QStringLiteral("edit"));
+        customers::klantedit2(m_ctx);
     else
         customers::klantedit3(m_ctx);
     m_ctx.vars.stopfactuur = stopfactuur;

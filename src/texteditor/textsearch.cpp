@@ -34,7 +34,7 @@ void TextEditor::customer()
 {
     store::WorkAreas &areas = m_ctx.workAreas();
     areas.select(app::slot::klanten);
-    customers::klantedit2(m_ctx, QStringLiteral("edit"));
+    customers::klantedit2(m_ctx);
     areas.select(app::slot::header);
     copyCustomer(false);
     disfact(1);

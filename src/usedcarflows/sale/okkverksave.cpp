@@ -99,7 +99,7 @@ void OkkverkForm::editCustomer()
 {
     store::WorkAreas &areas = m_ctx.workAreas();
     areas.select(app::slot::klanten);
-    customers::klantedit2(m_ctx, QStringLiteral("edit"));
+    customers::klantedit2(m_ctx);
     const store::WorkArea &buyer = areas.area(app::slot::klanten);
     if (buyer.isOpen() && !buyer.eof()) {
         if (store::Error e = copyBuyerIntoHeader(areas.area(app::slot::header), buyer))
