@@ -166,6 +166,20 @@ TEST_F(ArticleFormTest, AnEmptyNewCodeLeavesNoRecord)
     }
 }
 
+TEST_F(ArticleFormTest, RunsThroughTheUiAsAFormWithOkAndCancel)
+{
+    ArticleForm form(ctx, 1);
+    QStringList buttons;
+    for (const app::FormButton &b : form.buttons())
+        buttons << b.name;
+    EXPECT_EQ(buttons, (QStringList{"ok", "cancel"}));
+    EXPECT_EQ(ctx.ui().runForm(form), app::FormExit::Escape); // no script: Escape at once
+    EXPECT_TRUE(form.isClosed());
+
+    codes::codeedit(ctx, 0); // a new article left with Escape leaves nothing
+    EXPECT_EQ(liveCodes().size(), 5);
+}
+
 TEST_F(ArticleFormTest, AnExistingCodeSwitchesToThatArticle)
 {
     ArticleForm form(ctx, 0);

@@ -92,6 +92,21 @@ TEST_F(CodeReportsTest, TemplateNamesAndAMissingTemplate)
     EXPECT_EQ(ui.messages().size(), 1);
 }
 
+TEST_F(CodeReportsTest, TheMenuEntryPreviewsThroughTheUi)
+{
+    add({.code = "A", .description = "", .stock = "2", .managed = true, .purchase = "10.50"});
+    codes::showCodeReport(ctx, CodeReport::StockValue, false);
+    ASSERT_EQ(ui.log(app::ScriptedUi::Shown::Kind::Preview).size(), 1);
+    ASSERT_EQ(ui.previews().size(), 1);
+    EXPECT_EQ(ui.previews().first().title,
+              ui.log(app::ScriptedUi::Shown::Kind::Preview).first().text);
+    QStringList texts;
+    for (const print::TextItem &t : ui.previews().first().pages->texts)
+        texts << t.text.trimmed();
+    EXPECT_TRUE(texts.contains("21.00"));
+    EXPECT_TRUE(ui.menuBarEnabled());
+}
+
 TEST_F(CodeReportsTest, ExportHasSixColumnsInCodeOrderWithoutDeleted)
 {
     add({.code = "ZZ", .description = "laatste", .stock = "1", .managed = true});

@@ -1,3 +1,4 @@
+#include "app/forms/qtpreviewer.h"
 #include "platform/print/pdftarget.h"
 #include "platform/report/engine.h"
 #include "platform/report/parser.h"
@@ -76,7 +77,7 @@ struct Sample
 TEST(ReportPreview, QtPreviewShowsThePages)
 {
     Sample sample;
-    auto d = QtPreviewer::makeDialog(QStringLiteral("Voorbeeld"), sample.drawing(), nullptr);
+    auto d = forms::QtPreviewer::makeDialog(QStringLiteral("Voorbeeld"), sample.drawing(), nullptr);
     auto *widget = d.dialog->findChild<QPrintPreviewWidget *>();
     ASSERT_NE(widget, nullptr);
     widget->updatePreview();

@@ -293,6 +293,13 @@ std::unique_ptr<Screen> ScriptedUi::openScreen(int rows, int cols, const QString
     return std::make_unique<ScriptedScreen>(*this, rows, cols);
 }
 
+void ScriptedUi::preview(const QString &title,
+                         const std::function<void(print::PrintJob &)> &drawing)
+{
+    record(Shown(Shown::Kind::Preview, title, title));
+    m_previews.show(title, drawing);
+}
+
 void ScriptedUi::showForm(FormModel &form)
 {
     if (m_formScript)

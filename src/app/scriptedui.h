@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui.h"
+#include "platform/report/preview.h"
 
 #include <QList>
 
@@ -37,9 +38,10 @@ public:
             Print, // a line printed on a screen
             Say,   // text said at row and column
             MessageLine,
-            Field, // a field edited on a screen
-            Key,   // a key waited for
-            Popup, // a screen's pop-up list
+            Field,   // a field edited on a screen
+            Key,     // a key waited for
+            Popup,   // a screen's pop-up list
+            Preview, // a document previewed; text is its title
         };
         Shown(Kind k, QString t = {}, QString ti = {})
             : kind(k)
@@ -81,6 +83,8 @@ public:
     const QStringList &problems() const { return m_problems; }
     // The contents of the screens closed so far, in the order they closed.
     const QList<ScreenImage> &closedScreens() const { return m_closed; }
+    // The documents previewed so far, each drawn once, with their pages.
+    const QList<report::RecordingPreviewer::Shown> &previews() const { return m_previews.shown; }
 
     Answer showMessage(const MessageBox &box) override;
     std::optional<QString> askText(const TextInput &input) override;
@@ -88,6 +92,8 @@ public:
     int choose(const PickList &list) override;
     std::unique_ptr<Screen> openScreen(int rows, int cols, const QString &title = {}) override;
     void closeWindows() override {}
+    void preview(const QString &title,
+                 const std::function<void(print::PrintJob &)> &drawing) override;
     bool menuBarEnabled() const override { return m_menuBarEnabled; }
     void setMenuBarEnabled(bool on) override { m_menuBarEnabled = on; }
 
@@ -114,6 +120,7 @@ private:
     QList<Shown> m_log;
     QStringList m_problems;
     QList<ScreenImage> m_closed;
+    report::RecordingPreviewer m_previews;
     FormScript *m_formScript = nullptr;
     bool m_menuBarEnabled = true;
 };

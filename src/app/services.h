@@ -8,8 +8,14 @@
 namespace carpass {
 class CarPassServices;
 }
+namespace codes {
+class ArticleSearchHost;
+}
 namespace config {
 struct CloudSectionInput;
+}
+namespace customers {
+class LabelScreenHost;
 }
 namespace documents {
 class PdfPause;
@@ -69,6 +75,11 @@ struct Services
     std::shared_ptr<editor::EditorHost> editorHost;
     // The window the invoice list is shown in; shell::forms::installWidgetServices().
     std::shared_ptr<lists::InvoiceListHost> invoiceListHost;
+    // The windows of the article search; codes::articleSearchHost() fills it with forms through
+    // the Ui, shell::forms::installWidgetServices() with the dialogs.
+    std::shared_ptr<codes::ArticleSearchHost> articleSearchHost;
+    // The window the address-label screen is shown in; shell::forms::installWidgetServices().
+    std::shared_ptr<customers::LabelScreenHost> labelScreenHost;
     // The target of a print without a dialog, the default printer;
     // shell::forms::installWidgetServices().
     std::shared_ptr<print::DirectPrinter> directPrinter;

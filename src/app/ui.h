@@ -6,8 +6,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
+
+namespace print {
+class PrintJob;
+}
 
 namespace app {
 
@@ -71,6 +76,11 @@ public:
     virtual std::unique_ptr<Screen> openScreen(int rows, int cols, const QString &title = {}) = 0;
     // Closes the forms still open in front of the program's window, the newest first.
     virtual void closeWindows() = 0;
+    // Shows a document on screen, modally, before it is printed; the drawing may run more than
+    // once (the preview draws again for printing).
+    virtual void preview(const QString &title,
+                         const std::function<void(print::PrintJob &)> &drawing)
+            = 0;
 
     // Shows a form or list modally and gives how the user closed it; one still open when its
     // window goes counts as closed with Escape.

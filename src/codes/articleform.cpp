@@ -1,29 +1,27 @@
 #include "codes/articleform.h"
 
-#include "app/forms/qtui.h"
 #include "app/runcontext.h"
 #include "codes/codeseek.h"
-#include "codes/forms/articleformdialog.h"
 #include "config/fcvarrecord.h"
 #include "store/workareas.h"
-
-#include <QApplication>
 
 namespace codes {
 
 namespace {
 
+enum class Kind { Text, Amount, Number, Check };
+
 struct BoxSpec
 {
     const char16_t *field;
-    ArticleForm::Kind kind;
+    Kind kind;
     int maxLength;
     const char16_t *dutch;
     const char16_t *french;
     bool stockOnly;
 };
 
-using K = ArticleForm::Kind;
+using K = Kind;
 const BoxSpec boxSpecs[] = {
         {u"artikel", K::Text, codeLength, u"Artikel", u"Code/Article", false},
         {u"beschrijf", K::Text, 36, u"Beschrijving", u"Description", false},
@@ -77,7 +75,7 @@ ArticleForm::ArticleForm(app::RunContext &ctx, quint32 recno)
     if (m_new) {
         if (const store::Error e = area.appendBlank(); e) {
             ctx.ui().message(e.reason, app::Icon::Stop);
-            m_closed = true;
+            close(app::FormExit::Cancel);
             return;
         }
     } else {
@@ -90,13 +88,34 @@ ArticleForm::ArticleForm(app::RunContext &ctx, quint32 recno)
 QList<ArticleForm::Box> ArticleForm::boxes() const
 {
     QList<Box> out;
-    for (const BoxSpec &s : boxSpecs)
-        out.append({QString::fromUtf16(s.field),
-                    s.kind,
-                    QString::fromUtf16(m_french ? s.french : s.dutch),
-                    s.maxLength,
-                    !s.stockOnly || m_stockShown});
+    for (const BoxSpec &s : boxSpecs) {
+        const QString label = QString::fromUtf16(m_french ? s.french : s.dutch);
+        Box b;
+        if (s.kind == Kind::Check) {
+            // The question sits above the box, which carries its own caption.
+            b = app::checkBox(QString::fromUtf16(s.field), checkCaption());
+            b.above = label;
+        } else {
+            b = app::textBox(QString::fromUtf16(s.field), s.maxLength, label);
+        }
+        b.visible = !s.stockOnly || m_stockShown;
+        out.append(b);
+    }
     return out;
+}
+
+QList<app::FormButton> ArticleForm::buttons() const
+{
+    return {{QStringLiteral("ok"), QStringLiteral("OK")},
+            {QStringLiteral("cancel"), QStringLiteral("Cancel")}};
+}
+
+void ArticleForm::press(const QString &button)
+{
+    if (button == u"ok")
+        ok();
+    else if (button == u"cancel")
+        cancel();
 }
 
 QString ArticleForm::checkCaption() const
@@ -235,26 +254,23 @@ void ArticleForm::ok()
         if (upper != codes().text(u"artikel"))
             codes().replace(u"artikel", upper);
     }
-    close();
+    finish(app::FormExit::Ok);
 }
 
-void ArticleForm::close()
+void ArticleForm::finish(app::FormExit exit)
 {
     // Only a new article whose code was accepted stays.
     if (m_new && onRecord() && codes().text(u"artikel").trimmed().isEmpty())
         dropNewRecord();
-    m_closed = true;
+    close(exit);
 }
 
 void codeedit(app::RunContext &ctx, quint32 recno)
 {
-    if (!dynamic_cast<::forms::QtUi *>(&ctx.ui()))
-        return;
     ArticleForm form(ctx, recno);
     if (form.isClosed())
         return;
-    forms::ArticleFormDialog dialog(form, QApplication::activeWindow());
-    dialog.exec();
+    ctx.ui().runForm(form);
 }
 
 } // namespace codes

@@ -1,14 +1,11 @@
 #include "codes/articlelist.h"
 
-#include "app/forms/qtui.h"
+#include "app/formmodel.h"
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
 #include "codes/articleform.h"
-#include "codes/forms/articlelistdialog.h"
 #include "config/fcvarrecord.h"
 #include "store/workareas.h"
-
-#include <QApplication>
 
 namespace codes {
 
@@ -33,6 +30,93 @@ const ColumnSpec columnSpecs[] = {
         {u"voorraad", u"", u"", ColumnSpec::Never},
         {u"perc", u"", u"", ColumnSpec::Never},
         {u"plaats", u"Locatie in de stock", u"Location en stock", ColumnSpec::Always},
+};
+
+// The list as the Ui shows it: the search text and field above the rows, the buttons below,
+// edit and delete on the right-click menu.
+class ArticleListModel : public app::ListModel
+{
+public:
+    explicit ArticleListModel(ArticleList &list)
+        : m_list(list)
+    {}
+
+    QString title() const override { return m_list.title(); }
+    QList<app::ListColumn> columns() const override
+    {
+        QList<app::ListColumn> out;
+        for (const ArticleList::Column &c : m_list.columns())
+            out.append({c.caption, !c.shown});
+        return out;
+    }
+    int rowCount() const override { return m_list.rowCount(); }
+    QString cell(int row, int column) const override { return m_list.cell(row, column); }
+    int currentRow() const override { return m_list.currentRow(); }
+    QList<app::FormButton> buttons() const override
+    {
+        const ArticleList::Captions c = m_list.captions();
+        return {{QStringLiteral("zoek"), c.search},
+                {QStringLiteral("clear"), c.clear},
+                {QStringLiteral("nieuwecode"), c.newCode}};
+    }
+    void press(const QString &button) override
+    {
+        if (button == u"zoek") {
+            m_list.search(m_text, m_field);
+        } else if (button == u"clear") {
+            m_list.clear();
+        } else if (button == u"nieuwecode") {
+            m_list.newArticle();
+        }
+    }
+    void click(int row) override { m_list.edit(row); }
+    void enter(int row) override { m_list.edit(row); }
+    QList<app::ListAction> menu(int row) const override
+    {
+        if (row < 0 || row >= m_list.rowCount())
+            return {};
+        const ArticleList::Captions c = m_list.captions();
+        return {{QStringLiteral("edit"), c.edit}, {QStringLiteral("remove"), c.remove}};
+    }
+    void trigger(int row, const QString &action) override
+    {
+        if (action == u"edit")
+            m_list.edit(row);
+        else if (action == u"remove")
+            m_list.remove(row);
+    }
+
+    QList<app::Box> boxes() const override
+    {
+        const ArticleList::Captions c = m_list.captions();
+        app::Box field;
+        field.name = QStringLiteral("veld");
+        field.kind = app::BoxKind::Choice;
+        field.label = c.fieldLabel;
+        field.options = m_list.searchFields();
+        field.dropDown = true;
+        return {app::textBox(QStringLiteral("zoektekst"), 0, c.searchLabel), field};
+    }
+    QString boxText(const QString &box) const override
+    {
+        return box == u"zoektekst" ? m_text : QString();
+    }
+    void editBox(const QString &box, const QString &text) override
+    {
+        if (box == u"zoektekst")
+            m_text = text;
+    }
+    int boxChoice(const QString &box) const override { return box == u"veld" ? int(m_field) : -1; }
+    void chooseOption(const QString &box, int option) override
+    {
+        if (box == u"veld" && option >= 0)
+            m_field = ArticleList::SearchField(option);
+    }
+
+private:
+    ArticleList &m_list;
+    QString m_text;
+    ArticleList::SearchField m_field = ArticleList::initialField;
 };
 
 } // namespace
@@ -223,12 +307,12 @@ void showArticleList(app::RunContext &ctx)
     areas.use(app::slot::fcvar, QStringLiteral("fcvar"));
     if (const store::Error e = areas.use(app::slot::codes, QStringLiteral("codes")); e) {
         ctx.ui().message(e.reason, app::Icon::Stop);
-    } else if (dynamic_cast<::forms::QtUi *>(&ctx.ui())) {
+    } else {
         areas.select(app::slot::codes);
         ArticleList list(ctx);
+        ArticleListModel model(list);
         const app::MenuBarOff menuBarOff(ctx.ui());
-        forms::ArticleListDialog dialog(list, QApplication::activeWindow());
-        dialog.exec();
+        ctx.ui().runList(model);
     }
     areas.closeAll();
     areas.use(app::slot::fcvar, QStringLiteral("fcvar"));

@@ -17,7 +17,8 @@ namespace codes {
 
 // The article list `codelijst1` without widgets: the articles of `codes` (slot 3) that its
 // restriction lets through, in its order, with the search row, the button for a new article
-// and the right-click menu. The program's dialog and the tests drive it alike.
+// and the right-click menu. showArticleList() shows it as a list model; the tests drive it
+// directly.
 class ArticleList
 {
 public:
@@ -75,8 +76,8 @@ private:
 };
 
 // What the menu entry `codelijst1` runs: opens `fcvar` in slot 10 and `codes` in slot 3, shows the
-// list (modal, with the menu bar off) and afterwards closes all tables and opens `fcvar` again.
-// Under any Ui but the program's own no list is shown: the tests drive ArticleList directly.
+// list through the Ui (modal, with the menu bar off) and afterwards closes all tables and opens
+// `fcvar` again.
 void showArticleList(app::RunContext &ctx);
 
 } // namespace codes

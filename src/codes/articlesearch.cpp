@@ -1,13 +1,10 @@
 #include "codes/articlesearch.h"
 
-#include "app/forms/qtui.h"
 #include "app/runcontext.h"
-#include "codes/forms/codezoekdialog.h"
+#include "codes/articlesearchhost.h"
 #include "codes/newarticle.h"
 #include "config/fcvarrecord.h"
 #include "store/workareas.h"
-
-#include <QApplication>
 
 namespace codes {
 
@@ -130,22 +127,7 @@ void zoekcode(app::RunContext &ctx, const QString &codeCell)
 void codezoek(app::RunContext &ctx, const QString &codeCell)
 {
     CodePickList list(ctx, codeCell);
-    if (dynamic_cast<::forms::QtUi *>(&ctx.ui())) {
-        forms::CodeZoekDialog dialog(list, QApplication::activeWindow());
-        dialog.exec();
-        return;
-    }
-    QStringList entries;
-    for (int i = 0; i < list.rows().size(); ++i)
-        entries.append(list.line(i));
-    entries.append(list.newCodeCaption());
-    const int chosen = ctx.ui().choose({QStringLiteral("codezoek"), entries, 0, true});
-    if (chosen < 0)
-        list.cancel();
-    else if (chosen == list.rows().size())
-        list.newCode();
-    else
-        list.choose(chosen);
+    articleSearchHost(ctx).pick(list);
 }
 
 CodePickList::CodePickList(app::RunContext &ctx, const QString &codeCell)

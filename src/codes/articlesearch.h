@@ -63,8 +63,7 @@ void pickByWords(app::RunContext &ctx, const QString &codeCell);
 void zoekcode(app::RunContext &ctx, const QString &codeCell);
 
 // The pick list of the articles that the caller's restriction lets through, in the caller's
-// order. Under the program's own Ui it is the form of forms/codezoekdialog.h; under any other
-// Ui a fixed-pitch pick list of the rows followed by one entry for "Nieuwe code".
+// order, shown by the services' article-search host (see articlesearchhost.h).
 void codezoek(app::RunContext &ctx, const QString &codeCell);
 
 // The state and actions of the pick list, without widgets.

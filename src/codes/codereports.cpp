@@ -1,14 +1,12 @@
 #include "codes/codereports.h"
 
-#include "app/forms/qtui.h"
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/uipreviewer.h"
 #include "platform/report/engine.h"
 #include "platform/report/parser.h"
 #include "platform/report/preview.h"
 #include "store/workareas.h"
-
-#include <QApplication>
 
 namespace codes {
 
@@ -111,18 +109,11 @@ bool previewCodeReport(app::RunContext &ctx,
     return true;
 }
 
-std::unique_ptr<report::Previewer> screenPreviewer(const app::RunContext &ctx)
-{
-    if (dynamic_cast<::forms::QtUi *>(&ctx.ui()))
-        return std::make_unique<report::QtPreviewer>(QApplication::activeWindow());
-    return std::make_unique<report::RecordingPreviewer>();
-}
-
 void showCodeReport(app::RunContext &ctx, CodeReport report, bool french)
 {
-    const std::unique_ptr<report::Previewer> previewer = screenPreviewer(ctx);
+    app::UiPreviewer previewer(ctx.ui());
     const app::MenuBarOff menuBarOff(ctx.ui());
-    previewCodeReport(ctx, report, french, *previewer);
+    previewCodeReport(ctx, report, french, previewer);
 }
 
 } // namespace codes

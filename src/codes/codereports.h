@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <memory>
-
 namespace app {
 class RunContext;
 }
@@ -31,11 +29,7 @@ bool previewCodeReport(app::RunContext &ctx,
                        bool french,
                        report::Previewer &previewer);
 
-// Qt's preview under the program's own Ui; under any other one a previewer that only keeps
-// what it was shown, so that no window waits.
-std::unique_ptr<report::Previewer> screenPreviewer(const app::RunContext &ctx);
-
-// The menus' entries: the preview with the menu bar off.
+// The menus' entries: the preview through the run's Ui with the menu bar off.
 void showCodeReport(app::RunContext &ctx, CodeReport report, bool french);
 
 } // namespace codes

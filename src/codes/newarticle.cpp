@@ -1,13 +1,10 @@
 #include "codes/newarticle.h"
 
-#include "app/forms/qtui.h"
 #include "app/runcontext.h"
+#include "codes/articlesearchhost.h"
 #include "codes/codeseek.h"
-#include "codes/forms/nieuwecodedialog.h"
 #include "config/fcvarrecord.h"
 #include "store/workareas.h"
-
-#include <QApplication>
 
 namespace codes {
 
@@ -137,79 +134,10 @@ void NewArticleForm::cancel()
     m_ctx.vars.nieuwecodecancel = true;
 }
 
-namespace {
-
-// The form's boxes asked one after another; false when one was cancelled.
-bool askBoxes(app::Ui &ui, NewArticleForm &form)
-{
-    const NewArticleForm::Captions c = form.captions();
-    const QString mask = QString::fromLatin1(NewArticleForm::amountMask);
-    auto askAmount = [&](const QString &caption, const store::Decimal &value) {
-        return ui.askNumber({caption, QStringLiteral("nieuwecode"), value, mask});
-    };
-    const auto code = ui.askText({c.code,
-                                  QStringLiteral("nieuwecode"),
-                                  form.code(),
-                                  QString(),
-                                  NewArticleForm::codeLength});
-    if (!code)
-        return false;
-    form.setCode(*code);
-    const auto description = ui.askText({c.description,
-                                         QStringLiteral("nieuwecode"),
-                                         form.description(),
-                                         QString(),
-                                         NewArticleForm::descriptionLength});
-    if (!description)
-        return false;
-    form.setDescription(*description);
-    const auto price = askAmount(c.price, form.price());
-    if (!price)
-        return false;
-    form.setPrice(*price);
-    if (!form.stockShown())
-        return true;
-    form.setStockManaged(ui.askYesNo(c.stockBox, form.stockManaged()));
-    if (!form.stockManaged())
-        return true;
-    const auto margin = askAmount(c.margin, form.margin());
-    if (!margin)
-        return false;
-    form.setMargin(*margin);
-    form.leaveMargin();
-    const auto purchase = askAmount(c.purchase, form.purchase());
-    if (!purchase)
-        return false;
-    form.setPurchase(*purchase);
-    const auto stock = askAmount(c.stock, form.stock());
-    if (!stock)
-        return false;
-    form.setStock(*stock);
-    const auto minimum = askAmount(c.minimum, form.minimum());
-    if (!minimum)
-        return false;
-    form.setMinimum(*minimum);
-    return true;
-}
-
-} // namespace
-
 void nieuwecode(app::RunContext &ctx, const QString &codeCell)
 {
     NewArticleForm form(ctx, codeCell);
-    if (dynamic_cast<::forms::QtUi *>(&ctx.ui())) {
-        forms::NieuwecodeDialog dialog(form, QApplication::activeWindow());
-        dialog.exec();
-        return;
-    }
-    for (;;) {
-        if (!askBoxes(ctx.ui(), form)) {
-            form.cancel();
-            return;
-        }
-        if (form.ok() != NewArticleForm::Outcome::Refused)
-            return;
-    }
+    articleSearchHost(ctx).newArticle(form);
 }
 
 } // namespace codes

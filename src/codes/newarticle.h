@@ -89,10 +89,8 @@ private:
 // The purchase price left by a margin on the sale price (not a mark-up on the purchase price).
 store::Decimal purchaseFromMargin(const store::Decimal &price, const store::Decimal &margin);
 
-// The new-article form for the code in the line. Under the program's own Ui it is the form of
-// forms/nieuwecodedialog.h; under any other Ui its boxes are asked one after another (the stock
-// check box as a Yes/No question), a cancelled input cancelling the form, and a refused code
-// asking for the code again.
+// The new-article form for the code in the line, shown by the services' article-search host
+// (see articlesearchhost.h).
 void nieuwecode(app::RunContext &ctx, const QString &codeCell);
 
 } // namespace codes

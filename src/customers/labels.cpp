@@ -1,17 +1,13 @@
 #include "customers/labels.h"
 
-#include "app/forms/qtui.h"
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
-#include "customers/forms/labelsdialog.h"
+#include "app/uipreviewer.h"
+#include "customers/labelscreenhost.h"
 #include "platform/report/engine.h"
 #include "platform/report/parser.h"
 #include "platform/report/preview.h"
 #include "store/workareas.h"
-
-#include <QApplication>
-#include <QMainWindow>
-#include <QPointer>
 
 namespace customers {
 
@@ -194,13 +190,12 @@ void showLabelScreen(app::RunContext &ctx)
     areas.use(app::slot::fcvar, QStringLiteral("fcvar"));
     if (const store::Error e = areas.use(app::slot::klanten, QStringLiteral("klanten")); e) {
         ctx.ui().message(e.reason, app::Icon::Stop);
-    } else if (dynamic_cast<::forms::QtUi *>(&ctx.ui())) {
+    } else if (LabelScreenHost *host = labelScreenHost(ctx, QStringLiteral("klanteneti1"))) {
         areas.select(app::slot::klanten);
         LabelScreen screen(ctx);
         const app::MenuBarOff menuBarOff(ctx.ui());
-        report::QtPreviewer previewer(QApplication::activeWindow());
-        forms::LabelsDialog dialog(screen, previewer, QApplication::activeWindow());
-        dialog.exec();
+        app::UiPreviewer previewer(ctx.ui());
+        host->run(screen, previewer);
     }
     areas.closeAll();
     areas.use(app::slot::fcvar, QStringLiteral("fcvar"));

@@ -62,7 +62,8 @@ private:
 
 // What the menu entry `klanteneti1` runs: opens `fcvar` in slot 10 and `klanten` in slot 2,
 // shows the screen (modal, the menu bar off) and afterwards closes all tables and opens `fcvar`
-// again. Under any Ui but the program's own no screen is shown: the tests drive LabelScreen.
+// again. The screen is the services' label-screen host; the label sheets are previewed through
+// the run's Ui.
 void showLabelScreen(app::RunContext &ctx);
 
 } // namespace customers

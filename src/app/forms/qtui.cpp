@@ -7,6 +7,7 @@
 #include "app/forms/listdialog.h"
 #include "app/forms/maximise.h"
 #include "app/forms/picklistdialog.h"
+#include "app/forms/qtpreviewer.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -158,6 +159,11 @@ void QtUi::closeWindows()
     std::reverse(forms.begin(), forms.end());
     for (QWidget *form : forms)
         form->close();
+}
+
+void QtUi::preview(const QString &title, const std::function<void(print::PrintJob &)> &drawing)
+{
+    QtPreviewer(QApplication::activeWindow()).show(title, drawing);
 }
 
 void QtUi::showForm(app::FormModel &form)

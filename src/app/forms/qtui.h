@@ -22,6 +22,8 @@ public:
     int choose(const app::PickList &list) override;
     std::unique_ptr<app::Screen> openScreen(int rows, int cols, const QString &title = {}) override;
     void closeWindows() override;
+    void preview(const QString &title,
+                 const std::function<void(print::PrintJob &)> &drawing) override;
     bool menuBarEnabled() const override;
     void setMenuBarEnabled(bool on) override;
 

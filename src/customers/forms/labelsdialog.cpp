@@ -2,6 +2,7 @@
 
 #include "customers/labels.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -105,6 +106,12 @@ void LabelsDialog::reload()
     }
     m_table->resizeColumnsToContents();
     m_loading = false;
+}
+
+void QtLabelScreenHost::run(LabelScreen &screen, report::Previewer &previewer)
+{
+    LabelsDialog dialog(screen, previewer, QApplication::activeWindow());
+    dialog.exec();
 }
 
 } // namespace customers::forms

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "customers/labelscreenhost.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -36,6 +38,13 @@ private:
     QComboBox *m_field;
     QTableWidget *m_table;
     bool m_loading = false;
+};
+
+// Runs the dialog modally over the active window.
+class QtLabelScreenHost : public LabelScreenHost
+{
+public:
+    void run(LabelScreen &screen, report::Previewer &previewer) override;
 };
 
 } // namespace forms

@@ -1,7 +1,6 @@
 #include "usedcarflows/stock/launcher.h"
 
-#include "codes/codereports.h"
-#include "platform/report/preview.h"
+#include "app/uipreviewer.h"
 #include "usedcarflows/stock/currentconfig.h"
 #include "usedcarflows/stock/stockreport.h"
 #include "usedcarflows/usedcarflows.h"
@@ -36,8 +35,8 @@ void Launcher::press(const QString &button)
     } else if (button == u"aankoop") {
         okkaank(m_ctx);
     } else if (button == u"lijst") {
-        const std::unique_ptr<report::Previewer> previewer = codes::screenPreviewer(m_ctx);
-        previewStockReport(m_ctx, m_french, *previewer);
+        app::UiPreviewer previewer(m_ctx.ui());
+        previewStockReport(m_ctx, m_french, previewer);
     }
 }
 
