@@ -759,7 +759,70 @@ TEST_F(ConfigScreenTest, MigrationMovesAnOldPasswordOutOfEveryRecord)
     EXPECT_EQ(config::carPassPassword(*install.ctx, secrets), QStringLiteral("Oud#Pass1"));
 }
 
+// --- The screen's window
+
+// Records that the screen was shown and whether the menu bar was off meanwhile.
+class RecordingConfigHost : public config::ConfigScreenHost
+{
+public:
+    explicit RecordingConfigHost(app::Ui &ui)
+        : m_ui(ui)
+    {}
+    void run(ConfigScreen &screen) override
+    {
+        ++shown;
+        menuBarWasOn = m_ui.menuBarEnabled();
+        name = screen.text(QStringLiteral("fcnaam"));
+    }
+    int shown = 0;
+    bool menuBarWasOn = true;
+    QString name;
+
+private:
+    app::Ui &m_ui;
+};
+
+TEST_F(ConfigScreenTest, ScreenIsShownInTheInstalledWindowWithTheMenuBarOff)
+{
+    install.writeConfig(config::defaultFcVar());
+    install.ctx->probes.secrets = std::make_unique<platform::FakeSecretStore>();
+    config::config2(*install.ctx); // no window: nothing happens
+    EXPECT_TRUE(install.ui.log().isEmpty());
+
+    auto host = std::make_shared<RecordingConfigHost>(install.ui);
+    install.ctx->services.configScreenHost = host;
+    config::config2(*install.ctx);
+    EXPECT_EQ(host->shown, 1);
+    EXPECT_FALSE(host->menuBarWasOn);
+    EXPECT_EQ(host->name, config::defaultFcVar().fcnaam);
+    EXPECT_TRUE(install.ui.menuBarEnabled());
+}
+
 // --- The general remark
+
+class RecordingRemarkWindow : public config::GeneralRemarkWindow
+{
+public:
+    void open(app::RunContext &, const QString &t, const QString &e) override
+    {
+        title = t;
+        explanation = e;
+    }
+    QString title;
+    QString explanation;
+};
+
+TEST_F(ConfigScreenTest, GeneralRemarkScreenOpensTheInstalledWindowWithoutAsking)
+{
+    install.writeConfig(config::defaultFcVar());
+    auto window = std::make_shared<RecordingRemarkWindow>();
+    install.ctx->services.generalRemarkWindow = window;
+    config::fcboodschap(*install.ctx);
+    EXPECT_EQ(window->title, QStringLiteral("fcboodschap"));
+    EXPECT_EQ(window->explanation,
+              QStringLiteral("Deze boodschap wordt op elke factuur geplaatst."));
+    EXPECT_TRUE(install.ui.log().isEmpty());
+}
 
 TEST_F(ConfigScreenTest, GeneralRemarkScreenUnderAScriptStoresTheAnswer)
 {

@@ -1,4 +1,5 @@
 #include "app/forms/qtui.h"
+#include "app/runcontext.h"
 #include "maintenance/forms/backuplist.h"
 #include "qtapp.h"
 
@@ -102,6 +103,9 @@ TEST_F(BackupListTest, EscapeLeavesWithoutAChoice)
 TEST_F(BackupListTest, TheProgramsOwnUiOpensTheForm)
 {
     forms::QtUi ui;
+    app::RunContext run(ui);
+    run.services.restorePointChooser
+            = std::make_shared<maintenance::forms::DialogRestorePointChooser>();
     bool sawForm = false;
     QTimer::singleShot(0, qApp, [&] {
         auto *dialog = qobject_cast<BackupListDialog *>(QApplication::activeModalWidget());
@@ -111,6 +115,6 @@ TEST_F(BackupListTest, TheProgramsOwnUiOpensTheForm)
         dialog->list()->topLevelItem(0)->setSelected(true);
         QTest::mouseClick(button(*dialog, QStringLiteral("Recover databases")), Qt::LeftButton);
     });
-    EXPECT_EQ(maintenance::backuplist(ui, points), points[0].path);
+    EXPECT_EQ(maintenance::backuplist(run, points), points[0].path);
     EXPECT_TRUE(sawForm);
 }

@@ -1,4 +1,4 @@
-#include "maintenance/forms/viewdbwindow.h"
+#include "maintenance/tablegrid.h"
 #include "maintenance/viewdb.h"
 #include "maintenance_install.h"
 

@@ -5,4 +5,4 @@ tarv_gtest(usedcars_sale_tests SANITIZE
   LIBS tarv_usedcarflows)
 tarv_gtest(usedcars_sale_dialog_tests
   SOURCES usedcars_sale_test_dialogs.cpp ${SALE_TEST_FIXTURE} qtapp.h
-  LIBS tarv_usedcarflows Qt6::Test)
+  LIBS tarv_usedcarflows tarv_app_forms Qt6::Test)

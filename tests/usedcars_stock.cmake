@@ -8,4 +8,4 @@ tarv_gtest(usedcars_stock_launcher_tests SANITIZE
   SOURCES usedcars_stock_test_launcher.cpp ${USEDCARS_STOCK_TEST_UTIL} LIBS tarv_usedcarflows)
 tarv_gtest(usedcars_stock_widget_tests
   SOURCES usedcars_stock_test_widgets.cpp ${USEDCARS_STOCK_TEST_UTIL}
-  LIBS tarv_usedcarflows Qt6::Test)
+  LIBS tarv_usedcarflows_forms Qt6::Test)

@@ -4,7 +4,7 @@
 #include "app/forms/qtui.h"
 #include "app/menubaroff.h"
 #include "qtapp.h"
-#include "usedcarflows/stock/okkschermwindow.h"
+#include "usedcarflows/stock/forms/okkschermwindow.h"
 #include "usedcarflows/stock/stocklist.h"
 #include "usedcarflows/usedcarflows.h"
 #include "usedcars_stock_testfixture.h"
@@ -60,6 +60,7 @@ TEST_F(StockWindows, LauncherKeepsTheMenuBarOffWhileItIsOpen)
     main.show();
     ::forms::QtUi qtUi;
     app::RunContext run(qtUi, dir.path());
+    run.services.launcherWindow = std::make_shared<usedcars::forms::QtLauncherWindow>();
     okkscherm(run); // returns at once: the launcher does not block
     QPointer<usedcars::forms::OkkSchermWindow> window;
     for (QWidget *w : QApplication::topLevelWidgets()) {

@@ -13,7 +13,9 @@ class ArticleSearchHost;
 }
 namespace config {
 struct CloudSectionInput;
-}
+class ConfigScreenHost;
+class GeneralRemarkWindow;
+} // namespace config
 namespace customers {
 class LabelScreenHost;
 }
@@ -27,6 +29,10 @@ class EditorHost;
 namespace lists {
 class InvoiceListHost;
 }
+namespace maintenance {
+class RestorePointChooser;
+class TableGridHost;
+} // namespace maintenance
 namespace platform {
 class TextViewer;
 }
@@ -40,6 +46,7 @@ namespace usedcars {
 class PurchasePrinters;
 class SaleDriver;
 class SalePrinters;
+class LauncherWindow;
 } // namespace usedcars
 
 namespace app {
@@ -83,6 +90,16 @@ struct Services
     // The target of a print without a dialog, the default printer;
     // shell::forms::installWidgetServices().
     std::shared_ptr<print::DirectPrinter> directPrinter;
+    // The window the configuration screen is shown in; shell::forms::installWidgetServices().
+    std::shared_ptr<config::ConfigScreenHost> configScreenHost;
+    // The modeless general-remark window; shell::forms::installWidgetServices().
+    std::shared_ptr<config::GeneralRemarkWindow> generalRemarkWindow;
+    // The form choosing a restore point; shell::forms::installWidgetServices().
+    std::shared_ptr<maintenance::RestorePointChooser> restorePointChooser;
+    // The window showing a table's grid; shell::forms::installWidgetServices().
+    std::shared_ptr<maintenance::TableGridHost> tableGridHost;
+    // The modeless used-car launcher window; shell::forms::installWidgetServices().
+    std::shared_ptr<usedcars::LauncherWindow> launcherWindow;
     // The configuration screen's cloud section OK: moves the tables and ends the run;
     // shell::installServices().
     CloudSectionAction cloudSectionAction;

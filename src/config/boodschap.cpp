@@ -1,10 +1,6 @@
 #include "config/boodschap.h"
 
-#include "app/forms/qtui.h"
 #include "app/runcontext.h"
-#include "config/forms/boodschapwindow.h"
-
-#include <QApplication>
 
 namespace config {
 
@@ -33,10 +29,8 @@ store::Error setGeneralRemark(app::RunContext &ctx, const QString &remark)
 
 void fcboodschap(app::RunContext &ctx)
 {
-    if (dynamic_cast<::forms::QtUi *>(&ctx.ui())) {
-        auto *window = new forms::BoodschapWindow(
-                ctx, title, explanation, QApplication::activeWindow());
-        window->show();
+    if (GeneralRemarkWindow *window = ctx.services.generalRemarkWindow.get()) {
+        window->open(ctx, title, explanation);
         return;
     }
     if (const auto remark = ctx.ui().inputText(explanation, generalRemark(ctx), {}, title))

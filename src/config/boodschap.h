@@ -16,9 +16,17 @@ QString generalRemark(app::RunContext &ctx);
 // Stores the remark as typed; a refusal of the store is shown and returned.
 store::Error setGeneralRemark(app::RunContext &ctx, const QString &remark);
 
-// The general-remark screen: modeless under the program's own Ui, so it returns at once and
-// the screen stores the remark as it is left and when "Terug" closes it. Under any other Ui it
-// asks for the remark as a text and stores the answer unless cancelled.
+// Opens the modeless general-remark screen and returns at once; the screen stores the remark as
+// it is left and when "Terug" closes it.
+class GeneralRemarkWindow
+{
+public:
+    virtual ~GeneralRemarkWindow() = default;
+    virtual void open(app::RunContext &ctx, const QString &title, const QString &explanation) = 0;
+};
+
+// The general-remark screen: the window in the run's services, which the program fills. Without
+// one (the tests) it asks for the remark as a text and stores the answer unless cancelled.
 void fcboodschap(app::RunContext &ctx);
 
 } // namespace config

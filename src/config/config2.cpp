@@ -1,15 +1,10 @@
 #include "config/config2.h"
 
-#include "app/forms/qtui.h"
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
 #include "config/carpasspassword.h"
 #include "config/fcvarrecord.h"
-#include "config/forms/config2dialog.h"
 #include "platform/secrets.h"
-
-#include <QApplication>
-#include <QMainWindow>
 
 namespace config {
 
@@ -236,12 +231,12 @@ store::Error ConfigScreen::ok()
 
 void config2(app::RunContext &ctx)
 {
-    if (!dynamic_cast<::forms::QtUi *>(&ctx.ui()))
+    ConfigScreenHost *host = ctx.services.configScreenHost.get();
+    if (!host)
         return;
     ConfigScreen model(ctx, *ctx.probes.secrets);
     const app::MenuBarOff menuBarOff(ctx.ui());
-    forms::Config2Dialog dialog(model, QApplication::activeWindow());
-    dialog.exec();
+    host->run(model);
 }
 
 } // namespace config

@@ -123,9 +123,18 @@ private:
 // What the installed-software tests find through the run context's probes.
 InstalledSoftware probeInstalledSoftware(const app::RunContext &ctx);
 
+// Shows the configuration screen modally and returns when it has closed.
+class ConfigScreenHost
+{
+public:
+    virtual ~ConfigScreenHost() = default;
+    virtual void run(ConfigScreen &screen) = 0;
+};
+
 // The configuration screen, modal, with the menu bar off while it is open; the Car-Pass
-// password goes to the system's secret store. Under any Ui but the program's own there is no
-// form to fill in and nothing happens: the tests drive ConfigScreen and the form directly.
+// password goes to the system's secret store. Without a host in the run's services (the tests)
+// there is no form to fill in and nothing happens: the tests drive ConfigScreen and the form
+// directly.
 void config2(app::RunContext &ctx);
 
 } // namespace config

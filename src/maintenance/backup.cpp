@@ -2,8 +2,8 @@
 
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
+#include "maintenance/backuplist.h"
 #include "maintenance/cloud.h"
-#include "maintenance/forms/backuplist.h"
 #include "maintenance/restorepoints.h"
 #include "platform/archive.h"
 #include "platform/fileutil.h"
@@ -170,7 +170,7 @@ void fcrecover(app::RunContext &ctx)
         return;
     }
 
-    const QString zipfile = backuplist(ctx.ui(), points);
+    const QString zipfile = backuplist(ctx, points);
     bool cloudReset = false;
     if (!zipfile.trimmed().isEmpty()) {
         const QString safety = safetyCopyDir(ctx);

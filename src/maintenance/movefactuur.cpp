@@ -5,12 +5,9 @@
 #include "platform/fileutil.h"
 #include "store/tableops.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMainWindow>
-#include <QPointer>
 
 namespace maintenance {
 

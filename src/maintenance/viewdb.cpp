@@ -1,7 +1,7 @@
 #include "maintenance/viewdb.h"
 
 #include "app/runcontext.h"
-#include "maintenance/forms/viewdbwindow.h"
+#include "maintenance/tablegrid.h"
 #include "store/tableops.h"
 
 #include <array>
@@ -217,7 +217,7 @@ void fcviewdb(app::RunContext &ctx)
         } else {
             TableGridModel model(
                     areas.area(viewerSlot), view->descending, ctx.settings().dateFormat);
-            showTableGrid(ctx.ui(), model);
+            showTableGrid(ctx, model);
         }
     }
     areas.closeAll();

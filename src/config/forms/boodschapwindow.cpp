@@ -1,7 +1,6 @@
 #include "config/forms/boodschapwindow.h"
 
-#include "config/boodschap.h"
-
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,6 +57,15 @@ void BoodschapWindow::store()
         return;
     if (setGeneralRemark(m_ctx, remark).ok())
         m_stored = remark;
+}
+
+void QtGeneralRemarkWindow::open(app::RunContext &ctx,
+                                 const QString &title,
+                                 const QString &explanation)
+{
+    // Modeless: it deletes itself when closed.
+    auto *window = new BoodschapWindow(ctx, title, explanation, QApplication::activeWindow());
+    window->show();
 }
 
 } // namespace config::forms

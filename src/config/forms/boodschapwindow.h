@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/boodschap.h"
+
 #include <QDialog>
 
 class QPlainTextEdit;
@@ -33,6 +35,13 @@ private:
     app::RunContext &m_ctx;
     QPlainTextEdit *m_edit;
     QString m_stored;
+};
+
+// The program's general-remark screen: the window above over the active window.
+class QtGeneralRemarkWindow : public GeneralRemarkWindow
+{
+public:
+    void open(app::RunContext &ctx, const QString &title, const QString &explanation) override;
 };
 
 } // namespace config::forms

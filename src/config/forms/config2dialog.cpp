@@ -2,6 +2,7 @@
 
 #include "config/config2.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -534,6 +535,12 @@ void Config2Dialog::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void DialogConfigScreenHost::run(ConfigScreen &screen)
+{
+    Config2Dialog dialog(screen, QApplication::activeWindow());
+    dialog.exec();
 }
 
 } // namespace config::forms

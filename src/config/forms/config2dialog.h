@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/config2.h"
 #include "config/flagedits.h"
 
 #include <QDialog>
@@ -14,9 +15,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace config {
-
-class ConfigScreen;
-
 namespace forms {
 
 // The configuration screen's widgets, bound to the screen model: every change goes to the model
@@ -87,6 +85,13 @@ private:
     QGroupBox *m_cloudChoices = nullptr;
     QPushButton *m_cloudOk = nullptr;
     QPushButton *m_cloudBack = nullptr;
+};
+
+// The program's configuration screen: the dialog above, modal over the active window.
+class DialogConfigScreenHost : public ConfigScreenHost
+{
+public:
+    void run(ConfigScreen &screen) override;
 };
 
 } // namespace forms

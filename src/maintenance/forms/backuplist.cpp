@@ -1,7 +1,5 @@
 #include "maintenance/forms/backuplist.h"
 
-#include "app/forms/qtui.h"
-
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,49 +8,21 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace maintenance {
+namespace maintenance::forms {
 
-namespace {
-
-const QString caption = QStringLiteral("backuplist");
-
-QString whenText(const QDateTime &when)
+QString DialogRestorePointChooser::choose(const QList<restorepoints::RestorePoint> &points)
 {
-    return when.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    BackupListDialog dialog(points, QApplication::activeWindow());
+    dialog.exec();
+    return dialog.zipfile();
 }
-
-} // namespace
-
-QString backuplistRow(const restorepoints::RestorePoint &point, int pathWidth)
-{
-    return point.path.leftJustified(pathWidth) + QStringLiteral("  ") + whenText(point.modified);
-}
-
-QString backuplist(app::Ui &ui, const QList<restorepoints::RestorePoint> &points)
-{
-    if (dynamic_cast<::forms::QtUi *>(&ui)) {
-        forms::BackupListDialog dialog(points, QApplication::activeWindow());
-        dialog.exec();
-        return dialog.zipfile();
-    }
-    qsizetype width = 0;
-    for (const auto &p : points)
-        width = std::max(width, p.path.size());
-    QStringList rows;
-    for (const auto &p : points)
-        rows.append(backuplistRow(p, int(width)));
-    const int chosen = ui.choose({caption, rows, 0, true});
-    return chosen >= 0 && chosen < points.size() ? points[chosen].path : QString();
-}
-
-namespace forms {
 
 BackupListDialog::BackupListDialog(const QList<restorepoints::RestorePoint> &points,
                                    QWidget *parent)
     : QDialog(parent)
     , m_list(new QTreeWidget(this))
 {
-    setWindowTitle(caption);
+    setWindowTitle(backuplistCaption());
     setModal(true);
     auto *layout = new QVBoxLayout(this);
     for (const char *line :
@@ -66,7 +36,7 @@ BackupListDialog::BackupListDialog(const QList<restorepoints::RestorePoint> &poi
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const auto &p : points) {
-        auto *item = new QTreeWidgetItem(m_list, {p.path, whenText(p.modified)});
+        auto *item = new QTreeWidgetItem(m_list, {p.path, backuplistWhen(p.modified)});
         item->setData(0, Qt::UserRole, p.path);
     }
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -93,5 +63,4 @@ BackupListDialog::BackupListDialog(const QList<restorepoints::RestorePoint> &poi
     layout->addLayout(buttons);
 }
 
-} // namespace forms
-} // namespace maintenance
+} // namespace maintenance::forms

@@ -1,26 +1,12 @@
 #pragma once
 
-#include "maintenance/restorepoints.h"
+#include "maintenance/backuplist.h"
 
 #include <QDialog>
 
 class QTreeWidget;
 
-namespace app {
-class Ui;
-}
-
-namespace maintenance {
-
-// The list of restore points to restore from. Returns the full path of the chosen point, empty
-// when none was chosen. Under the program's own Ui it is the form below; under any other Ui
-// (the tests) it is a pick list with the form's caption and one row per point.
-QString backuplist(app::Ui &ui, const QList<restorepoints::RestorePoint> &points);
-
-// One row of the pick list: the path and the date and time of last change.
-QString backuplistRow(const restorepoints::RestorePoint &point, int pathWidth);
-
-namespace forms {
+namespace maintenance::forms {
 
 // The modal form: three lines of text, the points in two columns, "Recover databases" to
 // restore the chosen one and "Terug zonder actie" to leave without a choice.
@@ -40,5 +26,11 @@ private:
     QString m_zipfile;
 };
 
-} // namespace forms
-} // namespace maintenance
+// The program's choice of a restore point: the form above, modal over the active window.
+class DialogRestorePointChooser : public RestorePointChooser
+{
+public:
+    QString choose(const QList<restorepoints::RestorePoint> &points) override;
+};
+
+} // namespace maintenance::forms

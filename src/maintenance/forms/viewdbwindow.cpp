@@ -1,7 +1,6 @@
 #include "maintenance/forms/viewdbwindow.h"
 
 #include "app/forms/maximise.h"
-#include "app/forms/qtui.h"
 #include "maintenance/viewdb.h"
 
 #include <QApplication>
@@ -11,7 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace maintenance {
+namespace maintenance::forms {
 
 namespace {
 
@@ -34,34 +33,11 @@ public:
 
 } // namespace
 
-QString gridRow(const TableGridModel &model, int row)
+void WindowTableGridHost::show(TableGridModel &model)
 {
-    QStringList cells;
-    for (int column = 0; column < model.columnCount(); ++column) {
-        const QModelIndex index = model.index(row, column);
-        if (model.fieldType(column) == 'L')
-            cells.append(
-                    QString(model.data(index, Qt::CheckStateRole) == Qt::Checked ? u'T' : u'F'));
-        else
-            cells.append(model.data(index).toString());
-    }
-    return cells.join(u' ');
+    ViewDbWindow window(model, QApplication::activeWindow());
+    window.exec();
 }
-
-void showTableGrid(app::Ui &ui, TableGridModel &model)
-{
-    if (dynamic_cast<::forms::QtUi *>(&ui)) {
-        forms::ViewDbWindow window(model, QApplication::activeWindow());
-        window.exec();
-        return;
-    }
-    QStringList rows;
-    for (int row = 0; row < model.rowCount(); ++row)
-        rows.append(gridRow(model, row));
-    ui.choose({model.tableName(), rows, 0, true});
-}
-
-namespace forms {
 
 ViewDbWindow::ViewDbWindow(TableGridModel &model, QWidget *parent)
     : QDialog(parent)
@@ -80,5 +56,4 @@ ViewDbWindow::ViewDbWindow(TableGridModel &model, QWidget *parent)
     layout->addWidget(m_view);
 }
 
-} // namespace forms
-} // namespace maintenance
+} // namespace maintenance::forms

@@ -1,25 +1,12 @@
 #pragma once
 
+#include "maintenance/tablegrid.h"
+
 #include <QDialog>
 
 class QTableView;
 
-namespace app {
-class Ui;
-}
-
-namespace maintenance {
-
-class TableGridModel;
-
-// Shows the grid until the user closes it. Under the program's own Ui it is the window below;
-// under any other Ui (the tests) a pick list titled with the table's name, one row per record.
-void showTableGrid(app::Ui &ui, TableGridModel &model);
-
-// One record as a row of the pick list: its fields' texts, a blank between them.
-QString gridRow(const TableGridModel &model, int row);
-
-namespace forms {
+namespace maintenance::forms {
 
 // The full-screen grid over the table; cells are edited in place.
 class ViewDbWindow : public QDialog
@@ -34,5 +21,11 @@ private:
     QTableView *m_view;
 };
 
-} // namespace forms
-} // namespace maintenance
+// The program's grid: the window above, modal over the active window.
+class WindowTableGridHost : public TableGridHost
+{
+public:
+    void show(TableGridModel &model) override;
+};
+
+} // namespace maintenance::forms

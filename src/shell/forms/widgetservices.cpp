@@ -2,11 +2,16 @@
 
 #include "app/runcontext.h"
 #include "codes/forms/qtarticlesearchhost.h"
+#include "config/forms/boodschapwindow.h"
+#include "config/forms/config2dialog.h"
 #include "customers/forms/labelsdialog.h"
 #include "editor/forms/qteditorhost.h"
 #include "lists/forms/invoicelistdialog.h"
+#include "maintenance/forms/backuplist.h"
+#include "maintenance/forms/viewdbwindow.h"
 #include "platform/printer/printertarget.h"
 #include "platform/printer/systemprinters.h"
+#include "usedcarflows/stock/forms/okkschermwindow.h"
 
 namespace shell::forms {
 
@@ -18,6 +23,12 @@ void installWidgetServices(app::RunContext &ctx)
     ctx.services.labelScreenHost = std::make_shared<customers::forms::QtLabelScreenHost>();
     ctx.services.directPrinter = std::make_shared<print::DefaultPrinter>();
     ctx.probes.printers = std::make_unique<platform::SystemPrinters>();
+    ctx.services.configScreenHost = std::make_shared<config::forms::DialogConfigScreenHost>();
+    ctx.services.generalRemarkWindow = std::make_shared<config::forms::QtGeneralRemarkWindow>();
+    ctx.services.restorePointChooser
+            = std::make_shared<maintenance::forms::DialogRestorePointChooser>();
+    ctx.services.tableGridHost = std::make_shared<maintenance::forms::WindowTableGridHost>();
+    ctx.services.launcherWindow = std::make_shared<usedcars::forms::QtLauncherWindow>();
 }
 
 } // namespace shell::forms

@@ -23,4 +23,13 @@ private:
     bool m_french;
 };
 
+// Shows the launcher's modeless window, or brings the one already open to the front, and
+// returns at once.
+class LauncherWindow
+{
+public:
+    virtual ~LauncherWindow() = default;
+    virtual void open(app::RunContext &ctx) = 0;
+};
+
 } // namespace usedcars

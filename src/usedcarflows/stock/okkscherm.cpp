@@ -1,21 +1,19 @@
 #include "usedcarflows/usedcarflows.h"
 
-#include "app/forms/qtui.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
-#include "usedcarflows/stock/okkschermwindow.h"
+#include "usedcarflows/stock/launcher.h"
 #include "usedcarflows/stock/stocklist.h"
-
-#include <QApplication>
 
 namespace usedcars {
 
 void okkscherm(app::RunContext &ctx)
 {
     // The launcher does not block the main screen: its window stays open after this returns.
-    // Under any other Ui there is no window to wait for, and the launcher closes at once.
-    if (dynamic_cast<::forms::QtUi *>(&ctx.ui()))
-        forms::OkkSchermWindow::open(ctx, QApplication::activeWindow());
+    // Without a window in the run's services (the tests) there is nothing to wait for, and the
+    // launcher closes at once.
+    if (LauncherWindow *window = ctx.services.launcherWindow.get())
+        window->open(ctx);
 }
 
 void okklijst1(app::RunContext &ctx)

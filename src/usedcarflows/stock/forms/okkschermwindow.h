@@ -31,4 +31,11 @@ private:
     Launcher m_launcher;
 };
 
+// The program's launcher window: the one above over the active window.
+class QtLauncherWindow : public LauncherWindow
+{
+public:
+    void open(app::RunContext &ctx) override;
+};
+
 } // namespace usedcars::forms

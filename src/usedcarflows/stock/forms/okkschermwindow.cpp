@@ -1,7 +1,8 @@
-#include "usedcarflows/stock/okkschermwindow.h"
+#include "usedcarflows/stock/forms/okkschermwindow.h"
 
 #include "app/runcontext.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -43,6 +44,11 @@ void OkkSchermWindow::reject()
 {
     m_launcher.escape();
     QDialog::reject();
+}
+
+void QtLauncherWindow::open(app::RunContext &ctx)
+{
+    OkkSchermWindow::open(ctx, QApplication::activeWindow());
 }
 
 } // namespace usedcars::forms
