@@ -1,7 +1,7 @@
 #include "config/fcvarrecord.h"
 #include "documents/doctables.h"
+#include "invoicelist_script.h"
 #include "lists/invoicelist.h"
-#include "lists/invoicelisthost.h"
 #include "rental/rentaltables.h"
 #include "services_fixture.h"
 #include "shell/forms/mainscreenform.h"
@@ -38,13 +38,15 @@ store::TableDef tranklTable(const QString &name = QStringLiteral("trankl"))
 }
 
 // Notes which invoice list was shown on which table, and closes it at once.
-class ListsSeen : public lists::InvoiceListHost
+class ListsSeen : public InvoiceListScript
 {
 public:
     explicit ListsSeen(const app::RunContext &ctx)
         : m_ctx(ctx)
     {}
-    void run(lists::InvoiceList &list) override
+
+protected:
+    void play(lists::InvoiceList &list) override
     {
         const store::WorkArea &header = m_ctx.workAreas().area(app::slot::header);
         titles << list.title();
@@ -53,6 +55,7 @@ public:
         list.close();
     }
 
+public:
     QStringList titles;
     QList<bool> onExclusiveFactuur;
 
@@ -65,6 +68,7 @@ class MainScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
+        install.ui.setFormScript(&lists);
         install.createTable(documents::factuurTable());
         install.createTable(documents::offerteTable());
         install.createTable(rental::huurautoTable());
@@ -104,7 +108,6 @@ protected:
     shelltest::Install install;
     QString workshop;
     ListsSeen lists{*install.ctx};
-    servicestest::Installed listHost{install.ctx->services.invoiceListHost, lists};
 };
 
 } // namespace
@@ -154,7 +157,7 @@ TEST_F(MainScreen, InvoicesLookForAWaitingWorkshopJobFirst)
         SCOPED_TRACE(c.name);
         shelltest::Install run; // a fresh run: exclusive opening still off
         ListsSeen shown{*run.ctx};
-        run.ctx->services.invoiceListHost = servicestest::borrowed<lists::InvoiceListHost>(shown);
+        run.ui.setFormScript(&shown);
         run.createTable(documents::factuurTable());
         QDir(workshop).removeRecursively();
         QDir().mkpath(workshop);

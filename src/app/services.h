@@ -18,9 +18,6 @@ namespace editor {
 class DocumentEditorService;
 class EditorHost;
 } // namespace editor
-namespace lists {
-class InvoiceListHost;
-}
 namespace platform {
 class TextViewer;
 }
@@ -67,8 +64,6 @@ struct Services
     std::shared_ptr<editor::DocumentEditorService> documentEditor;
     // The window the document editor is shown in; shell::forms::installWidgetServices().
     std::shared_ptr<editor::EditorHost> editorHost;
-    // The window the invoice list is shown in; shell::forms::installWidgetServices().
-    std::shared_ptr<lists::InvoiceListHost> invoiceListHost;
     // The target of a print without a dialog, the default printer;
     // shell::forms::installWidgetServices().
     std::shared_ptr<print::DirectPrinter> directPrinter;

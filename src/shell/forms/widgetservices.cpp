@@ -2,7 +2,6 @@
 
 #include "app/runcontext.h"
 #include "editor/forms/qteditorhost.h"
-#include "lists/forms/invoicelistdialog.h"
 #include "platform/printer/printertarget.h"
 #include "platform/printer/systemprinters.h"
 
@@ -11,7 +10,6 @@ namespace shell::forms {
 void installWidgetServices(app::RunContext &ctx)
 {
     ctx.services.editorHost = std::make_shared<editor::forms::QtEditorHost>();
-    ctx.services.invoiceListHost = std::make_shared<lists::forms::QtInvoiceListHost>();
     ctx.services.directPrinter = std::make_shared<print::DefaultPrinter>();
     ctx.probes.printers = std::make_unique<platform::SystemPrinters>();
 }
