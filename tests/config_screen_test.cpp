@@ -9,6 +9,7 @@
 #include "config/forms/config2dialog.h"
 #include "gtest_printers.h"
 #include "platform/secrets.h"
+#include "qtapp.h"
 #include "shell_testutil.h"
 #include "store/table.h"
 
@@ -63,7 +64,7 @@ struct Software
 class ConfigScreenTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { shelltest::ensureApplication(); }
+    static void SetUpTestSuite() { testutil::ensureQtApplication(); }
 
     void SetUp() override { installSoftware({}); }
 

@@ -5,6 +5,7 @@
 
 #include "customers_fixture.h"
 #include "docflow_driver_fixture.h"
+#include "invoicelist_script.h"
 #include "shell_testutil.h"
 
 #include "codes/codestable.h"
@@ -13,7 +14,6 @@
 #include "editor/documenteditor.h"
 #include "editor/fconscr.h"
 #include "lists/invoicelist.h"
-#include "lists/invoicelisthost.h"
 #include "platform/idcardtool.h"
 #include "platform/mailclient.h"
 #include "services_fixture.h"
@@ -36,11 +36,19 @@ constexpr qint64 existing = 20260003; // the newest invoice before the road
 constexpr qint64 proposed = 20260004;
 const QDate invoiceDate(2026, 5, 12);
 
-// The list as the user sees it: each showing takes the script's step, then closes.
-class ListScript : public lists::InvoiceListHost
+// The list as the user sees it: each showing takes the script's step, then closes. The other
+// forms and lists go to the script behind it.
+class ListScript : public InvoiceListScript
 {
 public:
-    void run(lists::InvoiceList &list) override
+    using InvoiceListScript::InvoiceListScript;
+
+    std::function<void(lists::InvoiceList &)> step;
+    QStringList shown;
+    bool closedByItself = false;
+
+protected:
+    void play(lists::InvoiceList &list) override
     {
         shown << list.title();
         if (step)
@@ -48,10 +56,6 @@ public:
         closedByItself = closedByItself || list.isClosed();
         list.close();
     }
-
-    std::function<void(lists::InvoiceList &)> step;
-    QStringList shown;
-    bool closedByItself = false;
 };
 
 // The user in the real editor: each opening takes the next step.
@@ -166,7 +170,7 @@ class Road : public ::testing::Test
 protected:
     void SetUp() override
     {
-        install.ui.setFormScript(&host);
+        install.ui.setFormScript(&listHost);
         store::WorkAreas &areas = ctx().workAreas();
         for (const store::TableDef &def : {documents::factuurTable(),
                                            documents::verkoopTable(),
@@ -333,8 +337,7 @@ protected:
     shelltest::Install install;
     config::FcVar fc;
     customerstest::ScriptedHost host;
-    ListScript listHost;
-    servicestest::Installed scopedList{install.ctx->services.invoiceListHost, listHost};
+    ListScript listHost{&host};
     EditorScript editorHost;
     servicestest::Installed scopedEditor{install.ctx->services.editorHost, editorHost};
     drivertest::FakeOutput output;

@@ -1,4 +1,4 @@
-#include "lists/forms/invoicelistdialog.h"
+#include "app/forms/listdialog.h"
 #include "lists_invoicelist_fixture.h"
 #include "qtapp.h"
 
@@ -14,7 +14,6 @@
 #include <QTest>
 
 using lists::InvoiceListMode;
-using lists::forms::InvoiceListDialog;
 
 namespace {
 
@@ -129,7 +128,7 @@ TEST_F(InvoiceListDialogTest, TitleFlagsCaptionsAndColumnsPerModeAndLanguage)
             fc.betwijze = false;
         });
         auto list = open(c.mode);
-        InvoiceListDialog dialog(*list);
+        forms::ListDialog dialog(*list);
         show(dialog);
         EXPECT_EQ(dialog.windowTitle(), QString::fromLatin1(c.title));
         EXPECT_TRUE(dialog.isModal());
@@ -151,7 +150,7 @@ TEST_F(InvoiceListDialogTest, PaymentsButtonOnlyWithThePaymentSetting)
     for (const bool betwijze : {false, true}) {
         configure([&](config::FcVar &fc) { fc.betwijze = betwijze; });
         auto list = open();
-        InvoiceListDialog dialog(*list);
+        forms::ListDialog dialog(*list);
         show(dialog);
         QPushButton *payments = child<QPushButton>(dialog, "betalingsoverzicht");
         EXPECT_EQ(payments->isVisible(), betwijze);
@@ -165,7 +164,7 @@ TEST_F(InvoiceListDialogTest, PaymentsButtonOnlyWithThePaymentSetting)
 TEST_F(InvoiceListDialogTest, OpenInvoicesAreYellowAndChecksShowTheMarks)
 {
     auto list = open();
-    InvoiceListDialog dialog(*list);
+    forms::ListDialog dialog(*list);
     const QAbstractItemModel *model = dialog.table()->model();
     // Rows: 20260004 transfer with Car-Pass mark, 20260003 open, 20260002 card paid, 20260001.
     for (int row = 0; row < 4; ++row) {
@@ -193,7 +192,7 @@ TEST_F(InvoiceListDialogTest, OpenInvoicesAreYellowAndChecksShowTheMarks)
 TEST_F(InvoiceListDialogTest, SearchThroughTheWidgetsAndClear)
 {
     auto list = open();
-    InvoiceListDialog dialog(*list);
+    forms::ListDialog dialog(*list);
     show(dialog);
     auto *text = child<QLineEdit>(dialog, "searchText");
     auto *field = child<QComboBox>(dialog, "searchField");
@@ -227,7 +226,7 @@ TEST_F(InvoiceListDialogTest, SearchThroughTheWidgetsAndClear)
 TEST_F(InvoiceListDialogTest, AClickAndEnterOpenTheInvoice)
 {
     auto list = open();
-    InvoiceListDialog dialog(*list);
+    forms::ListDialog dialog(*list);
     show(dialog);
     QTableView *table = dialog.table();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellCentre(table, 2));
@@ -251,7 +250,7 @@ TEST_F(InvoiceListDialogTest, NewInvoiceClosesTheWindowWhenSetSo)
     newInvoice = liststest::Invoice{20260005, "Nieuw"};
     for (const InvoiceListMode mode : {InvoiceListMode::General, InvoiceListMode::Vehicle}) {
         auto list = open(mode);
-        InvoiceListDialog dialog(*list);
+        forms::ListDialog dialog(*list);
         show(dialog);
         child<QPushButton>(dialog, "nieuweFactuur")->click();
         if (mode == InvoiceListMode::General) {
@@ -270,7 +269,7 @@ TEST_F(InvoiceListDialogTest, TheMenuShowsItsItemsGreyedAsTheRowWants)
 {
     configure([](config::FcVar &fc) { fc.frans = true; });
     auto list = open();
-    InvoiceListDialog dialog(*list);
+    forms::ListDialog dialog(*list);
     // Row 3 is the credit note 20260001, without Car-Pass mark.
     std::unique_ptr<QMenu> menu = dialog.contextMenu(3);
     ASSERT_TRUE(menu);
@@ -293,7 +292,7 @@ TEST_F(InvoiceListDialogTest, TheMenuShowsItsItemsGreyedAsTheRowWants)
 TEST_F(InvoiceListDialogTest, EscapeClosesTheList)
 {
     auto list = open();
-    InvoiceListDialog dialog(*list);
+    forms::ListDialog dialog(*list);
     show(dialog);
     QTest::keyClick(dialog.table(), Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());

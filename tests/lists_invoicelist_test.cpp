@@ -1,7 +1,6 @@
-#include "lists/invoicelisthost.h"
+#include "invoicelist_script.h"
 #include "lists/listentries.h"
 #include "lists_invoicelist_fixture.h"
-#include "services_fixture.h"
 
 using lists::InvoiceList;
 using lists::InvoiceListMode;
@@ -20,7 +19,7 @@ protected:
     static QStringList captions(const InvoiceList &list)
     {
         QStringList result;
-        for (const lists::InvoiceColumn &c : list.columns())
+        for (const lists::InvoiceColumn &c : list.shownColumns())
             result << c.caption;
         return result;
     }
@@ -177,7 +176,7 @@ TEST_F(InvoiceListTest, CellsShowPaymentKindChecksAndOpenInvoices)
 {
     auto list = open();
     // Rows: 20260004 "B", 20260003 "W", 20260002 "T", 20260001 "C".
-    const int payment = int(list->columns().size()) - 1;
+    const int payment = int(list->shownColumns().size()) - 1;
     QStringList kinds;
     for (int row = 0; row < list->rowCount(); ++row)
         kinds << list->cell(row, payment);
@@ -471,7 +470,6 @@ TEST_F(InvoiceListTest, ChangingTheCustomerDropsTheFilterAndSetsTheOrderAgain)
 // The entries under a test's Ui: the list closes at once and every table with it.
 TEST_F(InvoiceListTest, TheEntriesCloseAtOnceAndReopenTheConfiguration)
 {
-    ctx->services.invoiceListHost = std::make_shared<servicestest::ClosingListHost>();
     for (auto entry : {&lists::factlijst1, &lists::factlijst2}) {
         ASSERT_TRUE(ctx->workAreas().use(app::slot::header, QStringLiteral("factuur")).ok());
         ASSERT_TRUE(ctx->workAreas().use(4, QStringLiteral("factuur")).ok());
@@ -483,15 +481,17 @@ TEST_F(InvoiceListTest, TheEntriesCloseAtOnceAndReopenTheConfiguration)
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 
-class RecordingHost : public lists::InvoiceListHost
+class RecordingHost : public InvoiceListScript
 {
-public:
-    void run(InvoiceList &list) override
+protected:
+    void play(InvoiceList &list) override
     {
         titles << list.title();
         rows << list.rowCount();
         list.close();
     }
+
+public:
     QStringList titles;
     QList<int> rows;
 };
@@ -499,7 +499,7 @@ public:
 TEST_F(InvoiceListTest, TheEntriesShowTheListOfTheirMode)
 {
     RecordingHost host;
-    ctx->services.invoiceListHost = servicestest::borrowed<lists::InvoiceListHost>(host);
+    ui.setFormScript(&host);
     lists::factlijst1(*ctx);
     ASSERT_TRUE(ctx->workAreas().use(app::slot::header, QStringLiteral("factuur")).ok());
     lists::factlijst2(*ctx);
@@ -512,11 +512,12 @@ TEST_F(InvoiceListTest, TheEntriesShowTheListOfTheirMode)
 
 namespace {
 
-// A run whose program filled no dialog: the entry says so and ends as a closed list does.
-TEST_F(InvoiceListTest, WithoutAHostTheEntrySaysSoAndTheListCloses)
+// A run whose Ui plays no script: the list leaves with Escape and the entry ends as a closed
+// list does.
+TEST_F(InvoiceListTest, WithoutAScriptTheListEscapesAndTheEntryEnds)
 {
     lists::factlijst1(*ctx);
-    EXPECT_EQ(ui.messages(), QStringList{"factlijst1: not available"});
+    EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_FALSE(ctx->workAreas().area(app::slot::header).isOpen());
     EXPECT_EQ(ctx->workAreas().area(app::slot::fcvar).alias(), QStringLiteral("fcvar"));
 }

@@ -3,8 +3,6 @@
 #include "app/runcontext.h"
 #include "editor/documenteditor.h"
 #include "editor/fconscr.h"
-#include "lists/invoicelist.h"
-#include "lists/invoicelisthost.h"
 #include "platform/print/directprinter.h"
 
 #include <memory>
@@ -38,13 +36,6 @@ public:
     void run(editor::DocumentEditor &editor) override { editor.press(editor::Button::Save); }
 };
 
-// Closes the invoice list at once.
-class ClosingListHost : public lists::InvoiceListHost
-{
-public:
-    void run(lists::InvoiceList &list) override { list.close(); }
-};
-
 // Hands out the test's target for every print without a dialog.
 class OnTarget : public print::DirectPrinter
 {
@@ -62,7 +53,6 @@ private:
 inline void installWindowStandIns(app::RunContext &ctx)
 {
     ctx.services.editorHost = std::make_shared<SavingEditorHost>();
-    ctx.services.invoiceListHost = std::make_shared<ClosingListHost>();
 }
 
 } // namespace servicestest

@@ -1,11 +1,12 @@
 #include "config/fcvarrecord.h"
 #include "documents/doctables.h"
+#include "invoicelist_script.h"
 #include "lists/invoicelist.h"
-#include "lists/invoicelisthost.h"
 #include "rental/rentaltables.h"
 #include "services_fixture.h"
 #include "shell/forms/mainscreenform.h"
 #include "shell/mainscreen.h"
+#include "qtapp.h"
 #include "shell_testutil.h"
 #include "store/table.h"
 
@@ -38,13 +39,15 @@ store::TableDef tranklTable(const QString &name = QStringLiteral("trankl"))
 }
 
 // Notes which invoice list was shown on which table, and closes it at once.
-class ListsSeen : public lists::InvoiceListHost
+class ListsSeen : public InvoiceListScript
 {
 public:
     explicit ListsSeen(const app::RunContext &ctx)
         : m_ctx(ctx)
     {}
-    void run(lists::InvoiceList &list) override
+
+protected:
+    void play(lists::InvoiceList &list) override
     {
         const store::WorkArea &header = m_ctx.workAreas().area(app::slot::header);
         titles << list.title();
@@ -53,6 +56,7 @@ public:
         list.close();
     }
 
+public:
     QStringList titles;
     QList<bool> onExclusiveFactuur;
 
@@ -65,6 +69,7 @@ class MainScreen : public ::testing::Test
 protected:
     void SetUp() override
     {
+        install.ui.setFormScript(&lists);
         install.createTable(documents::factuurTable());
         install.createTable(documents::offerteTable());
         install.createTable(rental::huurautoTable());
@@ -104,7 +109,6 @@ protected:
     shelltest::Install install;
     QString workshop;
     ListsSeen lists{*install.ctx};
-    servicestest::Installed listHost{install.ctx->services.invoiceListHost, lists};
 };
 
 } // namespace
@@ -154,7 +158,7 @@ TEST_F(MainScreen, InvoicesLookForAWaitingWorkshopJobFirst)
         SCOPED_TRACE(c.name);
         shelltest::Install run; // a fresh run: exclusive opening still off
         ListsSeen shown{*run.ctx};
-        run.ctx->services.invoiceListHost = servicestest::borrowed<lists::InvoiceListHost>(shown);
+        run.ui.setFormScript(&shown);
         run.createTable(documents::factuurTable());
         QDir(workshop).removeRecursively();
         QDir().mkpath(workshop);
@@ -268,7 +272,7 @@ namespace {
 class MainScreenForm : public MainScreen
 {
 protected:
-    static void SetUpTestSuite() { shelltest::ensureApplication(); }
+    static void SetUpTestSuite() { testutil::ensureQtApplication(); }
 
     QStringList captions(QWidget *form)
     {

@@ -1,6 +1,7 @@
 #include "shell/menubar.h"
 #include "shell/forms/menubarwidget.h"
 #include "shell/forms/padmenubar.h"
+#include "qtapp.h"
 #include "shell_testutil.h"
 
 #include <gtest/gtest.h>
@@ -140,7 +141,7 @@ QAction *barNamed(QMenu *menu, const QString &text)
 class MenuBarTest : public ::testing::TestWithParam<BarCase>
 {
 protected:
-    static void SetUpTestSuite() { shelltest::ensureApplication(); }
+    static void SetUpTestSuite() { testutil::ensureQtApplication(); }
     void SetUp() override { install.writeConfig(config::defaultFcVar()); }
 
     shell::PadMenuBar *installBar(Installer installer)
@@ -277,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Bars, MenuBarTest, ::testing::ValuesIn(barCases), [](co
 // Pads sharing a shortcut are reached in turn; a pad that runs one entry is highlighted first.
 TEST(SharedShortcut, ReachesThePadsInTurnFromLeftToRight)
 {
-    shelltest::ensureApplication();
+    testutil::ensureQtApplication();
     shelltest::Install install;
     install.writeConfig(config::defaultFcVar());
 
@@ -317,7 +318,7 @@ TEST(SharedShortcut, ReachesThePadsInTurnFromLeftToRight)
 
 TEST(SharedShortcut, EnterRunsTheHighlightedPadAndEscapeLeavesIt)
 {
-    shelltest::ensureApplication();
+    testutil::ensureQtApplication();
     shelltest::Install install;
     install.writeConfig(config::defaultFcVar());
     QMainWindow window;
@@ -390,7 +391,7 @@ TEST(MenuDescription, GivesTheShortcutsOfEveryPad)
 // The keys themselves, through Qt's shortcut dispatch: a shared one is not left ambiguous.
 TEST(SharedShortcut, KeyPressesReachThePads)
 {
-    shelltest::ensureApplication();
+    testutil::ensureQtApplication();
     shelltest::Install install;
     install.writeConfig(config::defaultFcVar());
     QMainWindow window;
@@ -424,7 +425,7 @@ TEST(SharedShortcut, KeyPressesReachThePads)
 
 TEST(SharedShortcut, KeyPressesHighlightAPadThatRunsOneEntryAndEnterRunsIt)
 {
-    shelltest::ensureApplication();
+    testutil::ensureQtApplication();
     shelltest::Install install;
     install.writeConfig(config::defaultFcVar());
     QMainWindow window;

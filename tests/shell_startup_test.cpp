@@ -3,7 +3,6 @@
 #include "app/scriptedui.h"
 #include "config/flagstring.h"
 #include "editor/forms/qteditorhost.h"
-#include "lists/forms/invoicelistdialog.h"
 #include "platform/printer/printertarget.h"
 #include "shell/forms/widgetservices.h"
 #include "shell/installservices.h"
@@ -337,8 +336,6 @@ TEST(Services, TheProgramFillsThoseItsLibrariesCannotMake)
     EXPECT_TRUE(ctx.services.importEndAction);
     shell::forms::installWidgetServices(ctx);
     EXPECT_TRUE(dynamic_cast<editor::forms::QtEditorHost *>(ctx.services.editorHost.get()));
-    EXPECT_TRUE(
-            dynamic_cast<lists::forms::QtInvoiceListHost *>(ctx.services.invoiceListHost.get()));
     EXPECT_TRUE(dynamic_cast<print::DefaultPrinter *>(ctx.services.directPrinter.get()));
     EXPECT_TRUE(ui.messages().isEmpty());
 }

@@ -2,21 +2,14 @@
 
 #include "config/fcvarrecord.h"
 #include "config/fcvartable.h"
-#include "qtapp.h"
 #include "store/table.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace shelltest {
-
-void ensureApplication()
-{
-    testutil::ensureQtApplication();
-}
 
 Install::Install()
 {

@@ -13,9 +13,6 @@
 
 namespace shelltest {
 
-// A QApplication for the widget tests (offscreen platform under ctest).
-void ensureApplication();
-
 // An install directory whose data/ holds the configuration table, open in slot 10 of a run
 // context with a scripted Ui and the program's search path (install directory, then data/).
 class Install

@@ -168,6 +168,8 @@ struct ListColumn
 {
     QString caption;
     bool hidden = false;
+    bool check = false;      // a read-only check box, ticked as isChecked() says
+    bool alignRight = false; // numbers and amounts
 };
 
 struct ListAction
@@ -175,6 +177,17 @@ struct ListAction
     QString name;
     QString caption;
     bool enabled = true; // shown greyed when false
+};
+
+// How a list's window is laid out; the defaults suit a pick list.
+struct ListLook
+{
+    int minWidth = 640; // the window grows wider to show every column
+    int height = 520;
+    bool sideScrollBar = true;
+    bool stretchLastColumn = true;
+    bool wideTextBoxes = false; // the text boxes above the rows take the room left on their row
+    bool buttonsLeft = false;   // the buttons below the rows keep to the left
 };
 
 // A pick list without widgets: columns, rows, buttons and a right-click menu.
@@ -196,6 +209,13 @@ public:
     virtual int currentRow() const { return rowCount() > 0 ? 0 : -1; }
     // The background of every cell of the row; an invalid colour leaves the default.
     virtual QColor rowColour(int) const { return {}; }
+    // The cells of check columns.
+    virtual bool isChecked(int, int) const { return false; }
+    // The user moved the current row.
+    virtual void setCurrentRow(int) {}
+    // Each time this count grows the rows scroll back a page to the left.
+    virtual int scrollLeftRequests() const { return 0; }
+    virtual ListLook look() const { return {}; }
 
     // Boxes above the rows (a search text, a field list); none by default. A text box hands
     // each change to editBox(), a choice its option to chooseOption().
@@ -204,6 +224,8 @@ public:
     virtual void editBox(const QString &, const QString &) {}
     virtual int boxChoice(const QString &) const { return -1; }
     virtual void chooseOption(const QString &, int) {}
+    // Buttons at the end of the boxes' row, pressed through press() as the others.
+    virtual QList<FormButton> boxButtons() const { return {}; }
 };
 
 } // namespace app

@@ -26,9 +26,6 @@ namespace editor {
 class DocumentEditorService;
 class EditorHost;
 } // namespace editor
-namespace lists {
-class InvoiceListHost;
-}
 namespace maintenance {
 class RestorePointChooser;
 class TableGridHost;
@@ -80,8 +77,6 @@ struct Services
     std::shared_ptr<editor::DocumentEditorService> documentEditor;
     // The window the document editor is shown in; shell::forms::installWidgetServices().
     std::shared_ptr<editor::EditorHost> editorHost;
-    // The window the invoice list is shown in; shell::forms::installWidgetServices().
-    std::shared_ptr<lists::InvoiceListHost> invoiceListHost;
     // The windows of the article search; codes::articleSearchHost() fills it with forms through
     // the Ui, shell::forms::installWidgetServices() with the dialogs.
     std::shared_ptr<codes::ArticleSearchHost> articleSearchHost;

@@ -308,7 +308,7 @@ void InvoiceList::newInvoice()
     orderByNumber();
     const config::FcVar fc = config::readFcVar(m_ctx.workAreas().area(app::slot::fcvar));
     if (m_mode == InvoiceListMode::Vehicle && fc.closeInvoiceListAfterNew()) {
-        close();
+        ModalModel::close(app::FormExit::New);
         return;
     }
     firstRow();
@@ -347,7 +347,7 @@ void InvoiceList::enter(int row)
         editInvoice(row);
 }
 
-QList<InvoiceMenuItem> InvoiceList::menu(int row) const
+QList<InvoiceMenuItem> InvoiceList::menuItems(int row) const
 {
     if (row < 0 || row >= m_rows.size())
         return {};
@@ -361,7 +361,7 @@ QList<InvoiceMenuItem> InvoiceList::menu(int row) const
 void InvoiceList::trigger(int row, const QString &operation)
 {
     bool enabled = false;
-    for (const InvoiceMenuItem &item : menu(row))
+    for (const InvoiceMenuItem &item : menuItems(row))
         enabled = enabled || (item.operation == operation && item.enabled);
     if (!enabled || !positionOn(row))
         return;
@@ -376,6 +376,104 @@ void InvoiceList::trigger(int row, const QString &operation)
     } else {
         m_actions.notYet(m_ctx, operation);
     }
+}
+
+QList<app::ListAction> InvoiceList::menu(int row) const
+{
+    QList<app::ListAction> actions;
+    for (const InvoiceMenuItem &item : menuItems(row))
+        actions.append({item.operation, item.prompt, item.enabled});
+    return actions;
+}
+
+QList<app::ListColumn> InvoiceList::columns() const
+{
+    QList<app::ListColumn> columns;
+    for (const InvoiceColumn &c : m_columns)
+        columns.append({c.caption,
+                        false,
+                        c.kind == ColumnKind::Check,
+                        c.kind == ColumnKind::Number || c.kind == ColumnKind::Amount});
+    return columns;
+}
+
+QList<app::FormButton> InvoiceList::buttons() const
+{
+    return {{invoicelistname::NewInvoice, m_captions.newInvoice},
+            {invoicelistname::Payments, m_captions.payments, m_paymentsButton},
+            {invoicelistname::GeneralRemark, m_captions.generalRemark}};
+}
+
+QList<app::FormButton> InvoiceList::boxButtons() const
+{
+    return {{invoicelistname::Search, m_captions.search},
+            {invoicelistname::Clear, m_captions.clear}};
+}
+
+void InvoiceList::press(const QString &button)
+{
+    if (button == invoicelistname::Search)
+        search();
+    else if (button == invoicelistname::Clear)
+        clear();
+    else if (button == invoicelistname::NewInvoice)
+        newInvoice();
+    else if (button == invoicelistname::Payments)
+        paymentsOverview();
+    else if (button == invoicelistname::GeneralRemark)
+        generalRemark();
+}
+
+QColor InvoiceList::rowColour(int row) const
+{
+    return isOpenInvoice(row) ? QColor(255, 255, 0) : QColor(255, 255, 255);
+}
+
+QList<app::Box> InvoiceList::boxes() const
+{
+    app::Box field;
+    field.name = invoicelistname::SearchField;
+    field.kind = app::BoxKind::Choice;
+    field.label = m_captions.fieldLabel;
+    for (const SearchChoice &choice : m_choices)
+        field.options << choice.text;
+    field.dropDown = true;
+    return {app::textBox(invoicelistname::SearchText, 0, m_captions.searchLabel), field};
+}
+
+QString InvoiceList::boxText(const QString &box) const
+{
+    return box == invoicelistname::SearchText ? m_searchText : QString();
+}
+
+void InvoiceList::editBox(const QString &box, const QString &text)
+{
+    if (box == invoicelistname::SearchText)
+        setSearchText(text);
+}
+
+int InvoiceList::boxChoice(const QString &box) const
+{
+    return box == invoicelistname::SearchField ? m_choice : -1;
+}
+
+void InvoiceList::chooseOption(const QString &box, int option)
+{
+    if (box == invoicelistname::SearchField)
+        setChoice(option);
+}
+
+app::ListLook InvoiceList::look() const
+{
+    // Wide enough for every column, since the grid has no horizontal scroll bar.
+    app::ListLook look;
+    look.minWidth = 1000;
+    look.height = 600;
+    look.sideScrollBar = false;
+    look.stretchLastColumn = false;
+    look.wideTextBoxes = true;
+    look.buttonsLeft = true;
+    return look;
 }
 
 } // namespace lists

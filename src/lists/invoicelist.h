@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/formmodel.h"
 #include "lists/invoicelistmenu.h"
 
 #include <QList>
@@ -69,10 +70,21 @@ InvoiceListCaptions invoiceListCaptions(bool french);
 inline const QString NothingFoundMessage = QStringLiteral(
         "Er werden geen facturen gevonden met deze zoekcriteria");
 
+// The names of the list's boxes and buttons.
+namespace invoicelistname {
+inline const QString SearchText = QStringLiteral("searchText");
+inline const QString SearchField = QStringLiteral("searchField");
+inline const QString Search = QStringLiteral("zoek");
+inline const QString Clear = QStringLiteral("clear");
+inline const QString NewInvoice = QStringLiteral("nieuweFactuur");
+inline const QString Payments = QStringLiteral("betalingsoverzicht");
+inline const QString GeneralRemark = QStringLiteral("boodschap");
+} // namespace invoicelistname
+
 // The invoice book in slot 1 as a list, newest number first: its rows, the search, the buttons
 // and the right-click menu. The caller has `factuur` open in slot 1 and the configuration in
 // slot 10; the list works on the current order and filter of slot 1 and leaves them so.
-class InvoiceList
+class InvoiceList : public app::ListModel
 {
 public:
     InvoiceList(app::RunContext &ctx,
@@ -80,21 +92,21 @@ public:
                 InvoiceListActions actions = InvoiceListActions::standard());
 
     InvoiceListMode mode() const { return m_mode; }
-    QString title() const;
+    QString title() const override;
     bool french() const { return m_french; }
     const InvoiceListCaptions &captions() const { return m_captions; }
     bool showsPaymentsButton() const { return m_paymentsButton; }
-    const QList<InvoiceColumn> &columns() const { return m_columns; }
+    const QList<InvoiceColumn> &shownColumns() const { return m_columns; }
     const QList<SearchChoice> &choices() const { return m_choices; }
 
-    int rowCount() const { return int(m_rows.size()); }
+    int rowCount() const override { return int(m_rows.size()); }
     // The field of the row's header; a blank value past the rows.
     store::Value value(int row, const QString &field) const;
-    QString cell(int row, int column) const;
-    bool isChecked(int row, int column) const;   // check-box columns
-    bool isOpenInvoice(int row) const;           // `betaling` "W": shown yellow
-    int currentRow() const { return m_current; } // -1 in an empty list
-    void setCurrentRow(int row);
+    QString cell(int row, int column) const override;
+    bool isChecked(int row, int column) const override;   // check-box columns
+    bool isOpenInvoice(int row) const;                    // `betaling` "W": shown yellow
+    int currentRow() const override { return m_current; } // -1 in an empty list
+    void setCurrentRow(int row) override;
 
     int choice() const { return m_choice; }
     void setChoice(int row);
@@ -111,19 +123,32 @@ public:
 
     // A click or Enter on a row opens its invoice; the click then asks the grid to scroll back
     // to the left and refreshes. Nothing happens off the rows.
-    void click(int row);
-    void enter(int row);
-    int scrollLeftRequests() const { return m_scrollLeft; }
+    void click(int row) override;
+    void enter(int row) override;
+    int scrollLeftRequests() const override { return m_scrollLeft; }
 
     // The right-click menu of the row; empty off the rows.
-    QList<InvoiceMenuItem> menu(int row) const;
-    void trigger(int row, const QString &operation);
+    QList<InvoiceMenuItem> menuItems(int row) const;
+    QList<app::ListAction> menu(int row) const override;
+    void trigger(int row, const QString &operation) override;
 
     // Reads the rows again, staying on the current record while it is still shown.
     void refresh();
 
-    bool isClosed() const { return m_closed; }
-    void close() { m_closed = true; }
+    void close() { ModalModel::close(app::FormExit::Cancel); }
+
+    // The list as a window shows it.
+    QList<app::ListColumn> columns() const override;
+    QList<app::FormButton> buttons() const override;
+    QList<app::FormButton> boxButtons() const override;
+    void press(const QString &button) override;
+    QColor rowColour(int row) const override;
+    QList<app::Box> boxes() const override;
+    QString boxText(const QString &box) const override;
+    void editBox(const QString &box, const QString &text) override;
+    int boxChoice(const QString &box) const override;
+    void chooseOption(const QString &box, int option) override;
+    app::ListLook look() const override;
 
 private:
     store::WorkArea *book() const; // slot 1 when it is open
@@ -148,7 +173,6 @@ private:
     QString m_searchText;
     bool m_filtered = false;
     int m_scrollLeft = 0;
-    bool m_closed = false;
 };
 
 } // namespace lists

@@ -4,7 +4,6 @@
 #include "app/notyet.h"
 #include "app/runcontext.h"
 #include "lists/invoicelist.h"
-#include "lists/invoicelisthost.h"
 
 namespace lists {
 
@@ -17,10 +16,7 @@ void invoiceList(app::RunContext &ctx, InvoiceListMode mode)
     {
         app::MenuBarOff menuBarOff(ctx.ui());
         InvoiceList list(ctx, mode);
-        if (InvoiceListHost *host = invoiceListHost(ctx, list.title()))
-            host->run(list);
-        else
-            list.close();
+        ctx.ui().runList(list);
     }
     store::WorkAreas &areas = ctx.workAreas();
     areas.closeAll();

@@ -1,16 +1,17 @@
 #include "app/forms/listdialog.h"
 
-#include "app/formmodel.h"
 #include "app/forms/enterkey.h"
 #include "app/forms/tablesize.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@ namespace forms {
 ListTableModel::ListTableModel(app::ListModel &list, QObject *parent)
     : QAbstractTableModel(parent)
     , m_list(list)
+    , m_columns(list.columns())
 {}
 
 int ListTableModel::rowCount(const QModelIndex &parent) const
@@ -28,33 +30,43 @@ int ListTableModel::rowCount(const QModelIndex &parent) const
 
 int ListTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_list.columns().size());
+    return parent.isValid() ? 0 : int(m_columns.size());
 }
 
 QVariant ListTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid())
+    if (!index.isValid() || index.column() >= m_columns.size())
         return {};
-    if (role == Qt::BackgroundRole) {
+    const app::ListColumn &column = m_columns[index.column()];
+    switch (role) {
+    case Qt::BackgroundRole: {
         const QColor colour = m_list.rowColour(index.row());
         return colour.isValid() ? QVariant(colour) : QVariant();
     }
-    if (role != Qt::DisplayRole)
+    case Qt::DisplayRole:
+        return column.check ? QVariant() : QVariant(m_list.cell(index.row(), index.column()));
+    case Qt::CheckStateRole:
+        if (!column.check)
+            return {};
+        return m_list.isChecked(index.row(), index.column()) ? Qt::Checked : Qt::Unchecked;
+    case Qt::TextAlignmentRole:
+        return column.alignRight ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+    default:
         return {};
-    return m_list.cell(index.row(), index.column());
+    }
 }
 
 QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return {};
-    const QList<app::ListColumn> columns = m_list.columns();
-    return section >= 0 && section < columns.size() ? columns[section].caption : QString();
+    return section >= 0 && section < m_columns.size() ? m_columns[section].caption : QString();
 }
 
 void ListTableModel::reload()
 {
     beginResetModel();
+    m_columns = m_list.columns();
     endResetModel();
 }
 
@@ -65,16 +77,27 @@ ListDialog::ListDialog(app::ListModel &list, QWidget *parent)
     , m_table(new QTableView(this))
 {
     setWindowTitle(list.title());
+    setModal(true);
+    const app::ListLook look = list.look();
     auto *layout = new QVBoxLayout(this);
-    buildBoxes(layout);
+    buildBoxes(layout, look);
     m_table->setObjectName(QStringLiteral("rows"));
     m_table->setModel(m_rows);
+    connect(m_table->selectionModel(),
+            &QItemSelectionModel::currentRowChanged,
+            this,
+            [this](const QModelIndex &current) {
+                if (current.isValid())
+                    m_list.setCurrentRow(current.row());
+            });
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    if (!look.sideScrollBar)
+        m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setStretchLastSection(look.stretchLastColumn);
     const QList<app::ListColumn> columns = list.columns();
     for (int c = 0; c < columns.size(); ++c)
         m_table->setColumnHidden(c, columns[c].hidden);
@@ -86,42 +109,57 @@ ListDialog::ListDialog(app::ListModel &list, QWidget *parent)
     connect(m_table, &QTableView::customContextMenuRequested, this, [this](const QPoint &pos) {
         const QModelIndex index = m_table->indexAt(pos);
         const int row = index.isValid() ? index.row() : currentRow();
-        const QList<app::ListAction> actions = m_list.menu(row);
-        if (actions.isEmpty())
-            return;
-        QMenu menu(this);
-        for (const app::ListAction &a : actions) {
-            QAction *action = menu.addAction(a.caption);
-            action->setData(a.name);
-            action->setEnabled(a.enabled);
-        }
-        if (QAction *chosen = menu.exec(m_table->viewport()->mapToGlobal(pos))) {
-            m_list.trigger(row, chosen->data().toString());
-            afterModel();
+        if (std::unique_ptr<QMenu> menu = contextMenu(row)) {
+            m_list.setCurrentRow(row);
+            if (QAction *chosen = menu->exec(m_table->viewport()->mapToGlobal(pos))) {
+                m_list.trigger(row, chosen->data().toString());
+                afterModel();
+            }
         }
     });
     layout->addWidget(m_table);
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    for (const app::FormButton &fb : list.buttons()) {
-        auto *button = new QPushButton(fb.caption, this);
-        button->setObjectName(fb.name);
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, name = fb.name] {
-            m_list.press(name);
-            afterModel();
-        });
-        buttons->addWidget(button);
-    }
+    for (const app::FormButton &fb : list.buttons())
+        addButton(buttons, fb);
+    if (look.buttonsLeft)
+        buttons->addStretch(1);
     afterModel();
-    ::forms::fitToColumns(*this, *m_table, 640, 520);
+    ::forms::fitToColumns(*this, *m_table, look.minWidth, look.height);
     m_table->setFocus();
 }
 
-void ListDialog::buildBoxes(QVBoxLayout *layout)
+std::unique_ptr<QMenu> ListDialog::contextMenu(int row)
+{
+    const QList<app::ListAction> actions = m_list.menu(row);
+    if (actions.isEmpty())
+        return nullptr;
+    auto menu = std::make_unique<QMenu>(this);
+    for (const app::ListAction &a : actions) {
+        QAction *action = menu->addAction(a.caption);
+        action->setData(a.name);
+        action->setEnabled(a.enabled);
+    }
+    return menu;
+}
+
+void ListDialog::addButton(QHBoxLayout *row, const app::FormButton &fb)
+{
+    auto *button = new QPushButton(fb.caption, this);
+    button->setObjectName(fb.name);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, name = fb.name] {
+        m_list.press(name);
+        afterModel();
+    });
+    row->addWidget(button);
+}
+
+void ListDialog::buildBoxes(QVBoxLayout *layout, const app::ListLook &look)
 {
     const QList<app::Box> boxes = m_list.boxes();
-    if (boxes.isEmpty())
+    const QList<app::FormButton> buttons = m_list.boxButtons();
+    if (boxes.isEmpty() && buttons.isEmpty())
         return;
     auto *row = new QHBoxLayout;
     for (const app::Box &b : boxes) {
@@ -144,10 +182,13 @@ void ListDialog::buildBoxes(QVBoxLayout *layout)
                 m_list.editBox(name, t);
             });
             edit->setObjectName(b.name);
-            row->addWidget(edit);
+            row->addWidget(edit, look.wideTextBoxes ? 1 : 0);
         }
     }
-    row->addStretch();
+    for (const app::FormButton &fb : buttons)
+        addButton(row, fb);
+    if (!look.wideTextBoxes)
+        row->addStretch();
     layout->addLayout(row);
 }
 
@@ -177,14 +218,23 @@ void ListDialog::afterModel()
         return;
     }
     refreshBoxes();
-    for (const app::FormButton &fb : m_list.buttons()) {
-        if (auto *button = findChild<QPushButton *>(fb.name))
-            button->setVisible(fb.visible);
+    for (const QList<app::FormButton> &buttons : {m_list.buttons(), m_list.boxButtons()}) {
+        for (const app::FormButton &fb : buttons) {
+            if (auto *button = findChild<QPushButton *>(fb.name))
+                button->setVisible(fb.visible);
+        }
     }
+    const QModelIndex was = m_table->currentIndex();
+    const int column = was.isValid() ? was.column() : 0;
     m_rows->reload();
     const int row = m_list.currentRow();
     if (row >= 0)
-        m_table->setCurrentIndex(m_rows->index(row, 0));
+        m_table->setCurrentIndex(m_rows->index(row, column));
+    if (m_list.scrollLeftRequests() != m_scrollLeftSeen) {
+        m_scrollLeftSeen = m_list.scrollLeftRequests();
+        QScrollBar *bar = m_table->horizontalScrollBar();
+        bar->setValue(bar->value() - bar->pageStep());
+    }
 }
 
 void ListDialog::reject()

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "app/formmodel.h"
+
 #include <QAbstractTableModel>
 #include <QDialog>
 
+#include <memory>
+
+class QHBoxLayout;
+class QMenu;
 class QVBoxLayout;
 class QTableView;
-
-namespace app {
-class ListModel;
-} // namespace app
 
 namespace forms {
 
@@ -27,12 +29,13 @@ public:
 
 private:
     app::ListModel &m_list;
+    QList<app::ListColumn> m_columns; // read again on each reload
 };
 
 // The widgets of a list model: its boxes in a row above the table (a line edit per text box,
-// a drop-down per choice, named after the box), a table of its rows (a click picks a row,
-// Enter the current one, the right button opens its menu), the model's buttons; Escape
-// leaves as Escape.
+// a drop-down per choice, named after the box, then the box buttons), a table of its rows (a
+// click picks a row, Enter the current one, the right button opens its menu), the model's
+// buttons; Escape leaves as Escape.
 class ListDialog : public QDialog
 {
     Q_OBJECT
@@ -40,13 +43,17 @@ public:
     explicit ListDialog(app::ListModel &list, QWidget *parent = nullptr);
 
     QTableView *table() const { return m_table; }
+    // The right-click menu of the row, its items bound to the model's actions; null when the
+    // row has none.
+    std::unique_ptr<QMenu> contextMenu(int row);
     void reject() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildBoxes(QVBoxLayout *layout);
+    void buildBoxes(QVBoxLayout *layout, const app::ListLook &look);
+    void addButton(QHBoxLayout *row, const app::FormButton &fb);
     void refreshBoxes();
     void afterModel();
     int currentRow() const;
@@ -54,6 +61,7 @@ private:
     app::ListModel &m_list;
     ListTableModel *m_rows;
     QTableView *m_table;
+    int m_scrollLeftSeen = 0;
 };
 
 } // namespace forms

@@ -6,7 +6,6 @@
 #include "config/forms/config2dialog.h"
 #include "customers/forms/labelsdialog.h"
 #include "editor/forms/qteditorhost.h"
-#include "lists/forms/invoicelistdialog.h"
 #include "maintenance/forms/backuplist.h"
 #include "maintenance/forms/viewdbwindow.h"
 #include "platform/printer/printertarget.h"
@@ -18,7 +17,6 @@ namespace shell::forms {
 void installWidgetServices(app::RunContext &ctx)
 {
     ctx.services.editorHost = std::make_shared<editor::forms::QtEditorHost>();
-    ctx.services.invoiceListHost = std::make_shared<lists::forms::QtInvoiceListHost>();
     ctx.services.articleSearchHost = std::make_shared<codes::forms::QtArticleSearchHost>();
     ctx.services.labelScreenHost = std::make_shared<customers::forms::QtLabelScreenHost>();
     ctx.services.directPrinter = std::make_shared<print::DefaultPrinter>();
