@@ -45,8 +45,12 @@ public:
     QList<app::ListColumn> columns() const override
     {
         QList<app::ListColumn> out;
-        for (const ArticleList::Column &c : m_list.columns())
-            out.append({c.caption, !c.shown});
+        for (const ArticleList::Column &c : m_list.columns()) {
+            // Prices and stock are amounts, aligned right as in every list of amounts.
+            const bool amount = c.field == u"arteuros" || c.field == u"artinkoop"
+                                || c.field == u"artstock";
+            out.append({c.caption, !c.shown, false, amount});
+        }
         return out;
     }
     int rowCount() const override { return m_list.rowCount(); }
@@ -54,10 +58,13 @@ public:
     int currentRow() const override { return m_list.currentRow(); }
     QList<app::FormButton> buttons() const override
     {
+        return {{QStringLiteral("nieuwecode"), m_list.captions().newCode}};
+    }
+    // "Zoek" and "Clear" act on the search row, so they stand at its end.
+    QList<app::FormButton> boxButtons() const override
+    {
         const ArticleList::Captions c = m_list.captions();
-        return {{QStringLiteral("zoek"), c.search},
-                {QStringLiteral("clear"), c.clear},
-                {QStringLiteral("nieuwecode"), c.newCode}};
+        return {{QStringLiteral("zoek"), c.search}, {QStringLiteral("clear"), c.clear}};
     }
     void press(const QString &button) override
     {
