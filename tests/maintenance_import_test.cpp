@@ -208,8 +208,8 @@ TEST_F(Import, AsksForThePreviousFolderAndRemembersIt)
 {
     EXPECT_EQ(maintenance::rememberedPreviousDir(*ctx), maintenance::previousVersionDataDir);
     // Escape at the folder, or an emptied folder, imports nothing.
-    for (const auto &[text, key] : {std::pair{oldDir, app::Key::Escape},
-                                    std::pair{QString(), app::Key::Enter}}) {
+    for (const auto &[text, key] :
+         {std::pair{oldDir, app::Key::Escape}, std::pair{QString(), app::Key::Enter}}) {
         ui.answerField(QStringLiteral("IMPORT"));
         ui.answerField(text, key);
         EXPECT_EQ(maintenance::runImport(*ctx), maintenance::ImportOutcome::NotConfirmed);

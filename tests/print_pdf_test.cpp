@@ -1,7 +1,7 @@
 #include "platform/print/fonts.h"
 #include "platform/print/pdftarget.h"
-#include "platform/printer/printertarget.h"
 #include "platform/print/printjob.h"
+#include "platform/printer/printertarget.h"
 #include "print_testutil.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 #include "documents/doctables.h"
 #include "invoicelist_script.h"
 #include "lists/invoicelist.h"
+#include "qtapp.h"
 #include "rental/rentaltables.h"
 #include "services_fixture.h"
 #include "shell/forms/mainscreenform.h"
 #include "shell/mainscreen.h"
-#include "qtapp.h"
 #include "shell_testutil.h"
 #include "store/table.h"
 

@@ -1,7 +1,7 @@
-#include "shell/menubar.h"
+#include "qtapp.h"
 #include "shell/forms/menubarwidget.h"
 #include "shell/forms/padmenubar.h"
-#include "qtapp.h"
+#include "shell/menubar.h"
 #include "shell_testutil.h"
 
 #include <gtest/gtest.h>

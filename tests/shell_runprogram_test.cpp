@@ -2,10 +2,10 @@
 
 #include "platform/workstation.h"
 #include "qtapp.h"
-#include "shell/lock.h"
 #include "shell/forms/mainwindow.h"
-#include "shell/shutdown.h"
 #include "shell/forms/program.h"
+#include "shell/lock.h"
+#include "shell/shutdown.h"
 #include "shell/startup.h"
 #include "store/workareas.h"
 

@@ -113,9 +113,7 @@ LookupResult newFromCard(app::RunContext &ctx, IdCardReader &reader, const QStri
     return {app::FormExit::New};
 }
 
-LookupResult cardPath(app::RunContext &ctx,
-                      IdCardReader &reader,
-                      LookupRequest request)
+LookupResult cardPath(app::RunContext &ctx, IdCardReader &reader, LookupRequest request)
 {
     app::SharedVars &v = ctx.vars;
     const QString name = fullName(request.name);
@@ -181,16 +179,12 @@ bool matchesSearch(const QString &field, const QString &search)
     return text.isEmpty() || field.toLower().contains(text);
 }
 
-LookupResult fczoekk(app::RunContext &ctx,
-                     IdCardReader &reader,
-                     const LookupRequest &request)
+LookupResult fczoekk(app::RunContext &ctx, IdCardReader &reader, const LookupRequest &request)
 {
     return lookup(ctx, reader, request, Search::Vehicle);
 }
 
-LookupResult fczoekka(app::RunContext &ctx,
-                      IdCardReader &reader,
-                      const LookupRequest &request)
+LookupResult fczoekka(app::RunContext &ctx, IdCardReader &reader, const LookupRequest &request)
 {
     return lookup(ctx, reader, request, Search::Phone);
 }

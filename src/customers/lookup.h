@@ -35,14 +35,10 @@ QString withoutOuterBlanks(const QString &text);
 // The result's stops() tells whether the caller ends its flow.
 
 // `fczoekk`: by plate, name and VIN. The list has the vehicle columns in vehicle mode.
-LookupResult fczoekk(app::RunContext &ctx,
-                     IdCardReader &reader,
-                     const LookupRequest &request);
+LookupResult fczoekk(app::RunContext &ctx, IdCardReader &reader, const LookupRequest &request);
 // `fczoekka`: by name and phone or GSM number (in `plate`), always without the vehicle
 // columns.
-LookupResult fczoekka(app::RunContext &ctx,
-                      IdCardReader &reader,
-                      const LookupRequest &request);
+LookupResult fczoekka(app::RunContext &ctx, IdCardReader &reader, const LookupRequest &request);
 
 // `fczoekk` with the identity-card tool of the run.
 LookupResult fczoekk(app::RunContext &ctx, const LookupRequest &request);

@@ -2,7 +2,6 @@
 
 #include "app/formmodel.h"
 #include "customers/dealerlists.h"
-#include "app/formmodel.h"
 #include "customers/lookuprequest.h"
 
 namespace customers {
@@ -46,9 +45,7 @@ class KlantenzoekBase : public KlantenRows
 {
 public:
     // `request`: what was searched for; a new customer gets its name, plate and VIN.
-    KlantenzoekBase(app::RunContext &ctx,
-                    IdCardReader &reader,
-                    const LookupRequest &request);
+    KlantenzoekBase(app::RunContext &ctx, IdCardReader &reader, const LookupRequest &request);
 
     QString title() const override { return QStringLiteral("klantenzoek"); }
     QList<app::FormButton> buttons() const override;

@@ -2,10 +2,10 @@
 
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
-#include "documents/docstore.h"
 #include "docflow/drivermail.h"
 #include "docflow/pdfnames.h"
 #include "docflow/pdfwait.h"
+#include "documents/docstore.h"
 #include "documents/totals.h"
 #include "printing/documentoutput.h"
 

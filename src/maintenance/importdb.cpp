@@ -327,8 +327,8 @@ ImportOutcome runImport(app::RunContext &ctx, const std::optional<QString> &prev
     } else {
         screen->say(9, 0, QStringLiteral("map van het oude programma:"));
         const QString offered = rememberedPreviousDir(ctx);
-        const app::FieldResult typed
-                = screen->get(10, 0, {offered.leftJustified(folderWidth), {}, folderWidth});
+        const app::FieldResult typed = screen->get(
+                10, 0, {offered.leftJustified(folderWidth), {}, folderWidth});
         if (typed.key == app::Key::Escape || typed.text.trimmed().isEmpty()) {
             screen->print(QStringLiteral("geen actie ondernomen"));
             screen->waitKey(waitPrompt);

@@ -41,5 +41,4 @@ AfterButton pressMainButton(app::RunContext &ctx, MainButton button);
 // there is none.
 bool workshopJobWaiting(app::RunContext &ctx, const config::FcVar &fc);
 
-
 } // namespace shell

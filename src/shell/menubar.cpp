@@ -13,7 +13,6 @@
 #include "shell/shutdown.h"
 #include "usedcarflows/usedcarflows.h"
 
-
 namespace shell {
 
 namespace {

@@ -52,5 +52,4 @@ MenuBarChoice menuBarFor(const config::FcVar &fc);
 // missing configuration, Abort in the lock dialogue, or a missing cloud data directory.
 bool startup(app::RunContext &ctx, const QString &ownId);
 
-
 } // namespace shell

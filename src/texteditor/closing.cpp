@@ -7,9 +7,9 @@
 #include "documents/entrytotal.h"
 #include "documents/payment.h"
 #include "documents/typecode.h"
-#include "texteditor/fcopm.h"
 #include "printing/documentoutput.h"
 #include "store/workareas.h"
+#include "texteditor/fcopm.h"
 
 #include <QDir>
 

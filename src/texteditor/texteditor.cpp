@@ -11,8 +11,8 @@
 #include "documents/totals.h"
 #include "documents/typecode.h"
 #include "documents/vat.h"
-#include "texteditor/closing.h"
 #include "store/workareas.h"
+#include "texteditor/closing.h"
 
 namespace texteditor {
 

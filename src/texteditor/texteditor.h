@@ -1,8 +1,8 @@
 #pragma once
 
+#include "store/decimal.h"
 #include "texteditor/parameter.h"
 #include "texteditor/stockbook.h"
-#include "store/decimal.h"
 
 #include <QList>
 #include <QString>

@@ -8,8 +8,8 @@
 #include "codes/newcode.h"
 #include "documents/amounts.h"
 #include "documents/docstore.h"
-#include "texteditor/texteditor.h"
 #include "store/workareas.h"
+#include "texteditor/texteditor.h"
 
 #include <algorithm>
 

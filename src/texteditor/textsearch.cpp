@@ -7,8 +7,8 @@
 #include "codes/codeseek.h"
 #include "config/fcvarrecord.h"
 #include "customers/klantedit.h"
-#include "texteditor/texteditor.h"
 #include "store/workareas.h"
+#include "texteditor/texteditor.h"
 
 namespace texteditor {
 

@@ -55,7 +55,10 @@ QMenuBar *installMenuBar(QMainWindow &window, app::RunContext &ctx, const MenuBa
         QAction *action = nullptr;
         if (pad.bars.isEmpty()) {
             action = bar->addAction(markedCaption(pad.caption, pad.access));
-            QObject::connect(action, &QAction::triggered, bar, [run = pad.run, opensMain = pad.opensMain, &window, &ctx] {
+            QObject::connect(action,
+                             &QAction::triggered,
+                             bar,
+                             [run = pad.run, opensMain = pad.opensMain, &window, &ctx] {
                                  if (opensMain)
                                      openMain(window, ctx);
                                  else

@@ -86,8 +86,7 @@ bool SaleFlow::askBuyer()
     if (!use(app::slot::klanten, QStringLiteral("klanten")))
         return false;
     m_areas.select(app::slot::klanten);
-    if (customers::fczoekk(m_ctx, m_reader, customers::lookupRequestFromStartDialog(v))
-                .stops()
+    if (customers::fczoekk(m_ctx, m_reader, customers::lookupRequestFromStartDialog(v)).stops()
         || area(app::slot::klanten).eof())
         return false;
     return !flowStops(m_ctx, customers::klantedit3(m_ctx));
