@@ -152,7 +152,7 @@ int main(int argc, char **argv)
     ctx.workAreas().setSearchPath({dataDir});
     QElapsedTimer clock;
     clock.start();
-    maintenance::fcbackup(ctx, QStringLiteral("1"));
+    maintenance::fcbackup(ctx, maintenance::BackupMode::OnDemand);
     const qint64 ownMs = clock.elapsed();
     const QString point = tarvdir + QStringLiteral("/backupdata/")
                           + maintenance::restorepoints::fileName(0);

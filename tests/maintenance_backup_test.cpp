@@ -161,7 +161,7 @@ TEST_F(Backup, EachBackupOnDemandPushesAFlatRestorePointInFront)
 {
     for (int i = 1; i <= 3; ++i) {
         writeFile(data("lijst.qpr"), "query " + QByteArray::number(i));
-        maintenance::fcbackup(*ctx, QStringLiteral("1"));
+        maintenance::fcbackup(*ctx, maintenance::BackupMode::OnDemand);
     }
     for (int n : {0, -1, -2})
         EXPECT_EQ(member(point(n), QStringLiteral("lijst.qpr")),
@@ -206,7 +206,7 @@ TEST_F(Backup, MessageFollowsTheLanguage)
     };
     for (const Case &c : cases) {
         configure([&](config::FcVar &fc) { fc.frans = c.frans; });
-        maintenance::fcbackup(*ctx, QStringLiteral("1"));
+        maintenance::fcbackup(*ctx, maintenance::BackupMode::OnDemand);
         const auto shown = messages().first();
         EXPECT_EQ(shown.text, c.text);
         EXPECT_EQ(shown.icon, c.icon);
@@ -221,7 +221,7 @@ TEST_F(Backup, WithAHundredAndOnePointsTheOldestFallsOff)
     ASSERT_TRUE(QDir().mkpath(tarvdir + QStringLiteral("/backupdata")));
     for (int n = 0; n >= points::oldest; --n)
         writeFile(point(n), "point " + QByteArray::number(n));
-    maintenance::fcbackup(*ctx, QStringLiteral("1"));
+    maintenance::fcbackup(*ctx, maintenance::BackupMode::OnDemand);
 
     EXPECT_TRUE(platform::archive::list(point(0)).has_value());
     for (int n = -1; n >= points::oldest; --n)
@@ -231,7 +231,7 @@ TEST_F(Backup, WithAHundredAndOnePointsTheOldestFallsOff)
 
 TEST_F(Backup, DailyBackupRunsOncePerDay)
 {
-    maintenance::fcbackup(*ctx, QStringLiteral("0"));
+    maintenance::fcbackup(*ctx, maintenance::BackupMode::Automatic);
     ASSERT_TRUE(QFileInfo::exists(point(0)));
     const auto shownFirst = messages();
     ASSERT_EQ(shownFirst.size(), 2);
@@ -241,7 +241,7 @@ TEST_F(Backup, DailyBackupRunsOncePerDay)
     const QString old = tarvdir + QStringLiteral("/carpass/oud.xml");
     writeFile(old, "sent long ago");
     setModified(old, today(12).addDays(-400));
-    maintenance::fcbackup(*ctx, QStringLiteral("0"));
+    maintenance::fcbackup(*ctx, maintenance::BackupMode::Automatic);
     EXPECT_FALSE(QFileInfo::exists(point(-1)));
     EXPECT_EQ(messages().size(), 2);
     EXPECT_TRUE(QFileInfo::exists(old));
@@ -253,7 +253,7 @@ TEST_F(Backup, LastBackupDateInTheFutureDoesNotStopTheDailyBackup)
     platform::MemVars mem;
     mem.set(QStringLiteral("bestelvd"), QDate::currentDate().addDays(40));
     ASSERT_TRUE(mem.save(memPath()));
-    maintenance::fcbackup(*ctx, QStringLiteral("0"));
+    maintenance::fcbackup(*ctx, maintenance::BackupMode::Automatic);
     EXPECT_TRUE(QFileInfo::exists(point(0)));
     EXPECT_EQ(lastBackup(), QDate::currentDate());
 }
@@ -281,7 +281,7 @@ TEST_F(Backup, CarPassFolderIsCleanedByTheDailyBackupOnly)
             setModified(dir + f.name, today(0, 30).addDays(-f.age));
         }
         QFile::remove(memPath());
-        maintenance::fcbackup(*ctx, QString::fromLatin1(mode));
+        maintenance::fcbackup(*ctx, maintenance::parseBackupMode(QString::fromLatin1(mode)));
         for (const File &f : files)
             EXPECT_EQ(QFileInfo::exists(dir + f.name), !(daily && f.goesInDailyRun))
                     << mode << " " << f.name.toStdString();
@@ -297,7 +297,7 @@ TEST_F(Backup, CloudTablesJoinTheRestorePointAndWinOverLocalOnes)
     writeFile(cloud + QStringLiteral("/pcingebruik.mem"), "lock");
     configure([&](config::FcVar &fc) { fc.datadir = cloud; });
 
-    maintenance::fcbackup(*ctx, QStringLiteral("1"));
+    maintenance::fcbackup(*ctx, maintenance::BackupMode::OnDemand);
     const QStringList names = entryNames(point(0));
     EXPECT_EQ(names.filter(QStringLiteral("klanten.dbf"), Qt::CaseInsensitive).size(), 1);
     EXPECT_TRUE(names.contains(QStringLiteral("werk.cdx")));
@@ -338,7 +338,7 @@ TEST_F(Backup, WorkshopCopiesComeFromWhereTheLiveTablesAre)
             fc.fcimport = c.import;
         });
         ui = ScriptedUi();
-        maintenance::fcbackup(*ctx, QStringLiteral("1"));
+        maintenance::fcbackup(*ctx, maintenance::BackupMode::OnDemand);
         const QString trace = QStringLiteral("cloud %1 import %2").arg(c.cloud).arg(c.import);
         EXPECT_EQ(readFile(transfer + QStringLiteral("/codes.dbf"), "<missing>"), c.codes)
                 << trace.toStdString();
@@ -381,7 +381,7 @@ TEST_F(Backup, FailedArchiveLeavesThePointsAndTheDateAsTheyWere)
     for (const auto &c : cases) {
         configure([&](config::FcVar &fc) { fc.frans = c.frans; });
         ui = ScriptedUi();
-        maintenance::fcbackup(*ctx, QString::fromLatin1(c.mode));
+        maintenance::fcbackup(*ctx, maintenance::parseBackupMode(QString::fromLatin1(c.mode)));
         ASSERT_FALSE(messages().isEmpty());
         EXPECT_TRUE(messages().last().text.startsWith(QString::fromUtf8(c.error)))
                 << messages().last().text.toStdString();
@@ -400,11 +400,11 @@ TEST_F(Backup, BackupGoesToTheConfiguredDirectoryOnlyWhenItExists)
 {
     const QString usb = tmp.filePath(QStringLiteral("usb"));
     configure([&](config::FcVar &fc) { fc.backupdir = usb; });
-    maintenance::fcbackup(*ctx, QStringLiteral("1"));
+    maintenance::fcbackup(*ctx, maintenance::BackupMode::OnDemand);
     EXPECT_TRUE(QFileInfo::exists(point(0)));
 
     ASSERT_TRUE(QDir().mkpath(usb));
-    maintenance::fcbackup(*ctx, QStringLiteral("1"));
+    maintenance::fcbackup(*ctx, maintenance::BackupMode::OnDemand);
     EXPECT_TRUE(QFileInfo::exists(usb + QStringLiteral("/data(0).zip")));
     EXPECT_FALSE(QFileInfo::exists(point(-1)));
 }
@@ -413,9 +413,9 @@ TEST_F(Backup, BackupGoesToTheConfiguredDirectoryOnlyWhenItExists)
 
 TEST_F(Backup, RestoreBringsBackTheChosenPointAfterASafetyCopy)
 {
-    maintenance::fcbackup(*ctx, QStringLiteral("1"));
+    maintenance::fcbackup(*ctx, maintenance::BackupMode::OnDemand);
     setText(QStringLiteral("klanten"), u"naam", QStringLiteral("Janssens"));
-    maintenance::fcbackup(*ctx, QStringLiteral("1"));
+    maintenance::fcbackup(*ctx, maintenance::BackupMode::OnDemand);
     setText(QStringLiteral("klanten"), u"naam", QStringLiteral("Maes"));
     writeFile(bitmap("header.bmp"), "BM header 3");
     configure([](config::FcVar &fc) { fc.printnaam = QStringLiteral("Nieuwe printer"); });
@@ -548,7 +548,7 @@ TEST_F(Backup, RestoreSwitchesCloudDataOffOnlyForARealCloudSetting)
             fc.setSwitch(config::eadres::BarcodeScanner, true);
         });
         const QString eadres = config().eadres;
-        maintenance::fcbackup(*ctx, QStringLiteral("1"));
+        maintenance::fcbackup(*ctx, maintenance::BackupMode::OnDemand);
         ui = ScriptedUi();
         ui.answerChoice(0);
         maintenance::fcrecover(*ctx);
@@ -587,7 +587,7 @@ TEST_F(Backup, CodesRestorePutsBackOnlyTheCodeTable)
         setText(QStringLiteral("codes"), u"code", QStringLiteral("A1"));
         setText(QStringLiteral("klanten"), u"naam", QStringLiteral("Peeters"));
         if (c.withPoint) {
-            maintenance::fcbackup(*ctx, QStringLiteral("1"));
+            maintenance::fcbackup(*ctx, maintenance::BackupMode::OnDemand);
             setModified(point(0), QDateTime(QDate(2024, 3, 1), QTime(14, 5, 9)));
         }
         setText(QStringLiteral("codes"), u"code", QStringLiteral("B2"));

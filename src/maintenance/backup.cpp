@@ -101,10 +101,15 @@ QString safetyCopyDir(const app::RunContext &ctx)
 
 } // namespace
 
-void fcbackup(app::RunContext &ctx, const QString &mode)
+BackupMode parseBackupMode(const QString &word)
+{
+    return word.trimmed() == QLatin1String("1") ? BackupMode::OnDemand : BackupMode::Automatic;
+}
+
+void fcbackup(app::RunContext &ctx, BackupMode mode)
 {
     const QString memPath = ctx.path(QStringLiteral("bestelvd.mem"));
-    const bool automatic = mode.trimmed() != QLatin1String("1");
+    const bool automatic = mode == BackupMode::Automatic;
     // On demand the stored date is passed over rather than deleted, so that a failed backup
     // leaves it as it was.
     platform::MemVars mem = automatic ? platform::MemVars::load(memPath) : platform::MemVars();

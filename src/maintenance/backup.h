@@ -8,8 +8,11 @@ class RunContext;
 
 namespace maintenance {
 
-// The backup: "0" the automatic one of start-up (at most once a day), "1" on demand.
-void fcbackup(app::RunContext &ctx, const QString &mode);
+// The backup: the automatic one of start-up (at most once a day; the word "0"), or on demand
+// (the word "1").
+enum class BackupMode { Automatic, OnDemand };
+BackupMode parseBackupMode(const QString &word); // "1" on demand, anything else automatic
+void fcbackup(app::RunContext &ctx, BackupMode mode);
 // Restore of the data directory from a restore point the user picks.
 void fcrecover(app::RunContext &ctx);
 // Restore of the code table alone from the newest restore point.

@@ -69,7 +69,7 @@ bool makeRestorePoint(app::RunContext &ctx)
     QDateTime start = QDateTime::currentDateTime();
     // File times may be kept to the second only.
     start = start.addMSecs(-start.time().msec());
-    fcbackup(ctx, QStringLiteral("1"));
+    fcbackup(ctx, BackupMode::OnDemand);
     const config::FcVar fc = config::readFcVar(ctx.workAreas().area(app::slot::fcvar));
     const QFileInfo newest(QDir(restorepoints::backupDirectory(fc.backupdir, ctx.tarvdir()))
                                    .filePath(restorepoints::fileName(0)));

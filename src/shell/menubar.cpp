@@ -86,7 +86,7 @@ MenuPad drops(MenuPad p, QList<MenuBarItem> bars)
 
 void backupOnDemand(RunContext &ctx)
 {
-    maintenance::fcbackup(ctx, QStringLiteral("1"));
+    maintenance::fcbackup(ctx, maintenance::BackupMode::OnDemand);
 }
 
 void cloudMove(RunContext &ctx)

@@ -181,7 +181,7 @@ bool startup(app::RunContext &ctx, const QString &ownId)
     if (!reorg.soundCodesDir.isEmpty())
         codesspare::write(ctx, reorg.soundCodesDir);
     if (!isError(ctx)) {
-        maintenance::fcbackup(ctx, QStringLiteral("0"));
+        maintenance::fcbackup(ctx, maintenance::BackupMode::Automatic);
         openConfiguration(ctx);
     }
 
