@@ -593,7 +593,7 @@ public:
     QStringList titles;
 };
 
-TEST_F(EditorFixture, FconscrRunsTheScopedHost)
+TEST_F(EditorFixture, FconscrRunsTheHostOfTheRunsServices)
 {
     Document d;
     d.type = QStringLiteral("Credit");
