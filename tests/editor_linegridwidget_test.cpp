@@ -33,6 +33,8 @@ protected:
     {
         codes.add(article("OLIE", "Olie 5W30", "12"));
         codes.add(article("REMBLOKVOOR", "Remblok voor", "45"));
+        codes.add(article("OLIE5W30", "Olie 5W30 synthetisch", "15"));
+        codes.add(article("BOUGIE", "Bougie", "4"));
         document.btwvoet = dec("21");
         fcvar.btwvoet = dec("21");
         grid = std::make_unique<editor::LineGrid>(codes, dialogs, fcvar, document);
@@ -101,8 +103,7 @@ TEST_F(GridWidget, TabRunsThroughCellsOneToFiveOfEveryRow)
 TEST_F(GridWidget, TheCodeBoxTypesOverAndALongCodeShowsNarrow)
 {
     type(QStringLiteral("remblokvoor"));
-    EXPECT_EQ(widget->box(1, 1)->text(), QStringLiteral("remblokvoor     "))
-            << "typed over the blanks";
+    EXPECT_EQ(widget->box(1, 1)->text(), QStringLiteral("remblokvoor")) << "typed over the blanks";
     key(Qt::Key_Tab);
     EXPECT_EQ(widget->box(1, 2)->text().trimmed(), QStringLiteral("Remblok voor"));
     EXPECT_EQ(widget->box(1, 1)->font().family(), QStringLiteral("Arial Narrow"));
@@ -129,6 +130,75 @@ TEST_F(GridWidget, ARefusedLeaveKeepsTheFocusAndSwallowsAButtonClick)
 
     QTest::mouseClick(widget->box(7, 3), Qt::LeftButton); // an empty code may be left
     EXPECT_EQ(focusName(), "n73");
+}
+
+struct ClickCase
+{
+    const char *filledWith; // the code the cell holds before the click; empty for none
+    bool farLeft;           // the click lands on the box's first pixels, else its middle
+    const char *typed;
+    const char *shown; // the box after typing
+    const char *found; // the article the row holds once left with Enter
+};
+
+class ClickIntoCode : public GridWidget, public ::testing::WithParamInterface<ClickCase>
+{};
+
+TEST_P(ClickIntoCode, TheCursorLandsAfterTheTextAndTheTypedCodeIsKept)
+{
+    const ClickCase c = GetParam();
+    constexpr int r = 4;
+    QLineEdit *code = widget->box(r, 1);
+    if (*c.filledWith) {
+        focusCell(r, 1);
+        type(QString::fromLatin1(c.filledWith));
+        key(Qt::Key_Return);
+        ASSERT_EQ(grid->row(r).code.trimmed(), QString::fromLatin1(c.filledWith).toUpper());
+        EXPECT_EQ(code->text(), QString::fromLatin1(c.filledWith).toUpper())
+                << "shown without the field's blanks";
+    }
+    focusCell(7, 1);
+
+    const QPoint at = c.farLeft ? QPoint(1, code->height() / 2) : code->rect().center();
+    QTest::mouseClick(code, Qt::LeftButton, {}, at);
+    ASSERT_EQ(focusName(), "n41");
+    EXPECT_EQ(code->cursorPosition(), code->text().size());
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(code->selectedText(), QString::fromLatin1(c.filledWith).toUpper());
+    code->end(false);
+
+    type(QString::fromLatin1(c.typed));
+    EXPECT_EQ(code->text(), QString::fromLatin1(c.shown));
+    key(Qt::Key_Return);
+    const editor::Article &expected = codes.articles.value(QString::fromLatin1(c.found));
+    EXPECT_EQ(grid->row(r).code, expected.artikel);
+    EXPECT_EQ(code->text(), QString::fromLatin1(c.found));
+    EXPECT_EQ(widget->box(r, 2)->text(), expected.beschrijf.trimmed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells,
+                         ClickIntoCode,
+                         ::testing::Values(ClickCase{"", false, "BOUGIE", "BOUGIE", "BOUGIE"},
+                                           ClickCase{"", true, "bougie", "bougie", "BOUGIE"},
+                                           ClickCase{"olie", true, "5W30", "OLIE5W30", "OLIE5W30"},
+                                           ClickCase{
+                                                   "olie", false, "5w30", "OLIE5w30", "OLIE5W30"}));
+
+TEST_F(GridWidget, ATextPassedThroughKeepsTheFieldsBlanks)
+{
+    type(QStringLiteral("olie"));
+    key(Qt::Key_Tab);
+    const editor::Article &olie = codes.articles.value(QStringLiteral("OLIE"));
+    ASSERT_EQ(focusName(), "n12");
+    EXPECT_EQ(widget->box(1, 2)->text(), QStringLiteral("Olie 5W30"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(grid->row(1).description, olie.beschrijf) << "left unchanged, stored as it was";
+
+    focusCell(1, 2);
+    type(QStringLiteral(" extra"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(grid->row(1).description,
+              QStringLiteral("Olie 5W30 extra").leftJustified(olie.beschrijf.size()));
 }
 
 struct EntryCase

@@ -47,6 +47,22 @@ int cellOfBoxName(const QString &name)
     return name.right(1).toInt();
 }
 
+// Text cells are fixed width, padded with blanks. A box shows and edits only the text, so that
+// the cursor, a selection and typed characters never land among blanks the user cannot see.
+QString withoutPadding(const QString &stored)
+{
+    qsizetype end = stored.size();
+    while (end > 0 && stored.at(end - 1) == u' ')
+        --end;
+    return stored.left(end);
+}
+
+// The box's text back into its cell, padded again to the width the cell held.
+QString withPadding(const QString &typed, const QString &stored)
+{
+    return typed.size() < stored.size() ? typed.leftJustified(stored.size(), u' ') : typed;
+}
+
 } // namespace
 
 int rowOfBoxName(const QString &name)
@@ -138,7 +154,7 @@ void LineGridWidget::showRow(int r)
 {
     for (int c = 1; c <= cellCount; ++c) {
         QLineEdit *edit = box(r, c);
-        edit->setText(m_grid.cellText(r, c));
+        edit->setText(withoutPadding(m_grid.cellText(r, c)));
         if (!edit->hasFocus())
             edit->setCursorPosition(0); // a filled text shows from its start
     }
@@ -156,7 +172,9 @@ void LineGridWidget::redraw()
 bool LineGridWidget::leaveCurrent(std::optional<CellRef> &redirect)
 {
     const auto [r, c] = m_current;
-    m_grid.setCellText(r, c, box(r, c)->text());
+    const QString typed = box(r, c)->text();
+    m_grid.setCellText(
+            r, c, c <= cell::description ? withPadding(typed, m_grid.cellText(r, c)) : typed);
     FocusOutcome outcome;
     switch (c) {
     case cell::code:
@@ -281,9 +299,11 @@ bool LineGridWidget::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (ref != m_current || !edit->hasFocus()) {
-            if (!moveTo(ref))
-                return true;
-            return m_current != ref; // sent elsewhere: the press is not for this box
+            if (moveTo(ref) && m_current == ref && ref.cell <= cell::description)
+                edit->end(false);
+            // The press only brought the focus: it neither moves the cursor nor drops the
+            // selection the entering made; a press into the focused box places the cursor.
+            return true;
         }
         break;
     case QEvent::KeyPress: {
