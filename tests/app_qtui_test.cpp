@@ -1,12 +1,15 @@
 #include "app/forms/charwindow.h"
 #include "app/forms/inputdialog.h"
 #include "app/forms/qtui.h"
+#include "app/forms/qttranslation.h"
 #include "qtapp.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -173,3 +176,47 @@ TEST_F(QtUiTest, TextInputTakesOnlyWhatItsMaskAllows)
     soon([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
     EXPECT_FALSE(ui.inputText(QStringLiteral("Code")).has_value());
 }
+
+namespace {
+
+struct TranslationCase
+{
+    QLocale::Language language;
+    const char *file;
+    QStringList buttons;
+};
+
+class QtUiLanguage : public QtUiTest, public ::testing::WithParamInterface<TranslationCase>
+{
+protected:
+    void TearDown() override { forms::useQtTranslation(QLocale::English); }
+};
+
+} // namespace
+
+TEST_P(QtUiLanguage, AQuestionsButtonsFollowTheLanguage)
+{
+    const TranslationCase &c = GetParam();
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u'/' + c.file))
+        GTEST_SKIP() << c.file << " is not installed";
+    ASSERT_TRUE(forms::useQtTranslation(c.language));
+    QStringList buttons;
+    soon([&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton *b : box->buttons())
+            buttons.append(b->text().remove(u'&'));
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ui.askYesNo(QStringLiteral("Factuur afdrukken?"), true));
+    buttons.sort();
+    EXPECT_EQ(buttons, c.buttons);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Languages,
+        QtUiLanguage,
+        ::testing::Values(TranslationCase{QLocale::Dutch, "qtbase_nl.qm", {"Ja", "Nee"}},
+                          TranslationCase{QLocale::French, "qtbase_fr.qm", {"Non", "Oui"}},
+                          TranslationCase{QLocale::English, "", {"No", "Yes"}}),
+        [](const auto &info) { return QLocale::languageToCode(info.param.language).toStdString(); });

@@ -12,10 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 using app::ScriptedUi;
 using shell::AfterButton;
@@ -340,4 +344,45 @@ TEST_F(MainScreenForm, TheMenuBarIsOnAgainAfterTheInvoiceList)
     EXPECT_TRUE(window.menuBar()->isEnabled());
     EXPECT_EQ(install.ui.messages(), QStringList({"offlijst1" + notYet}));
     EXPECT_EQ(lists.titles, QStringList{"factlijst1"});
+}
+
+TEST_F(MainScreenForm, TheFirstButtonHasTheKeyboardAtStartAndAfterAScreenOverItCloses)
+{
+    install.writeConfig(shelltest::configWith(true));
+    window.show();
+    QWidget *form = shell::openMain(window, *install.ctx);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    auto *invoices = form->findChild<QPushButton *>(QStringLiteral("invoices"));
+    auto *quotes = form->findChild<QPushButton *>(QStringLiteral("quotes"));
+    ASSERT_TRUE(invoices && quotes);
+    EXPECT_EQ(QApplication::focusWidget(), invoices);
+
+    // A screen over it, opened after the keyboard had moved on.
+    quotes->setFocus();
+    QDialog over(form);
+    QTimer::singleShot(0, &over, &QDialog::reject);
+    over.exec();
+    // The window system gives the window back (offscreen Qt leaves that to the caller).
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == invoices; }));
+
+    // Opened by a button: the list closes and the keyboard is back at the first button.
+    quotes->setFocus();
+    QTest::keyClick(quotes, Qt::Key_Return);
+    EXPECT_EQ(install.ui.messages(), QStringList({"offlijst1" + notYet}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == invoices; }));
+}
+
+TEST_F(MainScreenForm, EnterPressesTheFocusedButton)
+{
+    install.writeConfig(shelltest::configWith(true));
+    QWidget *form = shell::openMain(window, *install.ctx);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        lists.titles.clear();
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(lists.titles, QStringList{"factlijst1"});
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("usedcars"));
 }

@@ -1,4 +1,5 @@
 #include "qtapp.h"
+#include "shell/forms/mainscreenform.h"
 #include "shell/forms/menubarwidget.h"
 #include "shell/forms/padmenubar.h"
 #include "shell/menubar.h"
@@ -455,4 +456,23 @@ TEST(SharedShortcut, KeyPressesHighlightAPadThatRunsOneEntryAndEnterRunsIt)
     QTest::keyClick(&window, Qt::Key_K, Qt::AltModifier);
     ASSERT_NE(bar->activeAction(), nullptr);
     EXPECT_EQ(bar->activeAction()->text(), QStringLiteral("&Klanten"));
+}
+
+TEST_P(MenuBarTest, TheInvoicePadPressedTwiceLeavesOneMainScreenInFront)
+{
+    QMenuBar *bar = installBar(GetParam().install);
+    QAction *pad = nullptr;
+    for (const QString &caption : {QStringLiteral("&Facturen"), QStringLiteral("&Factures")})
+        pad = pad ? pad : padNamed(bar, caption);
+    ASSERT_NE(pad, nullptr);
+    window.show();
+    pad->trigger();
+    const auto screens = window.findChildren<shell::forms::MainScreenForm *>();
+    ASSERT_EQ(screens.size(), 1);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    pad->trigger();
+    EXPECT_EQ(window.findChildren<shell::forms::MainScreenForm *>(), screens);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(screens.first()));
+    EXPECT_TRUE(install.ui.messages().isEmpty());
 }

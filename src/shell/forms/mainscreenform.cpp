@@ -1,5 +1,7 @@
 #include "shell/forms/mainscreenform.h"
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -34,7 +36,35 @@ MainScreenForm::MainScreenForm(QMainWindow &window,
         const MainButton which = spec.button;
         connect(button, &QPushButton::clicked, this, [this, which] { press(which); });
         layout->addWidget(button);
+        if (!m_first)
+            m_first = button;
     }
+}
+
+void MainScreenForm::focusFirstButton()
+{
+    activateWindow();
+    if (m_first)
+        m_first->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool MainScreenForm::event(QEvent *event)
+{
+    // Back in front, after start or a screen over it, the keyboard starts at the first button.
+    if (event->type() == QEvent::WindowActivate && m_first)
+        m_first->setFocus(Qt::ActiveWindowFocusReason);
+    return QWidget::event(event);
+}
+
+void MainScreenForm::keyPressEvent(QKeyEvent *event)
+{
+    // The buttons are not default buttons (no dialog frame): Enter presses the focused one here.
+    auto *button = qobject_cast<QPushButton *>(focusWidget());
+    if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MainScreenForm::press(MainButton button)
@@ -42,8 +72,12 @@ void MainScreenForm::press(MainButton button)
     // The button's work may close this form (shut-down, the work-order entry): keep only what
     // outlives it.
     QPointer<QMainWindow> window = m_window;
+    QPointer<MainScreenForm> self = this;
     if (pressMainButton(m_ctx, button) == AfterButton::MenuBarOn && window)
         window->menuBar()->setEnabled(true);
+    // The screen the button opened has closed; the main window may have the keyboard now.
+    if (self && self->isVisible())
+        self->focusFirstButton();
 }
 
 QString buttonName(MainButton button)
@@ -76,7 +110,20 @@ QWidget *openMain(QMainWindow &window, app::RunContext &ctx)
     form->adjustSize();
     form->move(window.geometry().center() - form->rect().center());
     form->show();
+    form->focusFirstButton();
     return form;
+}
+
+QWidget *showMain(QMainWindow &window, app::RunContext &ctx)
+{
+    for (auto *form : window.findChildren<forms::MainScreenForm *>(Qt::FindDirectChildrenOnly)) {
+        if (form->isVisible()) {
+            form->raise();
+            form->focusFirstButton();
+            return form;
+        }
+    }
+    return openMain(window, ctx);
 }
 
 } // namespace shell

@@ -6,22 +6,32 @@
 #include <QWidget>
 
 class QMainWindow;
+class QPushButton;
 
 namespace shell::forms {
 
-// The "Main" form: one large button per entry, laid out once when it opens. It has no key
-// handling of its own and stays open under the forms it opens.
+// The "Main" form: one large button per entry, laid out once when it opens. It stays open under
+// the forms it opens; whenever it comes back to the front the first button has the keyboard,
+// and Enter presses the button that has it.
 class MainScreenForm : public QWidget
 {
     Q_OBJECT
 public:
     MainScreenForm(QMainWindow &window, app::RunContext &ctx, const QList<MainButtonSpec> &buttons);
 
+    // Makes this the active window with the keyboard at the first button.
+    void focusFirstButton();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void press(MainButton button);
 
     QPointer<QMainWindow> m_window;
     app::RunContext &m_ctx;
+    QPushButton *m_first = nullptr;
 };
 
 // The object name each button carries, for finding it.
@@ -34,5 +44,8 @@ namespace shell {
 // The main screen `main`: a further modeless "Main" form in front of the window, each time it
 // is called. It reopens `fcvar` in slot 10 and fixes the buttons from it.
 QWidget *openMain(QMainWindow &window, app::RunContext &ctx);
+
+// The main screen brought to the front when one is open in the window, else opened.
+QWidget *showMain(QMainWindow &window, app::RunContext &ctx);
 
 } // namespace shell

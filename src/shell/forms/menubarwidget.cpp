@@ -60,7 +60,7 @@ QMenuBar *installMenuBar(QMainWindow &window, app::RunContext &ctx, const MenuBa
                              bar,
                              [run = pad.run, opensMain = pad.opensMain, &window, &ctx] {
                                  if (opensMain)
-                                     openMain(window, ctx);
+                                     showMain(window, ctx);
                                  else
                                      run(ctx);
                              });

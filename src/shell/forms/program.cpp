@@ -1,6 +1,7 @@
 #include "shell/forms/program.h"
 
 #include "app/forms/maximise.h"
+#include "app/forms/qttranslation.h"
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
 #include "platform/workstation.h"
@@ -60,9 +61,13 @@ int runProgram(QMainWindow &window, app::RunContext &ctx)
     window.setWindowTitle(QStringLiteral("Tarvelin v4"));
     ::forms::maximise(window);
     window.show();
+    // Without a window manager nobody else gives the window the keyboard.
+    window.activateWindow();
     if (!startup(ctx, platform::workstationId()))
         return 0;
 
+    const bool french = config::readFcVar(ctx.workAreas().area(app::slot::fcvar)).frans;
+    ::forms::useQtTranslation(french ? QLocale::French : QLocale::Dutch);
     installMenuBar(window, ctx);
     openMain(window, ctx);
     CloseBox closeBox(ctx);
