@@ -1,6 +1,7 @@
 #include "app/forms/boundformdialog.h"
 
 #include "app/formmodel.h"
+#include "app/forms/enterkey.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -171,8 +172,11 @@ void BoundFormDialog::build()
     for (const app::FormButton &fb : m_model.buttons()) {
         auto *button = new QPushButton(fb.caption, this);
         button->setObjectName(fb.name);
-        button->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches the buttons after the boxes, a click does not take the focus (the box
+        // being typed in is left by the press itself).
+        button->setFocusPolicy(Qt::TabFocus);
         button->setAutoDefault(false);
+        button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, name = fb.name] { press(name); });
         buttons->addWidget(button);
         m_buttons.insert(fb.name, button);
@@ -326,6 +330,12 @@ bool BoundFormDialog::eventFilter(QObject *watched, QEvent *event)
     auto *box = qobject_cast<QWidget *>(watched);
     if (!box || !event)
         return false;
+    if (m_buttons.value(box->objectName()) == box) {
+        if (!::forms::isEnterPress(event))
+            return false;
+        press(box->objectName());
+        return true;
+    }
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         // A message box or menu opening, or the window losing the focus, is no leave.
