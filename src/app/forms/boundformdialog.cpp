@@ -215,8 +215,17 @@ bool BoundFormDialog::leave(QWidget *box)
     if (!accepted) {
         m_refused = box;
         QTimer::singleShot(0, box, [this, box] {
-            if (m_refused == box) // not corrected meanwhile
-                box->setFocus(Qt::OtherFocusReason);
+            if (m_refused != box) // corrected meanwhile
+                return;
+            // From the last box the focus went on to a button, where nothing is left: the box
+            // shows what the model holds, as after leaving the box the focus went to.
+            QWidget *went = focusWidget();
+            const bool onButton = went && m_buttons.value(went->objectName()) == went;
+            box->setFocus(Qt::OtherFocusReason);
+            if (onButton) {
+                m_refused = nullptr;
+                refresh();
+            }
         });
         return false;
     }
