@@ -223,4 +223,33 @@ TEST_P(NewArticleDialogCancel, LeavesNoRecord)
 
 INSTANTIATE_TEST_SUITE_P(ButtonOrEscape, NewArticleDialogCancel, ::testing::Bool());
 
+// Typed with Enter after each box, as a user does: each value lands in its own box.
+TEST_F(Forms, EnterMovesThroughTheNewArticleForm)
+{
+    struct Step
+    {
+        const char *typed;
+        QLineEdit *(forms::NieuwecodeDialog::*box)() const;
+    };
+    configure(false);
+    NewArticleForm form(ctx, QStringLiteral("?"));
+    forms::NieuwecodeDialog dialog(form);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
+    const Step steps[] = {{"rem7", &forms::NieuwecodeDialog::codeBox},
+                          {"Remblok achter", &forms::NieuwecodeDialog::descriptionBox},
+                          {"30", &forms::NieuwecodeDialog::priceBox}};
+    for (const Step &step : steps) {
+        QLineEdit *box = (dialog.*step.box)();
+        ASSERT_EQ(QApplication::focusWidget(), box) << step.typed;
+        box->selectAll();
+        QTest::keyClicks(static_cast<QWidget *>(nullptr), QString::fromLatin1(step.typed));
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
+        EXPECT_EQ(box->text().toUpper(), QString::fromLatin1(step.typed).toUpper()) << step.typed;
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), dialog.okButton());
+}
+
 } // namespace

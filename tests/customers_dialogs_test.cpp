@@ -227,4 +227,139 @@ TEST_F(Dialogs, TheVehicleListPicksByClickAndByEnter)
     }
 }
 
+// ------------------------------------------------------------ keys through a form and a list
+
+// Two boxes and the usual two buttons; it records what was pressed.
+class TwoBoxForm : public FormModel
+{
+public:
+    QString title() const override { return QStringLiteral("twee"); }
+    QList<Box> boxes() const override
+    {
+        return {textBox(QStringLiteral("a"), 10, QStringLiteral("A")),
+                textBox(QStringLiteral("b"), 10, QStringLiteral("B"))};
+    }
+    QList<FormButton> buttons() const override
+    {
+        return {{QStringLiteral("ok"), QStringLiteral("OK")},
+                {QStringLiteral("cancel"), QStringLiteral("Cancel")}};
+    }
+    QString text(const QString &) const override { return {}; }
+    bool leave(const QString &, const QString &) override { return true; }
+    void press(const QString &button) override { pressed << button; }
+
+    QStringList pressed;
+};
+
+struct FocusMove
+{
+    const char *from;
+    Qt::Key key;
+    const char *to;
+};
+
+class FormFocus : public ::testing::TestWithParam<FocusMove>
+{
+protected:
+    static void SetUpTestSuite() { testutil::ensureQtApplication(); }
+};
+
+TEST_P(FormFocus, TabAndEnterReachTheButtonsAfterTheBoxes)
+{
+    const FocusMove move = GetParam();
+    TwoBoxForm form;
+    forms::BoundFormDialog dialog(form);
+    auto *from = child<QWidget>(dialog, move.from);
+    ASSERT_TRUE(from);
+    showAndFocus(dialog, from);
+    QTest::keyClick(from, move.key);
+    QApplication::processEvents();
+    ASSERT_TRUE(dialog.focusWidget());
+    EXPECT_EQ(dialog.focusWidget()->objectName(), QString::fromLatin1(move.to));
+    EXPECT_TRUE(form.pressed.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys,
+                         FormFocus,
+                         ::testing::Values(FocusMove{"a", Qt::Key_Return, "b"},
+                                           FocusMove{"b", Qt::Key_Return, "ok"},
+                                           FocusMove{"b", Qt::Key_Tab, "ok"},
+                                           FocusMove{"ok", Qt::Key_Tab, "cancel"},
+                                           FocusMove{"cancel", Qt::Key_Tab, "a"},
+                                           FocusMove{"a", Qt::Key_Backtab, "cancel"}));
+
+TEST_F(Dialogs, EnterOnAFocusedButtonPressesIt)
+{
+    for (const char *name : {"ok", "cancel"}) {
+        TwoBoxForm form;
+        forms::BoundFormDialog dialog(form);
+        auto *button = child<QPushButton>(dialog, name);
+        ASSERT_TRUE(button);
+        showAndFocus(dialog, button);
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_EQ(form.pressed, QStringList{QString::fromLatin1(name)});
+    }
+}
+
+// A search box over no rows, with or without a "zoek" button; it records what was pressed.
+class SearchList : public ListModel
+{
+public:
+    explicit SearchList(bool zoek, bool below)
+        : m_zoek(zoek)
+        , m_below(below)
+    {}
+    QString title() const override { return QStringLiteral("lijst"); }
+    QList<ListColumn> columns() const override { return {{QStringLiteral("Naam")}}; }
+    int rowCount() const override { return 0; }
+    QString cell(int, int) const override { return {}; }
+    QList<FormButton> buttons() const override
+    {
+        return m_below ? ownButtons() : QList<FormButton>{};
+    }
+    QList<FormButton> boxButtons() const override
+    {
+        return m_below ? QList<FormButton>{} : ownButtons();
+    }
+    QList<Box> boxes() const override { return {textBox(QStringLiteral("zoektekst"), 20, {})}; }
+    void press(const QString &button) override { pressed << button; }
+    void click(int) override {}
+    void enter(int) override {}
+
+    QStringList pressed;
+
+private:
+    QList<FormButton> ownButtons() const
+    {
+        QList<FormButton> all{{QStringLiteral("clear"), QStringLiteral("Wis")}};
+        if (m_zoek)
+            all.append({QStringLiteral("zoek"), QStringLiteral("Zoek")});
+        return all;
+    }
+    bool m_zoek;
+    bool m_below;
+};
+
+TEST_F(Dialogs, EnterInASearchBoxSearches)
+{
+    struct Case
+    {
+        bool zoek;
+        bool below;
+        QStringList pressed;
+    };
+    const QStringList zoek{QStringLiteral("zoek")};
+    for (const Case &c :
+         {Case{true, false, zoek}, Case{true, true, zoek}, Case{false, false, {}}}) {
+        SearchList list(c.zoek, c.below);
+        forms::ListDialog dialog(list);
+        auto *box = child<QLineEdit>(dialog, "zoektekst");
+        ASSERT_TRUE(box);
+        showAndFocus(dialog, box);
+        QTest::keyClicks(box, "peeters");
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(list.pressed, c.pressed) << c.zoek << c.below;
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/forms/boundformdialog.h"
 
 #include "app/formmodel.h"
+#include "app/forms/enterkey.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -171,8 +172,11 @@ void BoundFormDialog::build()
     for (const app::FormButton &fb : m_model.buttons()) {
         auto *button = new QPushButton(fb.caption, this);
         button->setObjectName(fb.name);
-        button->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches the buttons after the boxes, a click does not take the focus (the box
+        // being typed in is left by the press itself).
+        button->setFocusPolicy(Qt::TabFocus);
         button->setAutoDefault(false);
+        button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, name = fb.name] { press(name); });
         buttons->addWidget(button);
         m_buttons.insert(fb.name, button);
@@ -211,8 +215,17 @@ bool BoundFormDialog::leave(QWidget *box)
     if (!accepted) {
         m_refused = box;
         QTimer::singleShot(0, box, [this, box] {
-            if (m_refused == box) // not corrected meanwhile
-                box->setFocus(Qt::OtherFocusReason);
+            if (m_refused != box) // corrected meanwhile
+                return;
+            // From the last box the focus went on to a button, where nothing is left: the box
+            // shows what the model holds, as after leaving the box the focus went to.
+            QWidget *went = focusWidget();
+            const bool onButton = went && m_buttons.value(went->objectName()) == went;
+            box->setFocus(Qt::OtherFocusReason);
+            if (onButton) {
+                m_refused = nullptr;
+                refresh();
+            }
         });
         return false;
     }
@@ -326,6 +339,12 @@ bool BoundFormDialog::eventFilter(QObject *watched, QEvent *event)
     auto *box = qobject_cast<QWidget *>(watched);
     if (!box || !event)
         return false;
+    if (m_buttons.value(box->objectName()) == box) {
+        if (!::forms::isEnterPress(event))
+            return false;
+        press(box->objectName());
+        return true;
+    }
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         // A message box or menu opening, or the window losing the focus, is no leave.

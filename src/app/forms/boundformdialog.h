@@ -15,9 +15,10 @@ namespace forms {
 
 // The widgets of a form model: a labelled box per model box, the model's buttons. A box is
 // left (and its text handed to the model) when the focus moves away from it; a refused box
-// takes the focus back. Buttons take no focus, so a press first leaves the box being typed
-// in. Enter moves to the next box, Escape and the window's close button leave as Escape,
-// Ctrl+W saves and closes. Widgets are named after their box or button.
+// takes the focus back. Buttons come after the boxes in the Tab order but a click does not
+// focus them, so a press first leaves the box being typed in. Enter moves to the next box (from
+// the last one to the first button) and presses a focused button, Escape and the window's close
+// button leave as Escape, Ctrl+W saves and closes. Widgets are named after their box or button.
 class BoundFormDialog : public QDialog
 {
     Q_OBJECT

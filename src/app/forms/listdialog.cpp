@@ -181,6 +181,7 @@ void ListDialog::buildBoxes(QVBoxLayout *layout, const app::ListLook &look)
             connect(edit, &QLineEdit::textEdited, this, [this, name = b.name](const QString &t) {
                 m_list.editBox(name, t);
             });
+            connect(edit, &QLineEdit::returnPressed, this, &ListDialog::search);
             edit->setObjectName(b.name);
             row->addWidget(edit, look.wideTextBoxes ? 1 : 0);
         }
@@ -190,6 +191,20 @@ void ListDialog::buildBoxes(QVBoxLayout *layout, const app::ListLook &look)
     if (!look.wideTextBoxes)
         row->addStretch();
     layout->addLayout(row);
+}
+
+void ListDialog::search()
+{
+    const QString zoek = QStringLiteral("zoek");
+    for (const QList<app::FormButton> &buttons : {m_list.buttons(), m_list.boxButtons()}) {
+        for (const app::FormButton &fb : buttons) {
+            if (fb.name == zoek && fb.visible) {
+                m_list.press(zoek);
+                afterModel();
+                return;
+            }
+        }
+    }
 }
 
 void ListDialog::refreshBoxes()

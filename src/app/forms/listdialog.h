@@ -35,7 +35,7 @@ private:
 // The widgets of a list model: its boxes in a row above the table (a line edit per text box,
 // a drop-down per choice, named after the box, then the box buttons), a table of its rows (a
 // click picks a row, Enter the current one, the right button opens its menu), the model's
-// buttons; Escape leaves as Escape.
+// buttons; Enter in a text box searches, Escape leaves as Escape.
 class ListDialog : public QDialog
 {
     Q_OBJECT
@@ -54,6 +54,8 @@ protected:
 private:
     void buildBoxes(QVBoxLayout *layout, const app::ListLook &look);
     void addButton(QHBoxLayout *row, const app::FormButton &fb);
+    // Enter in a search box: "zoek" pressed, when the list has that button.
+    void search();
     void refreshBoxes();
     void afterModel();
     int currentRow() const;
