@@ -10,12 +10,12 @@ namespace forms {
 
 bool useQtTranslation(QLocale::Language language)
 {
-    // One translator for the whole run, replaced when the language changes.
-    static QTranslator *translator = nullptr;
-    if (translator) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-        translator = nullptr;
+    // One translator, owned by the application and replaced when the language changes.
+    QCoreApplication *application = QCoreApplication::instance();
+    const QString key = QStringLiteral("qtTranslation");
+    if (auto *old = application->findChild<QTranslator *>(key, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(old);
+        delete old;
     }
     QString name;
     if (language == QLocale::Dutch)
@@ -27,7 +27,9 @@ bool useQtTranslation(QLocale::Language language)
     auto loaded = std::make_unique<QTranslator>();
     if (!loaded->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
-    translator = loaded.release();
+    QTranslator *translator = loaded.release();
+    translator->setObjectName(key);
+    translator->setParent(application);
     QCoreApplication::installTranslator(translator);
     return true;
 }

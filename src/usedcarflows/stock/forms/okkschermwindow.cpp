@@ -3,7 +3,6 @@
 #include "app/runcontext.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,7 +30,11 @@ OkkSchermWindow::OkkSchermWindow(app::RunContext &ctx, QWidget *parent)
 
 OkkSchermWindow *OkkSchermWindow::open(app::RunContext &ctx, QWidget *parent)
 {
-    static QPointer<OkkSchermWindow> shown;
+    OkkSchermWindow *shown = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *launcher = qobject_cast<OkkSchermWindow *>(w); launcher && launcher->isVisible())
+            shown = launcher;
+    }
     if (!shown)
         shown = new OkkSchermWindow(ctx, parent);
     shown->show();
