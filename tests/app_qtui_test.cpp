@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -76,6 +77,34 @@ TEST_F(QtUiTest, QuestionBoxOffersItsButtonsWithThePreselectedOneAsDefault)
     EXPECT_EQ(title, QStringLiteral("Cloud in gebruik"));
     EXPECT_EQ(buttons.size(), 3);
     EXPECT_EQ(preselected, QStringLiteral("Retry"));
+}
+
+// A holder name read from a shared folder's lock file: markup in it stays characters.
+TEST_F(QtUiTest, MessagesAndPromptsShowMarkupAsItsCharacters)
+{
+    const QString name = QStringLiteral("<b>PC2</b> <img src=x> &amp; jan");
+    Qt::TextFormat messageFormat = Qt::AutoText;
+    soon([&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        messageFormat = box->textFormat();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    ui.message(name);
+    EXPECT_EQ(messageFormat, Qt::PlainText);
+
+    QStringList prompts;
+    soon([&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+            if (label->textFormat() == Qt::PlainText)
+                prompts.append(label->text());
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    ui.inputText(name);
+    EXPECT_TRUE(prompts.contains(name)) << prompts.join(u'|').toStdString();
 }
 
 TEST_F(QtUiTest, CharacterWindowShowsPrintedLinesAndReturnsATypedAnswer)

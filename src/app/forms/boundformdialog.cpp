@@ -1,4 +1,5 @@
 #include "app/forms/boundformdialog.h"
+#include "app/forms/plainlabel.h"
 
 #include "app/formmodel.h"
 #include "app/forms/enterkey.h"
@@ -67,7 +68,7 @@ void BoundFormDialog::build()
 {
     auto *layout = new QVBoxLayout(this);
     if (!m_model.heading().isEmpty())
-        layout->addWidget(new QLabel(m_model.heading(), this));
+        layout->addWidget(plainLabel(m_model.heading(), this));
     auto *grid = new QGridLayout;
     if (m_model.scrolls()) {
         auto *area = new QScrollArea(this);
@@ -84,7 +85,7 @@ void BoundFormDialog::build()
     for (const app::Box &b : m_model.boxes()) {
         Widgets w;
         if (!b.above.isEmpty()) {
-            w.above = new QLabel(b.above, this);
+            w.above = plainLabel(b.above, this);
             grid->addWidget(w.above, row++, 0, 1, 3);
         }
         switch (b.kind) {
@@ -153,12 +154,12 @@ void BoundFormDialog::build()
         }
         w.box->setObjectName(b.name);
         if (b.kind != app::BoxKind::Check && !b.label.isEmpty()) {
-            w.label = new QLabel(b.label, this);
+            w.label = plainLabel(b.label, this);
             grid->addWidget(w.label, row, 0);
         }
         grid->addWidget(w.box, row, 1);
         if (!b.after.isEmpty()) {
-            w.after = new QLabel(b.after, this);
+            w.after = plainLabel(b.after, this);
             grid->addWidget(w.after, row, 2);
         }
         if (b.kind == app::BoxKind::Text || b.kind == app::BoxKind::Date

@@ -1,4 +1,5 @@
 #include "app/forms/inputdialog.h"
+#include "app/forms/plainlabel.h"
 
 #include "app/forms/maskvalidator.h"
 
@@ -21,7 +22,7 @@ InputDialog::InputDialog(const QString &title,
 {
     setWindowTitle(title);
     auto *layout = new QVBoxLayout(this);
-    auto *label = new QLabel(prompt, this);
+    auto *label = plainLabel(prompt, this);
     label->setWordWrap(true);
     layout->addWidget(label);
     m_edit->setValidator(new MaskValidator(mask, numeric, m_edit));

@@ -1,4 +1,5 @@
 #include "app/forms/listdialog.h"
+#include "app/forms/plainlabel.h"
 
 #include "app/forms/enterkey.h"
 #include "app/forms/tablesize.h"
@@ -164,7 +165,7 @@ void ListDialog::buildBoxes(QVBoxLayout *layout, const app::ListLook &look)
     auto *row = new QHBoxLayout;
     for (const app::Box &b : boxes) {
         if (!b.label.isEmpty())
-            row->addWidget(new QLabel(b.label, this));
+            row->addWidget(plainLabel(b.label, this));
         if (b.kind == app::BoxKind::Choice) {
             auto *combo = new QComboBox(this);
             combo->addItems(b.options);

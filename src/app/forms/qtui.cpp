@@ -105,6 +105,8 @@ app::Answer QtUi::showMessage(const app::MessageBox &box)
         buttons = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
 
     QMessageBox dialog(iconOf(box.icon), box.title, box.text, buttons, parent());
+    // A holder name read from a shared folder must not render as markup.
+    dialog.setTextFormat(Qt::PlainText);
     dialog.setDefaultButton(buttonOf(box.preselected));
     if (box.buttons == app::Buttons::Ok)
         dialog.setEscapeButton(QMessageBox::Ok);

@@ -1,4 +1,5 @@
 #include "config/forms/boodschapwindow.h"
+#include "app/forms/plainlabel.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -28,7 +29,7 @@ BoodschapWindow::BoodschapWindow(app::RunContext &ctx,
     m_edit->installEventFilter(this);
     layout->addWidget(m_edit);
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(explanation, this));
+    bottom->addWidget(::forms::plainLabel(explanation, this));
     bottom->addStretch();
     auto *back = new QPushButton(QStringLiteral("Terug"), this);
     back->setAutoDefault(false);

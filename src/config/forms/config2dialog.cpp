@@ -1,4 +1,5 @@
 #include "config/forms/config2dialog.h"
+#include "app/forms/plainlabel.h"
 
 #include "config/config2.h"
 
@@ -65,7 +66,7 @@ Config2Dialog::Config2Dialog(ConfigScreen &model, QWidget *parent)
     addText(fields, QStringLiteral("Car-pass senderid"), QStringLiteral("cpsenderid"), 10, true);
     {
         const int row = nextRow(fields);
-        auto *label = new QLabel(QStringLiteral("Paswoord Car-Pass"), this);
+        auto *label = ::forms::plainLabel(QStringLiteral("Paswoord Car-Pass"), this);
         auto *edit = new QLineEdit(m_model.carPassPassword(), this);
         edit->setObjectName(QStringLiteral("cppass"));
         edit->setEchoMode(QLineEdit::Password);
@@ -86,7 +87,7 @@ Config2Dialog::Config2Dialog(ConfigScreen &model, QWidget *parent)
     addText(fields, QStringLiteral("Printer naam"), QStringLiteral("printnaam"), 30, false);
     {
         const int row = nextRow(fields);
-        auto *label = new QLabel(QStringLiteral("BTW voet"), this);
+        auto *label = ::forms::plainLabel(QStringLiteral("BTW voet"), this);
         auto *edit = new QLineEdit(decimalText(m_model.btwvoet()), this);
         edit->setObjectName(QStringLiteral("btwvoet"));
         edit->setValidator(new QRegularExpressionValidator(
@@ -114,10 +115,10 @@ Config2Dialog::Config2Dialog(ConfigScreen &model, QWidget *parent)
                 true);
     {
         const int row = nextRow(fields);
-        auto *label = new QLabel(QStringLiteral("Onedrive map"), this);
+        auto *label = ::forms::plainLabel(QStringLiteral("Onedrive map"), this);
         auto *edit = new QLineEdit(m_model.text(QStringLiteral("eaccount")), this);
-        auto *example = new QLabel(QStringLiteral("bvb :   c:\\Users\\tolm\\OneDrive\\tarvtran"),
-                                   this);
+        auto *example = ::forms::plainLabel(
+                QStringLiteral("bvb :   c:\\Users\\tolm\\OneDrive\\tarvtran"), this);
         edit->setObjectName(QStringLiteral("eaccount"));
         edit->setMaxLength(directoryLength);
         label->setBuddy(edit);
@@ -166,9 +167,9 @@ Config2Dialog::Config2Dialog(ConfigScreen &model, QWidget *parent)
             switches, QStringLiteral("Verhuur van wagens"), &FlagEdits::rental, "rental", true);
     {
         const int row = nextRow(switches);
-        auto *label = new QLabel(QStringLiteral("Layout van de factuur "), this);
+        auto *label = ::forms::plainLabel(QStringLiteral("Layout van de factuur "), this);
         m_layout = new QLineEdit(m_model.edits().layoutLetter, this);
-        auto *hint = new QLabel(QStringLiteral("(a, b , c, d of e)"), this);
+        auto *hint = ::forms::plainLabel(QStringLiteral("(a, b , c, d of e)"), this);
         m_layout->setObjectName(QStringLiteral("layoutLetter"));
         m_layout->setMaxLength(1);
         label->setBuddy(m_layout);
@@ -359,7 +360,7 @@ void Config2Dialog::addCloudSection(QGridLayout *grid)
     });
 
     const int row = nextRow(grid);
-    m_cloudLabel = new QLabel(QStringLiteral("Onedrive map"), this);
+    m_cloudLabel = ::forms::plainLabel(QStringLiteral("Onedrive map"), this);
     m_cloudLabel->setObjectName(QStringLiteral("cloudLabel"));
     m_cloudDir = new QLineEdit(m_model.typedCloudDirectory(), this);
     m_cloudDir->setObjectName(QStringLiteral("datadir"));
@@ -412,7 +413,7 @@ QLineEdit *Config2Dialog::addText(QGridLayout *grid,
                                   bool vehicle)
 {
     const int row = nextRow(grid);
-    auto *label = new QLabel(caption, this);
+    auto *label = ::forms::plainLabel(caption, this);
     auto *edit = new QLineEdit(m_model.text(field), this);
     edit->setObjectName(field);
     edit->setMaxLength(maxLength);
@@ -475,7 +476,7 @@ QLineEdit *Config2Dialog::addNumber(QGridLayout *grid,
                                     void (ConfigScreen::*set)(int))
 {
     const int row = nextRow(grid);
-    auto *label = new QLabel(caption, this);
+    auto *label = ::forms::plainLabel(caption, this);
     auto *edit = new QLineEdit(QString::number(value), this);
     edit->setObjectName(QLatin1String(name));
     edit->setMaxLength(count);

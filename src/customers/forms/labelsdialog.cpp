@@ -1,4 +1,5 @@
 #include "customers/forms/labelsdialog.h"
+#include "app/forms/plainlabel.h"
 
 #include "customers/labels.h"
 
@@ -73,9 +74,9 @@ LabelsDialog::LabelsDialog(LabelScreen &screen, report::Previewer &previewer, QW
     });
 
     auto *searchRow = new QHBoxLayout;
-    searchRow->addWidget(new QLabel(QStringLiteral("Zoeken op "), this));
+    searchRow->addWidget(::forms::plainLabel(QStringLiteral("Zoeken op "), this));
     searchRow->addWidget(m_text, 1);
-    searchRow->addWidget(new QLabel(QStringLiteral("In Veld"), this));
+    searchRow->addWidget(::forms::plainLabel(QStringLiteral("In Veld"), this));
     searchRow->addWidget(m_field);
     searchRow->addWidget(search);
     searchRow->addWidget(clear);

@@ -1,4 +1,5 @@
 #include "editor/forms/editorwindow.h"
+#include "app/forms/plainlabel.h"
 
 #include "app/runcontext.h"
 #include "editor/forms/linegridwidget.h"
@@ -41,7 +42,7 @@ EditorWindow::EditorWindow(DocumentEditor &editor, QWidget *parent)
 
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    m_title = new QLabel(editor.title());
+    m_title = ::forms::plainLabel(editor.title());
     m_title->setObjectName(QStringLiteral("title"));
     QFont titleFont = m_title->font();
     if (editor.titleLarge())
@@ -88,7 +89,7 @@ EditorWindow::EditorWindow(DocumentEditor &editor, QWidget *parent)
     if (const QString status = editor.context().vars.status; !status.isEmpty()) {
         QString shown = status;
         shown.replace(QChar(24), QChar(0x2191)); // the character 24 was shown as an up arrow
-        auto *line = new QLabel(shown);
+        auto *line = ::forms::plainLabel(shown);
         line->setObjectName(QStringLiteral("status"));
         line->setContentsMargins(6, 2, 6, 2);
         outer->addWidget(line);
@@ -113,7 +114,7 @@ QWidget *EditorWindow::buildHeader()
                              || def.control == Control::Odometer;
         const int column = vehicle ? 2 : 0;
         int &row = rows[vehicle ? 1 : 0];
-        auto *label = new QLabel(def.label);
+        auto *label = ::forms::plainLabel(def.label);
         auto *box = new QLineEdit(m_editor.headerText(def.field));
         box->setObjectName(def.field);
         box->setMaxLength(def.maxLength);
@@ -154,12 +155,12 @@ QWidget *EditorWindow::buildFooter()
     auto *footer = new QWidget;
     auto *grid = new QGridLayout(footer);
 
-    m_stockLine = new QLabel;
+    m_stockLine = ::forms::plainLabel();
     m_stockLine->setObjectName(QStringLiteral("boodschaptxt"));
     grid->addWidget(m_stockLine, 0, 0, 1, 4);
 
-    grid->addWidget(new QLabel(t.remark), 1, 0);
-    grid->addWidget(new QLabel(t.remarkLimit), 1, 1);
+    grid->addWidget(::forms::plainLabel(t.remark), 1, 0);
+    grid->addWidget(::forms::plainLabel(t.remarkLimit), 1, 1);
     m_remark = new QPlainTextEdit(m_editor.remark());
     m_remark->setObjectName(QStringLiteral("factopm"));
     m_remark->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -172,7 +173,7 @@ QWidget *EditorWindow::buildFooter()
     const QString totalNames[3] = {t.excl, t.vat, t.total};
     const char16_t *totalObjects[3] = {u"totexcl", u"totbtw", u"totaal"};
     for (int i = 0; i < 3; ++i) {
-        grid->addWidget(new QLabel(totalNames[i]), 1 + i, 2);
+        grid->addWidget(::forms::plainLabel(totalNames[i]), 1 + i, 2);
         m_totals[i] = new QLineEdit;
         m_totals[i]->setObjectName(QString::fromUtf16(totalObjects[i]));
         m_totals[i]->setReadOnly(true);
@@ -184,7 +185,7 @@ QWidget *EditorWindow::buildFooter()
     m_payment = new QGroupBox(t.payment);
     m_payment->setObjectName(QStringLiteral("betaling"));
     auto *options = new QVBoxLayout(m_payment);
-    options->addWidget(new QLabel(t.paymentStatus));
+    options->addWidget(::forms::plainLabel(t.paymentStatus));
     m_paymentOptions = new QButtonGroup(this);
     for (int i = 0; i < 5; ++i) {
         auto *option = new QRadioButton(t.paymentOptions.at(i));
@@ -199,7 +200,7 @@ QWidget *EditorWindow::buildFooter()
     });
     grid->addWidget(m_payment, 0, 4, 5, 1);
 
-    grid->addWidget(new QLabel(t.copies), 4, 0);
+    grid->addWidget(::forms::plainLabel(t.copies), 4, 0);
     m_copies = new QLineEdit;
     m_copies->setObjectName(QStringLiteral("printnum"));
     m_copies->setMaxLength(1);
@@ -207,7 +208,7 @@ QWidget *EditorWindow::buildFooter()
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d?")), m_copies));
     m_copies->installEventFilter(this);
     grid->addWidget(m_copies, 4, 1);
-    grid->addWidget(new QLabel(t.legend), 5, 0);
+    grid->addWidget(::forms::plainLabel(t.legend), 5, 0);
     grid->setColumnStretch(5, 1);
     return footer;
 }

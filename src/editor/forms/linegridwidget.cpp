@@ -1,4 +1,5 @@
 #include "editor/forms/linegridwidget.h"
+#include "app/forms/plainlabel.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -82,7 +83,7 @@ LineGridWidget::LineGridWidget(LineGrid &grid, bool french, QWidget *parent)
     layout->setSpacing(1);
     const QStringList texts = headings(french);
     for (int c = 1; c <= cellCount; ++c)
-        layout->addWidget(new QLabel(texts.at(c - 1)), 0, c - 1);
+        layout->addWidget(::forms::plainLabel(texts.at(c - 1)), 0, c - 1);
     m_boxes.reserve(rowCount * cellCount);
     for (int r = 1; r <= rowCount; ++r) {
         for (int c = 1; c <= cellCount; ++c) {

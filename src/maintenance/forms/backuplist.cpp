@@ -1,4 +1,5 @@
 #include "maintenance/forms/backuplist.h"
+#include "app/forms/plainlabel.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ BackupListDialog::BackupListDialog(const QList<restorepoints::RestorePoint> &poi
          {"Hieronder vindt u een lijst van de gekende herstelpunten, de jongste staat bovenaan .",
           "Gelieve een herstelpunt te selecteren (liefst de bovenste) en zo de corrupte databases",
           "te restoreren."})
-        layout->addWidget(new QLabel(QString::fromUtf8(line), this));
+        layout->addWidget(::forms::plainLabel(QString::fromUtf8(line), this));
 
     m_list->setColumnCount(2);
     m_list->setHeaderHidden(true);
