@@ -37,7 +37,7 @@ TEST_F(Purchase, TakesTheTypedCarIntoStockAndPrintsItsDocuments)
     EXPECT_EQ(purchasePrinters.prints,
               QStringList({"printaank", "eject", "printaank", "eject", "printbtw"}));
     EXPECT_EQ(output.current().kind, Kind::Default) << "output back to the screen";
-    EXPECT_EQ(ui.closedScreens().size(), screensBefore + 1) << "the working window";
+    EXPECT_EQ(ui.closedScreens().size(), screensBefore) << "no empty working window";
     EXPECT_TRUE(ui.messages().isEmpty()) << s(ui.messages().join(u", "));
     expectTablesAtTheEnd();
 }

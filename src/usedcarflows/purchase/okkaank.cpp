@@ -77,9 +77,9 @@ void buy(app::RunContext &ctx, customers::IdCardReader &reader)
 
 void okkaank(app::RunContext &ctx, customers::IdCardReader &reader)
 {
-    std::unique_ptr<app::Screen> window = ctx.ui().openScreen(25, 80, QStringLiteral("okkaank"));
+    // The dialogs stand over the main window: an empty working window of its own would only
+    // cover the menu bar.
     buy(ctx, reader);
-    window.reset();
     store::WorkAreas &areas = ctx.workAreas();
     areas.closeAll();
     failed(ctx, areas.use(app::slot::fcvar, QStringLiteral("fcvar")));
