@@ -799,6 +799,35 @@ TEST_F(ConfigScreenTest, ScreenIsShownInTheInstalledWindowWithTheMenuBarOff)
     EXPECT_TRUE(install.ui.menuBarEnabled());
 }
 
+// Ticks the French switch as the user does, field by field, then OK.
+class FrenchTickingHost : public config::ConfigScreenHost
+{
+public:
+    explicit FrenchTickingHost(bool on)
+        : m_on(on)
+    {}
+    void run(ConfigScreen &screen) override
+    {
+        screen.tickField(QStringLiteral("frans"), m_on);
+        screen.ok();
+    }
+
+private:
+    bool m_on;
+};
+
+TEST_F(ConfigScreenTest, TheFrenchSwitchChangesTheScreensLanguageAtOnce)
+{
+    install.writeConfig(config::defaultFcVar());
+    install.ctx->probes.secrets = std::make_unique<platform::FakeSecretStore>();
+    ASSERT_EQ(install.ui.language(), app::Language::Dutch);
+    for (const bool french : {true, false}) {
+        install.ctx->services.configScreenHost = std::make_shared<FrenchTickingHost>(french);
+        config::config2(*install.ctx);
+        EXPECT_EQ(install.ui.language(), french ? app::Language::French : app::Language::Dutch);
+    }
+}
+
 // --- The general remark
 
 class RecordingRemarkWindow : public config::GeneralRemarkWindow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/language.h"
 #include "app/screen.h"
 #include "store/decimal.h"
 
@@ -91,6 +92,11 @@ public:
     virtual bool menuBarEnabled() const = 0;
     virtual void setMenuBarEnabled(bool on) = 0;
 
+    // The screens' language, Dutch until told: the standard buttons of messages and the own
+    // texts of the generic dialogs follow it.
+    Language language() const { return m_language; }
+    virtual void setLanguage(Language language) { m_language = language; }
+
     // A message with an OK button: Ok, or TimedOut when its time-out closed it.
     Answer message(const QString &text,
                    Icon icon = Icon::None,
@@ -119,6 +125,9 @@ protected:
     // Shows the form or list and returns once it is closed or its window has gone.
     virtual void showForm(FormModel &form) = 0;
     virtual void showList(ListModel &list) = 0;
+
+private:
+    Language m_language = Language::Dutch;
 };
 
 } // namespace app

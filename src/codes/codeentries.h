@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/language.h"
+
 #include <QString>
 
 namespace app {
@@ -9,7 +11,7 @@ class RunContext;
 // The article-code entry points the menus run.
 namespace codes {
 
-enum class Language { Dutch, French };
+using Language = app::Language;
 
 // The article list.
 void codelijst1(app::RunContext &ctx);

@@ -237,6 +237,10 @@ void config2(app::RunContext &ctx)
     ConfigScreen model(ctx, *ctx.probes.secrets);
     const app::MenuBarOff menuBarOff(ctx.ui());
     host->run(model);
+    // The French switch takes effect for the screens from here on.
+    store::WorkArea &fcvar = ctx.workAreas().area(app::slot::fcvar);
+    if (fcvar.table())
+        ctx.ui().setLanguage(readFcVar(fcvar).frans ? app::Language::French : app::Language::Dutch);
 }
 
 } // namespace config

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,9 +49,10 @@ bool isTextKey(const QKeyEvent *key)
 
 } // namespace
 
-BoundFormDialog::BoundFormDialog(app::FormModel &model, QWidget *parent)
+BoundFormDialog::BoundFormDialog(app::FormModel &model, QWidget *parent, app::Language language)
     : QDialog(parent)
     , m_model(model)
+    , m_language(language)
 {
     setWindowTitle(model.title());
     build();
@@ -201,10 +203,12 @@ bool BoundFormDialog::leave(QWidget *box)
         return true;
     m_inModel = true;
     bool accepted = true;
+    bool impossibleDate = false;
     if (spec->kind == app::BoxKind::Date) {
         const QString text = boxText(box).trimmed();
         const QDate date = parseDate(text);
         accepted = text.isEmpty() || date.isValid();
+        impossibleDate = !accepted;
         if (accepted)
             m_model.leaveDate(name, date);
     } else {
@@ -215,24 +219,40 @@ bool BoundFormDialog::leave(QWidget *box)
         edit->setMaxLength(spec->maxLength);
     if (!accepted) {
         m_refused = box;
-        QTimer::singleShot(0, box, [this, box] {
-            if (m_refused != box) // corrected meanwhile
-                return;
-            // From the last box the focus went on to a button, where nothing is left: the box
-            // shows what the model holds, as after leaving the box the focus went to.
-            QWidget *went = focusWidget();
-            const bool onButton = went && m_buttons.value(went->objectName()) == went;
-            box->setFocus(Qt::OtherFocusReason);
-            if (onButton) {
-                m_refused = nullptr;
-                refresh();
-            }
-        });
+        QTimer::singleShot(0, box, [this, box, impossibleDate] { takeBack(box, impossibleDate); });
         return false;
     }
     m_refused = nullptr;
     afterModel();
     return true;
+}
+
+void BoundFormDialog::takeBack(QWidget *box, bool impossibleDate)
+{
+    if (m_refused != box) // corrected meanwhile
+        return;
+    if (impossibleDate) {
+        // The date stays as typed, to be corrected rather than typed again.
+        QMessageBox message(QMessageBox::Warning,
+                            windowTitle(),
+                            m_language == app::Language::French ? QStringLiteral("Date non valable")
+                                                                : QStringLiteral("Ongeldige datum"),
+                            QMessageBox::Ok,
+                            this);
+        message.setTextFormat(Qt::PlainText);
+        message.exec();
+        box->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // From the last box the focus went on to a button, where nothing is left: the box shows
+    // what the model holds, as after leaving the box the focus went to.
+    QWidget *went = focusWidget();
+    const bool onButton = went && m_buttons.value(went->objectName()) == went;
+    box->setFocus(Qt::OtherFocusReason);
+    if (onButton) {
+        m_refused = nullptr;
+        refresh();
+    }
 }
 
 void BoundFormDialog::moveOn(QWidget *box, bool forward)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/language.h"
+
 #include <QDialog>
 #include <QHash>
 
@@ -19,11 +21,15 @@ namespace forms {
 // focus them, so a press first leaves the box being typed in. Enter moves to the next box (from
 // the last one to the first button) and presses a focused button, Escape and the window's close
 // button leave as Escape, Ctrl+W saves and closes. Widgets are named after their box or button.
+// An impossible date is refused by the dialog itself, with a message in its language; the box
+// keeps what was typed.
 class BoundFormDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit BoundFormDialog(app::FormModel &model, QWidget *parent = nullptr);
+    explicit BoundFormDialog(app::FormModel &model,
+                             QWidget *parent = nullptr,
+                             app::Language language = app::Language::Dutch);
 
     void reject() override;
 
@@ -44,6 +50,8 @@ private:
     void build();
     // Hands the box's content to the model; false when it was refused.
     bool leave(QWidget *box);
+    // Gives the focus back to a refused box once the focus has moved.
+    void takeBack(QWidget *box, bool impossibleDate);
     bool leaveFocused();
     // Tab, Back-tab and Enter: on to the next box or back to the previous one.
     void moveOn(QWidget *box, bool forward);
@@ -53,6 +61,7 @@ private:
     QString boxText(QWidget *box) const;
 
     app::FormModel &m_model;
+    app::Language m_language;
     QHash<QString, Widgets> m_widgets;
     QHash<QString, QWidget *> m_buttons;
     QWidget *m_refused = nullptr;

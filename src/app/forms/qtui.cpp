@@ -8,6 +8,7 @@
 #include "app/forms/maximise.h"
 #include "app/forms/picklistdialog.h"
 #include "app/forms/qtpreviewer.h"
+#include "app/forms/qttranslation.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -170,7 +171,7 @@ void QtUi::preview(const QString &title, const std::function<void(print::PrintJo
 
 void QtUi::showForm(app::FormModel &form)
 {
-    BoundFormDialog dialog(form, QApplication::activeWindow());
+    BoundFormDialog dialog(form, QApplication::activeWindow(), language());
     if (form.maximised())
         maximise(dialog);
     dialog.exec();
@@ -186,6 +187,12 @@ bool QtUi::menuBarEnabled() const
 {
     const QWidget *bar = mainMenuBar();
     return bar && bar->isEnabled();
+}
+
+void QtUi::setLanguage(app::Language language)
+{
+    app::Ui::setLanguage(language);
+    useQtTranslation(language == app::Language::French ? QLocale::French : QLocale::Dutch);
 }
 
 void QtUi::setMenuBarEnabled(bool on)

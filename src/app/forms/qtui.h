@@ -26,6 +26,8 @@ public:
                  const std::function<void(print::PrintJob &)> &drawing) override;
     bool menuBarEnabled() const override;
     void setMenuBarEnabled(bool on) override;
+    // Also loads Qt's own translation of that language for the standard buttons.
+    void setLanguage(app::Language language) override;
 
 protected:
     void showForm(app::FormModel &form) override;

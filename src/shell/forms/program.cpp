@@ -1,7 +1,6 @@
 #include "shell/forms/program.h"
 
 #include "app/forms/maximise.h"
-#include "app/forms/qttranslation.h"
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
 #include "platform/workstation.h"
@@ -67,7 +66,7 @@ int runProgram(QMainWindow &window, app::RunContext &ctx)
         return 0;
 
     const bool french = config::readFcVar(ctx.workAreas().area(app::slot::fcvar)).frans;
-    ::forms::useQtTranslation(french ? QLocale::French : QLocale::Dutch);
+    ctx.ui().setLanguage(french ? app::Language::French : app::Language::Dutch);
     installMenuBar(window, ctx);
     openMain(window, ctx);
     CloseBox closeBox(ctx);
