@@ -156,11 +156,9 @@ PowerCutRecorder::Disk PowerCutRecorder::cut(Kept kept, std::mt19937 &random) co
     for (int i = 0; i < m_directories.size(); ++i) {
         for (auto it = m_durableNames[i].cbegin(); it != m_durableNames[i].cend(); ++it) {
             const File &f = *m_files.constFind(it.value());
-            qsizetype n = 0;
-            if (kept == Kept::Everything)
-                n = f.changes.size();
-            else if (kept == Kept::RandomPrefix)
-                n = qsizetype(random() % quint32(f.changes.size() + 1));
+            const qsizetype n = kept == Kept::RandomPrefix
+                                        ? qsizetype(random() % quint32(f.changes.size() + 1))
+                                        : 0;
             QByteArray bytes = f.durable; // shared until a change applies
             for (qsizetype c = 0; c < n; ++c) {
                 const Change &change = f.changes[c];

@@ -31,7 +31,7 @@ public:
     // moment at which the power can go.
     std::function<void()> atCutPoint;
 
-    enum class Kept { Nothing, RandomPrefix, Everything };
+    enum class Kept { Nothing, RandomPrefix };
     // Per directory, the files a cut now would leave: name and contents. RandomPrefix keeps
     // of each file a random number of its changes.
     using Disk = QList<QMap<QString, QByteArray>>;
