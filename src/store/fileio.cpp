@@ -31,6 +31,8 @@ qint64 readAt(int fd, void *buf, qint64 size, qint64 offset)
 
 bool writeAt(int fd, const void *buf, qint64 size, qint64 offset)
 {
+    if (detail::observer)
+        detail::observer->writing(fd, buf, size, offset);
     qint64 done = 0;
     while (done < size) {
         const ssize_t n = ::pwrite(fd,
@@ -57,6 +59,8 @@ qint64 fileSize(int fd)
 
 bool syncData(int fd)
 {
+    if (detail::observer)
+        detail::observer->syncing(fd);
     while (::fdatasync(fd) != 0) {
         if (errno != EINTR)
             return false;
@@ -66,6 +70,8 @@ bool syncData(int fd)
 
 bool syncDirectory(const QString &directory)
 {
+    if (detail::observer)
+        detail::observer->syncingDirectory(directory);
     const int fd = ::open(QFile::encodeName(directory).constData(),
                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -109,6 +115,28 @@ bool lockRange(int fd, qint64 start, qint64 length, Lock kind, int waitMs)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+}
+
+} // namespace store::io
+
+namespace store::io {
+
+Observer *detail::observer = nullptr;
+
+void setObserver(Observer *observer)
+{
+    detail::observer = observer;
+}
+
+bool truncate(int fd, qint64 size)
+{
+    if (detail::observer)
+        detail::observer->truncating(fd, size);
+    while (::ftruncate(fd, off_t(size)) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
 }
 
 } // namespace store::io

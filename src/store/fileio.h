@@ -24,6 +24,27 @@ bool lockRange(int fd, qint64 start, qint64 length, Lock kind, int waitMs = 0);
 } // namespace store::io
 
 namespace store::io {
+// Test mode: an observer told of every change to a file's contents and of every sync just
+// before it is made, so that a test can work out what a power cut could leave on disk.
+// Without one, each call costs the test of one pointer.
+class Observer
+{
+public:
+    virtual ~Observer() = default;
+    virtual void writing(int fd, const void *buf, qint64 size, qint64 offset) = 0;
+    virtual void truncating(int fd, qint64 size) = 0;
+    virtual void syncing(int fd) = 0;
+    virtual void syncingDirectory(const QString &directory) = 0;
+};
+void setObserver(Observer *observer); // nullptr ends the test mode
+namespace detail {
+extern Observer *observer;
+}
+
+bool truncate(int fd, qint64 size); // ftruncate, carrying on after interruptions
+} // namespace store::io
+
+namespace store::io {
 // The bytes the store locks, far beyond any real table data.
 constexpr qint64 OpenLockByte = 0x7FFFFFFE;   // read (shared) or write (exclusive) while open
 constexpr qint64 AppendLockByte = 0x7FFFFFFD; // while a record count or next free block moves

@@ -258,7 +258,7 @@ Error apply(const QString &directory, const Parsed &journal, bool lockAppends, Q
         if (failed)
             break;
         const qint64 size = io::fileSize(o.fd);
-        if (size > o.sizeBefore && ::ftruncate(o.fd, o.sizeBefore) != 0)
+        if (size > o.sizeBefore && !io::truncate(o.fd, o.sizeBefore))
             failed = ioError(o.path, "cannot cut back");
         else if (!io::syncData(o.fd))
             failed = ioError(o.path, "cannot make the restored file durable");

@@ -262,6 +262,10 @@ Error MemoFile::append(const QByteArray &image, quint32 blocks, bool shared, qui
         putBe32(newHead, quint32(next + blocks));
     if (!io::writeAt(m_fd, newHead, 4, 0))
         return ioError(m_path, "cannot write the memo header");
+    // Durable before a record points to it: the table file may reach the disk first, and a
+    // power cut would leave a pointer beyond the end. A unit of work's journal cuts it off.
+    if (!m_guard && !io::syncData(m_fd))
+        return ioError(m_path, "cannot make the memo file durable");
     *block = quint32(next);
     return {};
 }

@@ -66,13 +66,14 @@ Table::Impl::~Impl()
 {
     if (guard)
         guard->closing();
+    // The memos before the records that point to them.
+    if (memo && dirty)
+        memo->sync();
     if (fd >= 0) {
         if (dirty)
             io::syncData(fd);
         ::close(fd);
     }
-    if (memo && dirty)
-        memo->sync();
 }
 
 Error Table::Impl::ioError(const QString &what) const
@@ -581,12 +582,13 @@ Error Table::flush()
 {
     if (!d->dirty)
         return {};
-    if (!io::syncData(d->fd))
-        return d->ioError(QStringLiteral("cannot make the table durable"));
+    // The memos before the records that point to them.
     if (d->memo) {
         if (Error e = d->memo->sync())
             return e;
     }
+    if (!io::syncData(d->fd))
+        return d->ioError(QStringLiteral("cannot make the table durable"));
     d->dirty = false;
     return {};
 }

@@ -56,16 +56,6 @@ bool exists(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
-bool syncDirectory(const QString &dir)
-{
-    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 bool renameFile(const QString &from, const QString &to)
 {
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
@@ -294,7 +284,7 @@ Error writeNew(TableAccess::Impl &t, Keep keep, NewFiles *out)
             || !io::syncData(out->memoFd))
             return ioError(out->memo, QStringLiteral("cannot write the memo header"));
     }
-    if (!syncDirectory(QFileInfo(t.path).path()))
+    if (!io::syncDirectory(QFileInfo(t.path).path()))
         return ioError(QFileInfo(t.path).path(), QStringLiteral("cannot sync the directory"));
     return {};
 }
@@ -307,9 +297,9 @@ bool writeMarker(const QString &path)
         return false;
     const QByteArray text = "The .new files beside this one are complete; opening the table "
                             "renames them over the old ones.\n";
-    const bool ok = io::writeAt(fd, text.constData(), text.size(), 0) && ::fsync(fd) == 0;
+    const bool ok = io::writeAt(fd, text.constData(), text.size(), 0) && io::syncData(fd);
     ::close(fd);
-    return ok && syncDirectory(QFileInfo(path).path());
+    return ok && io::syncDirectory(QFileInfo(path).path());
 }
 
 // Step 3: the .new files that are left renamed over the originals, then the marker removed.
@@ -322,7 +312,7 @@ bool finishSwitch(const QString &dbfPath, const QStringList &memos)
     if (exists(dbfPath + NewSuffix) && !renameFile(dbfPath + NewSuffix, dbfPath))
         return false;
     const QString dir = QFileInfo(dbfPath).path();
-    return syncDirectory(dir) && removeFile(dbfPath + MarkerSuffix) && syncDirectory(dir);
+    return io::syncDirectory(dir) && removeFile(dbfPath + MarkerSuffix) && io::syncDirectory(dir);
 }
 
 } // namespace
