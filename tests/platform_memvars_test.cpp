@@ -113,6 +113,32 @@ TEST_F(MemVarsFile, UnreadableLinesAreReportedAndTheRestTaken)
     EXPECT_EQ(vars.text(QStringLiteral("pcingebruik")), QStringLiteral("pc # jan"));
 }
 
+// What one PC reads from a file another wrote must be what it writes back, or the next
+// reader finds other variables (or unreadable lines).
+TEST_F(MemVarsFile, WhatIsReadIsWhatASaveWritesBack)
+{
+    const struct
+    {
+        const char *file;
+        QStringList names;
+    } cases[] = {
+            {"\r\tN\t3.\n", {}}, // a name of blanks only is no name
+            {" \tC\tx\n\\t\tL\tT\n", {}},
+            {" Pc \tC\tjan\n", {QStringLiteral("pc")}},
+            {"n\tN\t3.\nd\tD\t\n", {QStringLiteral("d"), QStringLiteral("n")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        writeFile(path(), QByteArray(c.file));
+        const MemVars vars = MemVars::load(path());
+        EXPECT_EQ(vars.names(), c.names);
+        ASSERT_TRUE(vars.save(path(QStringLiteral("copy.mem"))));
+        QString error;
+        EXPECT_EQ(MemVars::load(path(QStringLiteral("copy.mem")), &error), vars);
+        EXPECT_EQ(error, QString());
+    }
+}
+
 TEST_F(MemVarsFile, SaveIntoAMissingFolderFails)
 {
     MemVars vars;

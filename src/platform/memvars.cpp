@@ -145,7 +145,8 @@ MemVars MemVars::load(const QString &path, QString *error)
             name = unescaped(parts[0]);
             decoded = decode(parts[1], parts[2], value);
         }
-        if (!name || name->isEmpty() || !decoded) {
+        // A blank name would be stored under no name at all, which no line can name again.
+        if (!name || key(*name).isEmpty() || !decoded) {
             if (error && error->isEmpty())
                 *error = QStringLiteral("%1: line %2 cannot be read").arg(path).arg(lineNo);
             continue;
