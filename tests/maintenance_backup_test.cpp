@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 using app::Icon;
 using app::ScriptedUi;
@@ -364,8 +365,9 @@ TEST_F(Backup, FailedArchiveLeavesThePointsAndTheDateAsTheyWere)
     mem.set(QStringLiteral("bestelvd"), QDate::currentDate().addDays(-1));
     ASSERT_TRUE(mem.save(memPath()));
     const QByteArray memBefore = readFile(memPath(), "<missing>");
-    // A table that vanished while the backup lists the folder: a link to nothing.
-    ASSERT_TRUE(QFile::link(tmp.filePath(QStringLiteral("gone.dbf")), data("kapot.dbf")));
+    // A table that cannot be read as a file: a pipe under a table's name. (A link would be
+    // passed over.)
+    ASSERT_EQ(::mkfifo(QFile::encodeName(data("kapot.dbf")).constData(), 0600), 0);
     const QString old = tarvdir + QStringLiteral("/carpass/oud.xml");
     writeFile(old, "x");
     setModified(old, today(12).addDays(-400));

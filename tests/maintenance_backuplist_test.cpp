@@ -73,7 +73,6 @@ TEST_F(BackupListTest, OnlyRecoverKeepsTheChosenRow)
     };
     const QList<Case> cases = {
             {1, QStringLiteral("Recover databases"), points[1].path},
-            {-1, QStringLiteral("Recover databases"), QString()},
             {0, QStringLiteral("Terug zonder actie"), QString()},
     };
     for (const Case &c : cases) {

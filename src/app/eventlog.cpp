@@ -32,4 +32,12 @@ bool tolog(const RunContext &ctx, const QString &text, const QDateTime &when)
     return file.write(line) == line.size();
 }
 
+void logSkippedLinks(const RunContext &ctx, QStringList links)
+{
+    links.removeDuplicates();
+    for (const QString &link : std::as_const(links))
+        tolog(ctx,
+              QDir::toNativeSeparators(link) + QStringLiteral(": symbolische link overgeslagen"));
+}
+
 } // namespace app

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace app {
 
@@ -19,5 +20,9 @@ QByteArray eventLine(const QString &text, const QDateTime &when);
 // file cannot be written; nothing is shown.
 bool tolog(const RunContext &ctx, const QString &text);
 bool tolog(const RunContext &ctx, const QString &text, const QDateTime &when);
+
+// One line for each symbolic link a copy passed over, each named once:
+// "<path>: symbolische link overgeslagen".
+void logSkippedLinks(const RunContext &ctx, QStringList links);
 
 } // namespace app

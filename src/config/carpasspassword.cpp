@@ -37,8 +37,12 @@ store::Error setCarPassPassword(const app::RunContext &ctx,
     return store::Error::none();
 }
 
-store::Error migrateCarPassPassword(app::RunContext &ctx, platform::SecretStore &secrets)
+store::Error migrateCarPassPassword(app::RunContext &ctx,
+                                    platform::SecretStore &secrets,
+                                    bool *moved)
 {
+    if (moved)
+        *moved = false;
     store::WorkArea &area = ctx.workAreas().area(app::slot::fcvar);
     if (!area.isOpen())
         return store::Error::none();
@@ -64,12 +68,17 @@ store::Error migrateCarPassPassword(app::RunContext &ctx, platform::SecretStore 
             return e;
         cleared = true;
     }
-    return cleared ? table.flush() : store::Error::none();
+    if (!cleared)
+        return store::Error::none();
+    const store::Error e = table.flush();
+    if (moved)
+        *moved = !e;
+    return e;
 }
 
-store::Error migrateCarPassPassword(app::RunContext &ctx)
+store::Error migrateCarPassPassword(app::RunContext &ctx, bool *moved)
 {
-    return migrateCarPassPassword(ctx, *ctx.probes.secrets);
+    return migrateCarPassPassword(ctx, *ctx.probes.secrets, moved);
 }
 
 } // namespace config

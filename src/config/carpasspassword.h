@@ -31,9 +31,12 @@ store::Error setCarPassPassword(const app::RunContext &ctx,
 // Moves a password that an older version left in `cppass` of the configuration (open in slot
 // 10) into the secret store and blanks the field in every record, the unused and the deleted
 // ones included. When the store refuses, the field keeps the password and the refusal is
-// returned. Run at start-up, before anything reads the configuration.
-store::Error migrateCarPassPassword(app::RunContext &ctx, platform::SecretStore &secrets);
+// returned. Run at start-up, before anything reads the configuration. *moved tells whether a
+// password was blanked in the table.
+store::Error migrateCarPassPassword(app::RunContext &ctx,
+                                    platform::SecretStore &secrets,
+                                    bool *moved = nullptr);
 // The same with the system's secret store.
-store::Error migrateCarPassPassword(app::RunContext &ctx);
+store::Error migrateCarPassPassword(app::RunContext &ctx, bool *moved = nullptr);
 
 } // namespace config

@@ -1,5 +1,6 @@
 #include "maintenance/backup.h"
 
+#include "app/eventlog.h"
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
 #include "maintenance/backuplist.h"
@@ -36,34 +37,42 @@ void brief(app::RunContext &ctx, const char *text, app::Icon icon)
 }
 
 // What a restore point holds, in the order it is added: a later file of the same name wins.
-QStringList backupFiles(const app::RunContext &ctx)
+// Links are left out and named in links.
+QStringList backupFiles(const app::RunContext &ctx, QStringList &links)
 {
     QStringList files = platform::files::filesMatching(ctx.path(QStringLiteral("data")),
                                                        {QStringLiteral("*.dbf"),
                                                         QStringLiteral("*.cdx"),
                                                         QStringLiteral("*.fpt"),
                                                         QStringLiteral("*.qpr"),
-                                                        QStringLiteral("*.qpx")});
+                                                        QStringLiteral("*.qpx")},
+                                                       &links);
     for (const QString &bitmap : {QStringLiteral("header.bmp"), QStringLiteral("footer.bmp")}) {
         const QString found = platform::files::findFile(ctx.path(QStringLiteral("bitmaps")),
                                                         bitmap);
-        if (!found.isEmpty())
+        if (found.isEmpty())
+            continue;
+        if (QFileInfo(found).isSymLink())
+            links.append(found);
+        else
             files.append(found);
     }
     return files;
 }
 
-QStringList cloudFiles(const QString &cloudDir)
+QStringList cloudFiles(const QString &cloudDir, QStringList &links)
 {
     return platform::files::filesMatching(
-            cloudDir, {QStringLiteral("*.dbf"), QStringLiteral("*.cdx"), QStringLiteral("*.fpt")});
+            cloudDir,
+            {QStringLiteral("*.dbf"), QStringLiteral("*.cdx"), QStringLiteral("*.fpt")},
+            &links);
 }
 
 // The workshop module reads the customer and code tables from its transfer directory.
-void copyForWorkshop(const QString &liveDir, const QString &transferDir)
+void copyForWorkshop(const QString &liveDir, const QString &transferDir, QStringList &links)
 {
     for (const QString &mask : {QStringLiteral("codes.*"), QStringLiteral("klanten.*")}) {
-        for (const QString &file : platform::files::filesMatching(liveDir, {mask}))
+        for (const QString &file : platform::files::filesMatching(liveDir, {mask}, &links))
             platform::files::copyOver(file, QDir(transferDir).filePath(QFileInfo(file).fileName()));
     }
 }
@@ -88,6 +97,17 @@ void backupFailed(app::RunContext &ctx, bool french, const QString &reason)
     ctx.ui().message(text + reason, app::Icon::Stop);
 }
 
+// Where the restore points are looked for: the configured backup directory, then the
+// install's own.
+QStringList restorePointDirs(const app::RunContext &ctx, const config::FcVar &fc)
+{
+    QStringList dirs;
+    if (!fc.backupdir.trimmed().isEmpty())
+        dirs.append(fc.backupdir.trimmed());
+    dirs.append(ctx.path(QStringLiteral("backupdata")));
+    return dirs;
+}
+
 // A second restore within the same second must not write over the first one's copy.
 QString safetyCopyDir(const app::RunContext &ctx)
 {
@@ -97,6 +117,20 @@ QString safetyCopyDir(const app::RunContext &ctx)
             dir = ctx.path(QStringLiteral("data") + platform::files::timeStamp14(when))))
         when = when.addSecs(1);
     return dir;
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number((bytes + 1024 * 1024 - 1) / (1024 * 1024));
+}
+
+QString tooLargeText(const RestoreReport &report, bool french)
+{
+    return (french ? QStringLiteral("le point de restauration occupe %1 Mo une fois décompressé, "
+                                    "plus que la limite de %2 Mo; rien n'a été restauré")
+                   : QStringLiteral("het herstelpunt neemt uitgepakt %1 MB in, meer dan de grens "
+                                    "van %2 MB; er werd niets gerestoreerd"))
+            .arg(megabytes(report.unpacked), megabytes(report.bound));
 }
 
 } // namespace
@@ -125,16 +159,18 @@ void fcbackup(app::RunContext &ctx, BackupMode mode)
         else
             brief(ctx, "Er wordt een backup genomen van de database      ", app::Icon::Question);
 
-        QStringList files = backupFiles(ctx);
+        QStringList links;
+        QStringList files = backupFiles(ctx, links);
         const QString cloud = ctx.cloudDir();
         if (!cloud.isEmpty()) {
             brief(ctx,
                   "Er wordt een backup genomen van de cloud tarvdata      ",
                   app::Icon::Question);
-            files += cloudFiles(cloud);
+            files += cloudFiles(cloud, links);
         }
         QString error;
         if (!restorepoints::push(dir, files, &error)) {
+            app::logSkippedLinks(ctx, links);
             backupFailed(ctx, fc.frans, error);
             return;
         }
@@ -144,8 +180,11 @@ void fcbackup(app::RunContext &ctx, BackupMode mode)
             brief(ctx,
                   "De klant- en codesdatabase worden naar de onedrive directory gecopieerd      ",
                   app::Icon::Information);
-            copyForWorkshop(cloud.isEmpty() ? ctx.path(QStringLiteral("data")) : cloud, transfer);
+            copyForWorkshop(
+                    cloud.isEmpty() ? ctx.path(QStringLiteral("data")) : cloud, transfer, links);
         }
+        // Once for the whole run: the workshop copy meets the backup's links again.
+        app::logSkippedLinks(ctx, links);
         if (automatic) {
             brief(ctx, "De car-pass directory wordt opgeschoond      ", app::Icon::Information);
             cleanCarPass(ctx.path(QStringLiteral("carpass")), today);
@@ -164,24 +203,23 @@ void fcrecover(app::RunContext &ctx)
     const config::FcVar before = openConfig(ctx);
     const QString dataDir = ctx.path(QStringLiteral("data"));
 
-    QStringList dirs;
-    if (!before.backupdir.trimmed().isEmpty())
-        dirs.append(before.backupdir.trimmed());
-    dirs.append(ctx.path(QStringLiteral("backupdata")));
-    const auto points = restorepoints::find(dirs);
+    const auto points = restorepoints::find(restorePointDirs(ctx, before));
     if (points.isEmpty()) {
         ctx.ui().message(QStringLiteral(
                 "Er zijn geen herstelpunten gevonden, gelieve te bellen naar TARVELIN"));
         return;
     }
 
-    const QString zipfile = backuplist(ctx, points);
+    const QString zipfile = backuplist(ctx, points, before.frans);
     bool cloudReset = false;
     if (!zipfile.trimmed().isEmpty()) {
         const QString safety = safetyCopyDir(ctx);
         ctx.workAreas().closeAll();
         QString error;
-        if (!platform::files::copyAllFiles(dataDir, safety, &error)) {
+        QStringList links;
+        const bool saved = platform::files::copyAllFiles(dataDir, safety, &error, &links);
+        app::logSkippedLinks(ctx, links);
+        if (!saved) {
             ctx.ui().message(QStringLiteral("De kopie van de data map is mislukt, er werd niets "
                                             "gerestoreerd: ")
                                      + error,
@@ -195,10 +233,23 @@ void fcrecover(app::RunContext &ctx)
             if (cloudReset)
                 ctx.ui().message(QStringLiteral("de data wordt lokaal gerstoreerd, indien je in de "
                                                 "cloud werkt moet je de cloud opnieuw instellen"));
-            if (!restoreFrom(ctx, zipfile, &error)) {
-                ctx.ui().message(QStringLiteral("Het herstel is mislukt: ") + error,
+            RestoreReport report;
+            if (!restoreFrom(ctx, zipfile, report)) {
+                const QString reason = report.tooLarge() ? tooLargeText(report, before.frans)
+                                                         : report.error;
+                ctx.ui().message((before.frans ? QStringLiteral("La restauration a échoué : ")
+                                               : QStringLiteral("Het herstel is mislukt: "))
+                                         + reason,
                                  app::Icon::Stop);
                 cloudReset = false;
+            } else if (!report.skipped.isEmpty()) {
+                ctx.ui().message((before.frans
+                                          ? QStringLiteral("La restauration est terminée; ces "
+                                                           "fichiers n'ont pas été restaurés : ")
+                                          : QStringLiteral("Het herstel is gedaan; deze bestanden "
+                                                           "werden niet gerestoreerd: "))
+                                         + report.skipped.join(QStringLiteral(", ")),
+                                 app::Icon::Exclamation);
             }
         }
     }
@@ -211,23 +262,75 @@ void fcrecover(app::RunContext &ctx)
     }
 }
 
+QStringList blankCarPassPasswordInRestorePoints(app::RunContext &ctx)
+{
+    QStringList kept;
+    const config::FcVar fc = config::readFcVar(ctx.workAreas().area(app::slot::fcvar));
+    for (const restorepoints::RestorePoint &p : restorepoints::find(restorePointDirs(ctx, fc))) {
+        if (!restorepoints::blankField(p.path, QStringLiteral("fcvar"), QStringLiteral("cppass")))
+            kept.append(p.path);
+    }
+    return kept;
+}
+
+qint64 restoreBound(const QString &dataDir)
+{
+    constexpr qint64 atLeast = qint64(2) * 1024 * 1024 * 1024;
+    qint64 size = 0;
+    for (const QFileInfo &info :
+         QDir(dataDir).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+        size += info.size();
+    return std::max(atLeast, 10 * size);
+}
+
 bool restoreFrom(app::RunContext &ctx, const QString &zipfile, QString *error)
 {
-    const auto entries = platform::archive::list(zipfile, error);
+    RestoreReport report;
+    const bool ok = restoreFrom(ctx, zipfile, report);
+    if (!ok && error)
+        *error = report.error;
+    return ok;
+}
+
+bool restoreFrom(app::RunContext &ctx,
+                 const QString &zipfile,
+                 RestoreReport &report,
+                 std::optional<qint64> bound)
+{
+    report = RestoreReport();
+    const QString dataDir = ctx.path(QStringLiteral("data"));
+    const auto entries = platform::archive::list(zipfile, &report.error);
     if (!entries)
         return false;
+    // The sizes are what the archive declares: a crafted one is stopped before it fills the disk.
+    report.bound = bound.value_or(restoreBound(dataDir));
+    for (const platform::ArchiveEntry &e : *entries)
+        report.unpacked += e.size;
+    if (report.tooLarge()) {
+        report.error = QStringLiteral("%1 pakt uit tot %2 bytes, meer dan de grens van %3 bytes")
+                               .arg(QDir::toNativeSeparators(zipfile))
+                               .arg(report.unpacked)
+                               .arg(report.bound);
+        return false;
+    }
     // The letterhead bitmaps live beside the data, not in it.
     const QStringList bitmapNames = {QStringLiteral("header.bmp"), QStringLiteral("footer.bmp")};
     QStringList bitmaps;
     QStringList data;
     for (const platform::ArchiveEntry &e : *entries)
         (bitmapNames.contains(e.name, Qt::CaseInsensitive) ? bitmaps : data).append(e.name);
+    QStringList skipped;
     if (!data.isEmpty()
-        && !platform::archive::extract(zipfile, ctx.path(QStringLiteral("data")), data, error))
+        && !platform::archive::extract(zipfile, dataDir, data, &report.error, &skipped))
         return false;
-    return bitmaps.isEmpty()
-           || platform::archive::extract(
-                   zipfile, ctx.path(QStringLiteral("bitmaps")), bitmaps, error);
+    report.skipped = skipped;
+    if (!bitmaps.isEmpty()) {
+        if (!platform::archive::extract(
+                    zipfile, ctx.path(QStringLiteral("bitmaps")), bitmaps, &report.error, &skipped))
+            return false;
+        report.skipped += skipped;
+    }
+    return true;
 }
 
 void fcrecocodes(app::RunContext &ctx)

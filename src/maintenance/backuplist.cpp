@@ -9,6 +9,12 @@ QString backuplistCaption()
     return QStringLiteral("backuplist");
 }
 
+QString backuplistNoRowText(bool french)
+{
+    return french ? QStringLiteral("Choisissez d'abord un point de restauration")
+                  : QStringLiteral("Kies eerst een herstelpunt");
+}
+
 QString backuplistWhen(const QDateTime &when)
 {
     return when.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
@@ -20,10 +26,12 @@ QString backuplistRow(const restorepoints::RestorePoint &point, int pathWidth)
            + backuplistWhen(point.modified);
 }
 
-QString backuplist(app::RunContext &ctx, const QList<restorepoints::RestorePoint> &points)
+QString backuplist(app::RunContext &ctx,
+                   const QList<restorepoints::RestorePoint> &points,
+                   bool french)
 {
     if (RestorePointChooser *chooser = ctx.services.restorePointChooser.get())
-        return chooser->choose(points);
+        return chooser->choose(points, french);
     // No form installed (the tests): the same choice as a pick list.
     qsizetype width = 0;
     for (const auto &p : points)

@@ -1,5 +1,6 @@
 #include "maintenance/cloud.h"
 
+#include "app/eventlog.h"
 #include "app/pclockfile.h"
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
@@ -114,13 +115,18 @@ QByteArray digest(const QString &path)
 }
 
 // Every file of the table copied into toDir under its own name, and each copy read back and
-// compared with its source. Stops at the first file that fails.
-bool copyTableChecked(const QString &fromDir,
+// compared with its source. Stops at the first file that fails. Links are passed over and
+// logged.
+bool copyTableChecked(const app::RunContext &ctx,
+                      const QString &fromDir,
                       const QString &name,
                       const QString &toDir,
                       QString *error)
 {
-    for (const QString &file : platform::files::tableFiles(fromDir, name, {})) {
+    QStringList links;
+    const QStringList files = platform::files::tableFiles(fromDir, name, {}, &links);
+    app::logSkippedLinks(ctx, links);
+    for (const QString &file : files) {
         const QString to = QDir(toDir).filePath(QFileInfo(file).fileName());
         if (!platform::files::copyOver(file, to, error))
             return false;
@@ -190,7 +196,7 @@ bool copyBack(app::RunContext &ctx, const QString &cloud, const QString &local)
 {
     for (const QString &table : sharedTables()) {
         QString error;
-        if (!copyTableChecked(cloud, table, local, &error)) {
+        if (!copyTableChecked(ctx, cloud, table, local, &error)) {
             ctx.ui().message(QStringLiteral("De database ") + table
                                      + QStringLiteral(" kon niet teruggecopieerd worden, de "
                                                       "cloud blijft ingesteld: ")
@@ -309,7 +315,10 @@ MoveResult moveSharedTables(app::RunContext &ctx, const QString &mode)
     };
 
     QString error;
-    if (!platform::files::copyAllFiles(dataDir, safety, &error)) {
+    QStringList links;
+    const bool saved = platform::files::copyAllFiles(dataDir, safety, &error, &links);
+    app::logSkippedLinks(ctx, links);
+    if (!saved) {
         screen->print(QStringLiteral("De backup van de data map in ") + safety
                       + QStringLiteral(" is mislukt, er werd niets verplaatst: ") + error);
         return finish(Outcome::Refused);
@@ -343,7 +352,7 @@ MoveResult moveSharedTables(app::RunContext &ctx, const QString &mode)
         } else {
             screen->print(QStringLiteral("De database ") + table
                           + QStringLiteral(" wordt naar de onedrive directory gemigreerd"));
-            if (!copyTableChecked(dirs.local, table, dirs.cloud, &error)) {
+            if (!copyTableChecked(ctx, dirs.local, table, dirs.cloud, &error)) {
                 screen->print(QStringLiteral("De copie van ") + table
                               + QStringLiteral(" is mislukt, er werd niets verplaatst: ") + error);
                 return finish(Outcome::Failed);
@@ -405,8 +414,12 @@ void cloudSectionOk(app::RunContext &ctx, const config::CloudSectionInput &input
         if (isDir(stored) && requireCloudLock(ctx)) {
             TargetLock lock(ctx, typed.trimmed());
             QString error;
-            if (lock.taken()
-                && platform::files::copyAllFiles(stored.trimmed(), typed.trimmed(), &error)) {
+            QStringList links;
+            const bool copied = lock.taken()
+                                && platform::files::copyAllFiles(
+                                        stored.trimmed(), typed.trimmed(), &error, &links);
+            app::logSkippedLinks(ctx, links);
+            if (copied) {
                 lock.keep();
                 storeCloud(ctx, typed, true);
                 show(QStringLiteral("De cloud database is gemigreerd van ") + stored

@@ -2,12 +2,14 @@
 
 #include "platform/archive.h"
 #include "platform/fileutil.h"
+#include "store/table.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <optional>
@@ -148,6 +150,46 @@ QList<RestorePoint> find(const QStringList &dirs)
         return a.path < b.path;
     });
     return points;
+}
+
+bool blankField(const QString &zipPath, const QString &table, const QString &field, QString *error)
+{
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        fail(error, work.errorString());
+        return false;
+    }
+    const QString dbf = table + QStringLiteral(".dbf");
+    if (!platform::archive::extract(
+                zipPath, work.path(), {dbf, table + QStringLiteral(".fpt")}, error))
+        return false;
+    const QString path = platform::files::findFile(work.path(), dbf);
+    if (path.isEmpty())
+        return true;
+    bool changed = false;
+    {
+        store::Error e;
+        auto copy = store::Table::open(path, store::OpenMode::Exclusive, &e);
+        if (!copy) {
+            fail(error, zipPath + QStringLiteral(": ") + e.reason);
+            return false;
+        }
+        const int index = copy->fieldIndex(field);
+        for (quint32 recno = 1; index >= 0 && recno <= copy->recordCount(); ++recno) {
+            if (copy->value(recno, index).toText().isEmpty())
+                continue;
+            if ((e = copy->setValue(recno, index, store::Value(QString())))) {
+                fail(error, zipPath + QStringLiteral(": ") + e.reason);
+                return false;
+            }
+            changed = true;
+        }
+        if (changed && (e = copy->flush())) {
+            fail(error, zipPath + QStringLiteral(": ") + e.reason);
+            return false;
+        }
+    }
+    return !changed || platform::archive::replaceEntry(zipPath, dbf, path, error);
 }
 
 } // namespace maintenance::restorepoints

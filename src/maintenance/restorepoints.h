@@ -34,4 +34,14 @@ struct RestorePoint
 // newest first on date and time of day.
 QList<RestorePoint> find(const QStringList &dirs);
 
+// Blanks a field in every record of a table the restore point holds (the entry table.dbf, read
+// with its memo file when the point has one) and puts the table back in place of that entry
+// alone; the other entries stay byte for byte as they were. Nothing is rewritten when the
+// field is blank everywhere or the point lacks the table. False when the point could not be
+// read or rewritten.
+bool blankField(const QString &zipPath,
+                const QString &table,
+                const QString &field,
+                QString *error = nullptr);
+
 } // namespace maintenance::restorepoints

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -69,6 +70,11 @@ bool add(const QString &zipPath, const QStringList &files, QString *error)
         return false;
     for (const QString &file : files) {
         const QFileInfo info(file);
+        // A link is refused, not followed: it could name any file of this PC.
+        if (info.isSymLink()) {
+            fail(error, file + QStringLiteral(": symbolic link, not added"));
+            return false;
+        }
         if (!info.isFile()) {
             fail(error, file + QStringLiteral(": no such file"));
             return false;
@@ -115,6 +121,39 @@ bool add(const QString &zipPath, const QStringList &files, QString *error)
     return true;
 }
 
+bool replaceEntry(const QString &zipPath, const QString &name, const QString &file, QString *error)
+{
+    ZipPtr z = openZip(zipPath, 0, error);
+    if (!z)
+        return false;
+    const zip_int64_t index = zip_name_locate(z.get(), name.toUtf8().constData(), ZIP_FL_NOCASE);
+    if (index < 0) {
+        fail(error, zipPath + QStringLiteral(": no entry ") + name);
+        return false;
+    }
+    zip_stat_t st;
+    const bool hasTime = zip_stat_index(z.get(), zip_uint64_t(index), 0, &st) == 0
+                         && (st.valid & ZIP_STAT_MTIME);
+    zip_source_t *src = zip_source_file(z.get(), QFile::encodeName(file).constData(), 0, -1);
+    if (!src || zip_file_replace(z.get(), zip_uint64_t(index), src, 0) < 0) {
+        if (src)
+            zip_source_free(src);
+        fail(error, zipError(z.get(), file));
+        return false;
+    }
+    if (hasTime)
+        zip_file_set_mtime(z.get(), zip_uint64_t(index), st.mtime, 0);
+    zip_set_file_compression(z.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
+    // libzip writes the new archive beside the old one and renames it over it on close.
+    zip_t *raw = z.release();
+    if (zip_close(raw) < 0) {
+        fail(error, zipError(raw, zipPath));
+        zip_discard(raw);
+        return false;
+    }
+    return true;
+}
+
 std::optional<QList<ArchiveEntry>> list(const QString &zipPath, QString *error)
 {
     ZipPtr z = openZip(zipPath, ZIP_RDONLY, error);
@@ -138,6 +177,16 @@ std::optional<QList<ArchiveEntry>> list(const QString &zipPath, QString *error)
 }
 
 namespace {
+
+// An entry a Unix zip stored as a symbolic link: its data is the link's target, not a file.
+bool isLinkEntry(zip_t *z, zip_uint64_t index)
+{
+    zip_uint8_t opsys = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(z, index, 0, &opsys, &attributes) < 0)
+        return false;
+    return opsys == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
+}
 
 bool writeEntry(zip_t *z, zip_uint64_t index, const QString &path, QString *error)
 {
@@ -196,7 +245,7 @@ bool extract(const QString &zipPath,
                 zip_get_name(z.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS));
         if (!members.isEmpty() && !members.contains(name, Qt::CaseInsensitive))
             continue;
-        if (!isBareName(name)) {
+        if (!isBareName(name) || isLinkEntry(z.get(), zip_uint64_t(i))) {
             if (skipped)
                 skipped->append(name);
             continue;

@@ -28,13 +28,22 @@ std::optional<QList<ArchiveEntry>> list(const QString &zipPath, QString *error =
 
 // Writes the archive's entries (all of them, or only the named members, matched without regard
 // to case) into targetDir, overwriting files there. Only entries whose name is a bare file name
-// are taken; others are passed over and named in *skipped. Each entry is written to a staging
-// folder inside targetDir first and then moved in place, so a failed read leaves no half file.
+// and that are not symbolic links are taken; others are passed over and named in *skipped. Each
+// entry is written to a staging folder inside targetDir first and then moved in place, so a failed
+// read leaves no half file.
 bool extract(const QString &zipPath,
              const QString &targetDir,
              const QStringList &members = {},
              QString *error = nullptr,
              QStringList *skipped = nullptr);
+
+// Replaces the content of the entry of that name (matched without regard to case) with the
+// file, keeping its name and time; every other entry is copied as it is stored, byte for byte.
+// False when the archive holds no such entry.
+bool replaceEntry(const QString &zipPath,
+                  const QString &name,
+                  const QString &file,
+                  QString *error = nullptr);
 
 // A name that can only mean a file directly in the target: no separators, no drive, not "." or
 // "..".

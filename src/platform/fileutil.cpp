@@ -22,6 +22,15 @@ QFileInfoList filesIn(const QString &dir)
     return QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+// A file goes to out, a link to *links.
+void take(const QFileInfo &info, QStringList &out, QStringList *links)
+{
+    if (!info.isSymLink())
+        out.append(info.filePath());
+    else if (links)
+        links->append(info.filePath());
+}
+
 bool moveOver(const QString &from, const QString &to, QString *error)
 {
     std::error_code ec;
@@ -43,13 +52,13 @@ bool matchesMask(const QString &fileName, const QString &mask)
     return re.match(fileName).hasMatch();
 }
 
-QStringList filesMatching(const QString &dir, const QStringList &masks)
+QStringList filesMatching(const QString &dir, const QStringList &masks, QStringList *links)
 {
     QStringList out;
     for (const QFileInfo &info : filesIn(dir)) {
         for (const QString &mask : masks) {
             if (matchesMask(info.fileName(), mask)) {
-                out.append(info.filePath());
+                take(info, out, links);
                 break;
             }
         }
@@ -86,6 +95,10 @@ int removeOlderThan(const QString &dir, int days, const QDate &today)
 
 bool copyOver(const QString &from, const QString &to, QString *error)
 {
+    if (QFileInfo(from).isSymLink()) {
+        fail(error, from + QStringLiteral(": symbolic link, not copied"));
+        return false;
+    }
     const QString temp = to + QStringLiteral(".copy-tmp");
     QFile::remove(temp);
     QFile source(from);
@@ -100,26 +113,33 @@ bool copyOver(const QString &from, const QString &to, QString *error)
     return true;
 }
 
-bool copyAllFiles(const QString &fromDir, const QString &toDir, QString *error)
+bool copyAllFiles(const QString &fromDir, const QString &toDir, QString *error, QStringList *links)
 {
     if (!QDir().mkpath(toDir)) {
         fail(error, toDir + QStringLiteral(": cannot be created"));
         return false;
     }
     bool ok = true;
+    QStringList files;
     for (const QFileInfo &info : filesIn(fromDir))
-        ok = copyOver(info.filePath(), QDir(toDir).filePath(info.fileName()), error) && ok;
+        take(info, files, links);
+    for (const QString &file : files)
+        ok = copyOver(file, QDir(toDir).filePath(QFileInfo(file).fileName()), error) && ok;
     return ok;
 }
 
-QStringList tableFiles(const QString &dir, const QString &name, const QStringList &extensions)
+QStringList tableFiles(const QString &dir,
+                       const QString &name,
+                       const QStringList &extensions,
+                       QStringList *links)
 {
     QStringList out;
     for (const QFileInfo &info : filesIn(dir)) {
         if (info.completeBaseName().compare(name, Qt::CaseInsensitive) != 0)
             continue;
-        if (extensions.isEmpty() || extensions.contains(info.suffix(), Qt::CaseInsensitive))
-            out.append(info.filePath());
+        if (!extensions.isEmpty() && !extensions.contains(info.suffix(), Qt::CaseInsensitive))
+            continue;
+        take(info, out, links);
     }
     return out;
 }
@@ -129,11 +149,12 @@ bool copyTable(const QString &fromDir,
                const QString &toDir,
                const QString &toName,
                const QStringList &extensions,
-               QString *error)
+               QString *error,
+               QStringList *links)
 {
     const QString target = toName.isEmpty() ? name : toName;
     bool ok = true;
-    for (const QString &file : tableFiles(fromDir, name, extensions)) {
+    for (const QString &file : tableFiles(fromDir, name, extensions, links)) {
         const QString to = QDir(toDir).filePath(target + u'.' + QFileInfo(file).suffix());
         ok = copyOver(file, to, error) && ok;
     }

@@ -102,13 +102,18 @@ bool FileSecretStore::write(const QString &key, const QString &secret)
         return true;
     }
     QDir dir(m_dir);
-    if (!dir.exists()) {
-        if (!dir.mkpath(QStringLiteral("."))) {
-            setError(QStringLiteral("cannot create %1").arg(m_dir));
-            return false;
-        }
-        QFile::setPermissions(m_dir, userOnlyDir);
+    if (!dir.exists() && !dir.mkpath(QStringLiteral("."))) {
+        setError(QStringLiteral("cannot create %1").arg(m_dir));
+        return false;
     }
+    // Every write, not only the first: a folder made by hand or copied keeps whatever mode it
+    // had, and its older files with it.
+    if (!QFile::setPermissions(m_dir, userOnlyDir)) {
+        setError(QStringLiteral("cannot restrict %1").arg(m_dir));
+        return false;
+    }
+    for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+        QFile::setPermissions(info.filePath(), userOnlyFile);
     QSaveFile file(path);
     // The permissions go on the open file, before a byte of the secret is in it.
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(userOnlyFile)) {

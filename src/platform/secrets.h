@@ -31,7 +31,8 @@ private:
 };
 
 // One file per key in a directory of the user's own, readable by the user only (0600, the
-// directory 0700). The file name is a hash of the key, so it says nothing about the secret.
+// directory 0700, both set again on every write). The file name is a hash of the key, so it
+// says nothing about the secret.
 class FileSecretStore : public SecretStore
 {
 public:

@@ -135,11 +135,25 @@ bool startup(app::RunContext &ctx, const QString &ownId)
     areas.closeAll();
     if (!openConfiguration(ctx))
         return false;
-    // A Car-Pass password left in the table by an older version goes to the secret store.
-    if (const store::Error e = config::migrateCarPassPassword(ctx))
+    // A Car-Pass password left in the table by an older version goes to the secret store, and
+    // out of the restore points made before.
+    bool moved = false;
+    if (const store::Error e = config::migrateCarPassPassword(ctx, &moved)) {
         ctx.ui().message(QStringLiteral("Het Car-Pass wachtwoord kon niet veilig bewaard worden: ")
                                  + e.reason,
                          app::Icon::Exclamation);
+    } else if (moved) {
+        const QStringList kept = maintenance::blankCarPassPasswordInRestorePoints(ctx);
+        if (!kept.isEmpty())
+            ctx.ui().message(
+                    (config::readFcVar(config(ctx)).frans
+                             ? QStringLiteral("Ces points de restauration contiennent encore le "
+                                              "mot de passe Car-Pass : ")
+                             : QStringLiteral("Deze herstelpunten bevatten nog het Car-Pass "
+                                              "wachtwoord: "))
+                            + kept.join(QStringLiteral(", ")),
+                    app::Icon::Exclamation);
+    }
 
     const QString cloud = ctx.cloudDir();
     if (!cloud.isEmpty() && lock::take(ctx, cloud, ownId) == lock::Outcome::Aborted)

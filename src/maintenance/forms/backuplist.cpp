@@ -11,15 +11,22 @@
 
 namespace maintenance::forms {
 
-QString DialogRestorePointChooser::choose(const QList<restorepoints::RestorePoint> &points)
+QString BackupListDialog::notice() const
 {
-    BackupListDialog dialog(points, QApplication::activeWindow());
+    return m_notice ? m_notice->text() : QString();
+}
+
+QString DialogRestorePointChooser::choose(const QList<restorepoints::RestorePoint> &points,
+                                          bool french)
+{
+    BackupListDialog dialog(points, QApplication::activeWindow(), french);
     dialog.exec();
     return dialog.zipfile();
 }
 
 BackupListDialog::BackupListDialog(const QList<restorepoints::RestorePoint> &points,
-                                   QWidget *parent)
+                                   QWidget *parent,
+                                   bool french)
     : QDialog(parent)
     , m_list(new QTreeWidget(this))
 {
@@ -54,7 +61,18 @@ BackupListDialog::BackupListDialog(const QList<restorepoints::RestorePoint> &poi
     auto *back = new QPushButton(QStringLiteral("Terug zonder actie"), this);
     recover->setObjectName(QStringLiteral("recover"));
     back->setObjectName(QStringLiteral("back"));
-    connect(recover, &QPushButton::clicked, this, &QDialog::accept);
+    connect(recover, &QPushButton::clicked, this, [this, layout, french] {
+        if (!m_zipfile.isEmpty()) {
+            accept();
+            return;
+        }
+        if (!m_notice) {
+            m_notice = new QLabel(this);
+            m_notice->setTextFormat(Qt::PlainText);
+            layout->insertWidget(layout->indexOf(m_list) + 1, m_notice);
+        }
+        m_notice->setText(backuplistNoRowText(french));
+    });
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
     // Escape and the close box leave as "Terug zonder actie" does.
     connect(this, &QDialog::rejected, this, [this] { m_zipfile.clear(); });
