@@ -29,6 +29,15 @@ int count(const QStringList &list, const QString &text)
     return int(list.count(text));
 }
 
+// The messages without the reason a trouble message gives on its second line.
+QStringList firstLines(const QStringList &messages)
+{
+    QStringList lines;
+    for (const QString &m : messages)
+        lines.append(m.section(u'\n', 0, 0));
+    return lines;
+}
+
 TEST(Reorganisation, RemovesTheEmptyRecordsAndPacks)
 {
     Install install;
@@ -126,7 +135,7 @@ TEST_P(DamagedCodes, RepairedFromTheSpareCopy)
     auto ctx = install.newContext(ui);
     ASSERT_TRUE(shell::startup(*ctx, workstation));
 
-    const QStringList messages = ui.messages();
+    const QStringList messages = firstLines(ui.messages());
     const int trouble = int(messages.indexOf(codesTrouble));
     ASSERT_GE(trouble, 0) << messages.join(u'\n').toStdString();
     EXPECT_EQ(messages.value(trouble + 1),
@@ -157,7 +166,7 @@ TEST(DamagedCodesWithoutSpare, GoesToTheRestorePoints)
     const QByteArray damaged = readFile(install.path(QStringLiteral("data/codes.dbf")));
 
     ASSERT_TRUE(shell::startup(*install.ctx, workstation));
-    const QStringList messages = install.ui.messages();
+    const QStringList messages = firstLines(install.ui.messages());
     EXPECT_EQ(count(messages, codesTrouble), 1);
     EXPECT_FALSE(messages.join(u'\n').contains(QStringLiteral("codes database is hersteld")));
     EXPECT_TRUE(messages.contains(noRestorePoints));
@@ -183,7 +192,7 @@ TEST(DamagedCodesAndSpare, RestoresTheCodesFromTheNewestRestorePoint)
     auto ctx = install.newContext(ui);
     ASSERT_TRUE(shell::startup(*ctx, workstation));
 
-    const QStringList messages = ui.messages();
+    const QStringList messages = firstLines(ui.messages());
     EXPECT_EQ(count(messages, codesTrouble), 2) << messages.join(u'\n').toStdString();
     const auto questions = ui.log(app::ScriptedUi::Shown::Kind::Message);
     bool askedForCodes = false;
@@ -216,7 +225,7 @@ TEST(DamagedCustomers, OffersTheRestorePointsAndGoesOn)
     ctx->probes.pdf = std::make_unique<platform::FakePdfOutput>(false);
     ASSERT_TRUE(shell::startup(*ctx, workstation));
 
-    const QStringList messages = ui.messages();
+    const QStringList messages = firstLines(ui.messages());
     EXPECT_EQ(count(messages, klantenTrouble), 1) << messages.join(u'\n').toStdString();
     EXPECT_FALSE(messages.contains(codesTrouble));
     const auto picks = ui.log(app::ScriptedUi::Shown::Kind::Pick);
@@ -238,7 +247,7 @@ TEST(DamagedCustomers, WithoutRestorePointsSaysSo)
     Install install(true);
     damage(install, QStringLiteral("data/klanten"), Damage::RecordLengthBroken);
     ASSERT_TRUE(shell::startup(*install.ctx, workstation));
-    const QStringList messages = install.ui.messages();
+    const QStringList messages = firstLines(install.ui.messages());
     const int trouble = int(messages.indexOf(klantenTrouble));
     ASSERT_GE(trouble, 0) << messages.join(u'\n').toStdString();
     EXPECT_EQ(messages.value(trouble + 1), noRestorePoints);

@@ -34,6 +34,11 @@ FcVar readFcVar(const store::WorkArea &area)
     return fc;
 }
 
+store::TextLanguage screenLanguage(const store::WorkArea &area)
+{
+    return area.logical(u"frans") ? store::TextLanguage::French : store::TextLanguage::Dutch;
+}
+
 store::Error writeFcVar(store::WorkArea &area, const FcVar &fc)
 {
     const std::pair<const char16_t *, store::Value> fields[] = {

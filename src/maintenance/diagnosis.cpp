@@ -2,6 +2,7 @@
 
 #include "app/eventlog.h"
 #include "app/runcontext.h"
+#include "config/fcvarrecord.h"
 #include "maintenance/maintenanceentries.h"
 #include "platform/fileutil.h"
 #include "store/tableops.h"
@@ -110,10 +111,12 @@ private:
 enum class Walk { Own, Previous };
 
 // Opens the table of a section and puts it in order: false when the section is skipped, for
-// a table that is missing or holds no record, or one that does not open (said on the screen,
-// with the wait, so that the user sees it).
+// a table that is missing or holds no record, or one that does not open (said on the screen
+// with the store's reason and, on the next line, why in the screen's language, then the wait,
+// so that the user sees it).
 bool openSection(app::RunContext &ctx,
                  app::Screen &screen,
+                 store::TextLanguage language,
                  int slot,
                  const QString &name,
                  std::optional<store::OpenMode> mode,
@@ -130,6 +133,7 @@ bool openSection(app::RunContext &ctx,
         areas.close(slot);
         screen.print(QStringLiteral("database ") + name
                      + QStringLiteral(" kon niet nagekeken worden: ") + e.reason);
+        screen.print(store::damageText(e, language));
         endSection(screen, 2);
         return false;
     }
@@ -164,7 +168,10 @@ void markCashPaid(store::WorkArea &invoices, app::Screen &screen)
     }
 }
 
-void checkInvoices(app::RunContext &ctx, app::Screen &screen, Walk walk)
+void checkInvoices(app::RunContext &ctx,
+                   app::Screen &screen,
+                   store::TextLanguage language,
+                   Walk walk)
 {
     const auto prepare = [walk](store::WorkArea &area) -> store::Error {
         if (walk == Walk::Previous) {
@@ -175,6 +182,7 @@ void checkInvoices(app::RunContext &ctx, app::Screen &screen, Walk walk)
     };
     if (!openSection(ctx,
                      screen,
+                     language,
                      app::slot::header,
                      QStringLiteral("factuur"),
                      store::OpenMode::Exclusive,
@@ -226,11 +234,13 @@ QString customerFault(const store::WorkArea &c, Walk walk, bool first, const QSt
 
 void checkCustomers(app::RunContext &ctx,
                     app::Screen &screen,
+                    store::TextLanguage language,
                     const DeletionReport &report,
                     Walk walk)
 {
     if (!openSection(ctx,
                      screen,
+                     language,
                      app::slot::klanten,
                      QStringLiteral("klanten"),
                      store::OpenMode::Exclusive,
@@ -263,7 +273,11 @@ void checkCustomers(app::RunContext &ctx,
     ctx.workAreas().close(app::slot::klanten);
 }
 
-void checkCodes(app::RunContext &ctx, app::Screen &screen, const DeletionReport &report, Walk walk)
+void checkCodes(app::RunContext &ctx,
+                app::Screen &screen,
+                store::TextLanguage language,
+                const DeletionReport &report,
+                Walk walk)
 {
     const auto prepare = [walk](store::WorkArea &area) -> store::Error {
         if (walk == Walk::Own) {
@@ -274,6 +288,7 @@ void checkCodes(app::RunContext &ctx, app::Screen &screen, const DeletionReport 
     };
     if (!openSection(ctx,
                      screen,
+                     language,
                      app::slot::codes,
                      QStringLiteral("codes"),
                      store::OpenMode::Exclusive,
@@ -318,6 +333,7 @@ void checkCodes(app::RunContext &ctx, app::Screen &screen, const DeletionReport 
 // user to say. False when the table's section was skipped.
 bool checkChassis(app::RunContext &ctx,
                   app::Screen &screen,
+                  store::TextLanguage language,
                   int slot,
                   const QString &name,
                   const QString &tempIndex,
@@ -325,9 +341,15 @@ bool checkChassis(app::RunContext &ctx,
                   int hyphens,
                   const QString &noneFound)
 {
-    if (!openSection(ctx, screen, slot, name, std::nullopt, [&tempIndex](store::WorkArea &area) {
-            return store::indexOn(area, QStringLiteral("chassis"), tempIndex);
-        }))
+    if (!openSection(ctx,
+                     screen,
+                     language,
+                     slot,
+                     name,
+                     std::nullopt,
+                     [&tempIndex](store::WorkArea &area) {
+                         return store::indexOn(area, QStringLiteral("chassis"), tempIndex);
+                     }))
         return false;
     store::WorkArea &cars = ctx.workAreas().area(slot);
     heading(screen, title, hyphens);
@@ -349,11 +371,12 @@ bool checkChassis(app::RunContext &ctx,
     return true;
 }
 
-void checkUsedCars(app::RunContext &ctx, app::Screen &screen)
+void checkUsedCars(app::RunContext &ctx, app::Screen &screen, store::TextLanguage language)
 {
     if (checkChassis(
                 ctx,
                 screen,
+                language,
                 app::slot::okkazie,
                 QStringLiteral("okkazie"),
                 QStringLiteral("okktemp"),
@@ -414,16 +437,18 @@ void dbdiag2(app::RunContext &ctx)
     // Before the configuration closes: it tells where the event log lies.
     const DeletionReport report(diagnosisReportPath(ctx));
     store::WorkAreas &areas = ctx.workAreas();
+    const store::TextLanguage language = config::screenLanguage(areas.area(app::slot::fcvar));
     areas.closeAll();
     {
         const std::unique_ptr<app::Screen> screen = ctx.ui().openScreen(windowRows, windowCols);
-        checkInvoices(ctx, *screen, Walk::Own);
-        checkCustomers(ctx, *screen, report, Walk::Own);
-        checkCodes(ctx, *screen, report, Walk::Own);
-        checkUsedCars(ctx, *screen);
+        checkInvoices(ctx, *screen, language, Walk::Own);
+        checkCustomers(ctx, *screen, language, report, Walk::Own);
+        checkCodes(ctx, *screen, language, report, Walk::Own);
+        checkUsedCars(ctx, *screen, language);
         checkChassis(
                 ctx,
                 *screen,
+                language,
                 app::slot::codes,
                 QStringLiteral("gvdwagen"),
                 QStringLiteral("nwtemp"),
@@ -441,6 +466,7 @@ QString dbdiag(app::RunContext &ctx, app::Screen &screen, const QString &previou
 {
     const DeletionReport report(diagnosisReportPath(ctx));
     store::WorkAreas &areas = ctx.workAreas();
+    const store::TextLanguage language = config::screenLanguage(areas.area(app::slot::fcvar));
     const QStringList ownPath{ctx.path(QStringLiteral("data")),
                               ctx.path(QStringLiteral("forms")),
                               ctx.path(QStringLiteral("prgs")),
@@ -469,10 +495,10 @@ QString dbdiag(app::RunContext &ctx, app::Screen &screen, const QString &previou
     screen.print(QStringLiteral("de databases van het oude programma worden nagekeken in de kopie ")
                  + QDir::toNativeSeparators(copy));
     areas.setSearchPath({copy});
-    checkInvoices(ctx, screen, Walk::Previous);
-    checkCustomers(ctx, screen, report, Walk::Previous);
-    checkCodes(ctx, screen, report, Walk::Previous);
-    checkUsedCars(ctx, screen);
+    checkInvoices(ctx, screen, language, Walk::Previous);
+    checkCustomers(ctx, screen, language, report, Walk::Previous);
+    checkCodes(ctx, screen, language, report, Walk::Previous);
+    checkUsedCars(ctx, screen, language);
     endSection(screen, 2);
     areas.closeAll();
     areas.setSearchPath(ownPath);

@@ -1,6 +1,7 @@
 #include "shell/reorg.h"
 
 #include "app/runcontext.h"
+#include "config/fcvarrecord.h"
 #include "customers/placeholder.h"
 #include "maintenance/backup.h"
 #include "platform/fileutil.h"
@@ -65,14 +66,16 @@ bool blank(const store::WorkArea &a, QStringView field)
 }
 
 // One run of the reorganisation. Every failure passes through fail(), the open-error handler:
-// it says which table is in trouble and marks the run "error"; the work goes on with the next
-// step, and the next table's name replaces the mark.
+// it says which table is in trouble and why, and marks the run "error"; the work goes on with
+// the next step, and the next table's name replaces the mark.
 class Reorganisation
 {
 public:
+    // The configuration is open here; the language is taken now, before the run closes it.
     explicit Reorganisation(app::RunContext &ctx)
         : m_ctx(ctx)
         , m_areas(ctx.workAreas())
+        , m_language(config::screenLanguage(m_areas.area(app::slot::fcvar)))
     {}
 
     ReorgResult run();
@@ -80,25 +83,26 @@ public:
 private:
     QString &status() { return m_ctx.vars.tablestatus; }
 
-    void fail()
+    void fail(const store::Error &e)
     {
+        QString text;
         if (status() == codesName)
-            m_ctx.ui().message(
-                    QStringLiteral(
-                            "Er is een probleem met de codes database, recovery geïnitieerd! "),
-                    app::Icon::Stop);
+            text = QStringLiteral(
+                    "Er is een probleem met de codes database, recovery geïnitieerd! ");
         else
-            m_ctx.ui().message(
-                    QStringLiteral("Er is een probleem met de integriteit van de database:   ")
-                            + status(),
-                    app::Icon::Stop);
+            text = QStringLiteral("Er is een probleem met de integriteit van de database:   ")
+                   + status();
+        const QString why = store::damageText(e, m_language);
+        if (!why.isEmpty())
+            text += u'\n' + why;
+        m_ctx.ui().message(text, app::Icon::Stop);
         status() = QStringLiteral("error");
     }
 
     bool check(const store::Error &e)
     {
         if (e)
-            fail();
+            fail(e);
         return !e;
     }
 
@@ -134,6 +138,7 @@ private:
 
     app::RunContext &m_ctx;
     store::WorkAreas &m_areas;
+    store::TextLanguage m_language;
 };
 
 ReorgResult Reorganisation::run()
@@ -202,7 +207,7 @@ bool Reorganisation::codes(ReorgResult &result)
             return true;
         }
     }
-    fail();
+    fail(e);
     return restoreCodes();
 }
 

@@ -10,19 +10,53 @@ struct Error
     enum class Kind {
         None,
         Missing, // no such table on the search path or at the path
-        Locked, // another process holds it (exclusively, or at all for an exclusive open)
+        Locked,  // another process holds it (exclusively, or at all for an exclusive open)
         Damaged, // the file contradicts itself; reason says how
-        Io, // the operating system refused a read or write
+        Io,      // the operating system refused a read or write
         Invalid, // the call itself is wrong: unknown field, value that does not fit, no record
     };
+    // What is wrong with a damaged file, for a text in the user's language (damagetext.h);
+    // reason stays the English one for the log.
+    enum class Damage {
+        None,
+        HeaderInvalid,         // the table's header contradicts itself
+        FileTruncated,         // the table file ends inside its header
+        RecordCountMismatch,   // the header counts more records than the file holds
+        RecordUnreadable,      // a counted record cannot be read
+        MemoMissing,           // the table has memo fields and no memo file
+        MemoHeaderInvalid,     // the memo file's header is unusable
+        MemoCut,               // the memo file ends before a memo or inside its header
+        MemoPointerOutOfRange, // a record points past the memo file's end or into its header
+        JournalInvalid,        // a unit of work's journal cannot be read back
+    };
+
     Kind kind = Kind::None;
     QString reason;
+    Damage damage = Damage::None;
+    QString file;       // the damaged file
+    qint64 counted = 0; // RecordCountMismatch: the records the header counts
+    qint64 held = 0;    // RecordCountMismatch: the records the file holds
+    quint32 recno = 0;  // the record that leads to the damage; 0 when none does
+    QString field;      // and its field
 
     bool ok() const { return kind == Kind::None; }
     explicit operator bool() const { return kind != Kind::None; } // true when it failed
 
     static Error none() { return {}; }
-    static Error make(Kind k, const QString &why) { return Error{k, why}; }
+    static Error make(Kind k, const QString &why)
+    {
+        Error e;
+        e.kind = k;
+        e.reason = why;
+        return e;
+    }
+    static Error damaged(Damage d, const QString &file, const QString &why)
+    {
+        Error e = make(Kind::Damaged, why);
+        e.damage = d;
+        e.file = file;
+        return e;
+    }
 };
 
 } // namespace store

@@ -379,8 +379,9 @@ Error undo(const QString &path)
     if (!readJournal(path, &own, &whole, &e))
         return e;
     if (!whole)
-        return Error::make(Error::Kind::Damaged,
-                           QStringLiteral("%1: the journal's header is damaged").arg(path));
+        return Error::damaged(Error::Damage::JournalInvalid,
+                              path,
+                              QStringLiteral("%1: the journal's header is damaged").arg(path));
     QStringList names;
     for (const QString &s : std::as_const(own.secondaries)) {
         Parsed sec;

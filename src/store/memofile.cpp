@@ -60,9 +60,11 @@ std::unique_ptr<MemoFile> MemoFile::open(const QString &path,
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
     if (fd < 0) {
-        *error = errno == ENOENT ? Error::make(Error::Kind::Damaged,
-                                               QStringLiteral("memo file %1 is missing").arg(path))
-                                 : ioError(path, "cannot open the memo file");
+        *error = errno == ENOENT
+                         ? Error::damaged(Error::Damage::MemoMissing,
+                                          path,
+                                          QStringLiteral("memo file %1 is missing").arg(path))
+                         : ioError(path, "cannot open the memo file");
         return nullptr;
     }
     std::unique_ptr<MemoFile> m(new MemoFile);
@@ -80,14 +82,17 @@ std::unique_ptr<MemoFile> MemoFile::open(const QString &path,
         return m;
     }
     if (io::fileSize(fd) < HeaderSize) {
-        *error = Error::make(Error::Kind::Damaged,
-                             QStringLiteral("memo file %1 is shorter than its header").arg(path));
+        *error = Error::damaged(
+                Error::Damage::MemoCut,
+                path,
+                QStringLiteral("memo file %1 is shorter than its header").arg(path));
         return nullptr;
     }
     m->m_blockSize = quint32(uchar(header[6])) << 8 | uchar(header[7]);
     if (m->m_blockSize == 0) {
-        *error = Error::make(Error::Kind::Damaged,
-                             QStringLiteral("memo file %1 declares block size 0").arg(path));
+        *error = Error::damaged(Error::Damage::MemoHeaderInvalid,
+                                path,
+                                QStringLiteral("memo file %1 declares block size 0").arg(path));
         return nullptr;
     }
     return m;
@@ -145,37 +150,48 @@ QByteArray MemoFile::read(quint32 block, QString *why) const
     return out;
 }
 
-QString MemoFile::check(quint32 block) const
+Error MemoFile::check(quint32 block) const
 {
     QString why;
+    Error::Damage damage = Error::Damage::None;
     qint64 pos = 0, length = 0;
     const qint64 size = io::fileSize(m_fd);
-    if (block != 0 && size >= 0)
-        locate(block, size, &pos, &length, &why);
-    return why;
+    if (block == 0 || size < 0 || locate(block, size, &pos, &length, &why, &damage))
+        return {};
+    return Error::damaged(damage, m_path, why);
 }
 
-bool MemoFile::locate(quint32 block, qint64 size, qint64 *pos, qint64 *length, QString *why) const
+bool MemoFile::locate(quint32 block,
+                      qint64 size,
+                      qint64 *pos,
+                      qint64 *length,
+                      QString *why,
+                      Error::Damage *damage) const
 {
-    auto fail = [&](const QString &text) {
+    auto fail = [&](Error::Damage code, const QString &text) {
         if (why)
             *why = QStringLiteral("memo file %1: %2").arg(m_path, text);
+        if (damage)
+            *damage = code;
         return false;
     };
     *pos = qint64(block) * m_blockSize;
     if (*pos >= size)
-        return fail(QStringLiteral("block %1 lies beyond its end (%2 bytes)").arg(block).arg(size));
+        return fail(Error::Damage::MemoPointerOutOfRange,
+                    QStringLiteral("block %1 lies beyond its end (%2 bytes)").arg(block).arg(size));
     if (m_form == MemoForm::Dbt)
         return true;
     if (*pos < HeaderSize)
-        return fail(QStringLiteral("block %1 lies in its header").arg(block));
+        return fail(Error::Damage::MemoPointerOutOfRange,
+                    QStringLiteral("block %1 lies in its header").arg(block));
     char head[8];
     if (io::readAt(m_fd, head, 8, *pos) != 8)
-        return fail(QStringLiteral("block %1 is cut off").arg(block));
+        return fail(Error::Damage::MemoCut, QStringLiteral("block %1 is cut off").arg(block));
     const qint64 declared = be32(head + 4);
     *length = qMin<qint64>(declared, size - *pos - 8);
     if (declared > *length)
-        return fail(QStringLiteral("the memo at block %1 (%2 bytes) runs past its end")
+        return fail(Error::Damage::MemoCut,
+                    QStringLiteral("the memo at block %1 (%2 bytes) runs past its end")
                             .arg(block)
                             .arg(declared));
     return true;

@@ -39,8 +39,8 @@ public:
     // The memo at block (none at 0). A pointer past the end, or a block cut short, gives
     // what can be read, and why says what is wrong.
     QByteArray read(quint32 block, QString *why = nullptr) const;
-    // What is wrong with the memo at block; empty when it lies wholly in the file.
-    QString check(quint32 block) const;
+    // What is wrong with the memo at block (Damaged); none when it lies wholly in the file.
+    Error check(quint32 block) const;
     // Stores data in place of the memo at oldBlock when it fits there, else in new blocks at
     // the end; *block receives where it went. shared: other processes may append as well.
     Error write(quint32 oldBlock, const QByteArray &data, bool shared, quint32 *block);
@@ -49,7 +49,12 @@ public:
 private:
     MemoFile() = default;
     Error append(const QByteArray &image, quint32 blocks, bool shared, quint32 *block);
-    bool locate(quint32 block, qint64 size, qint64 *pos, qint64 *length, QString *why) const;
+    bool locate(quint32 block,
+                qint64 size,
+                qint64 *pos,
+                qint64 *length,
+                QString *why,
+                Error::Damage *damage = nullptr) const;
 
     QString m_path;
     MemoForm m_form = MemoForm::Fpt;

@@ -1,11 +1,23 @@
 #include "store/storelog.h"
 
+#include <QFileInfo>
+
 namespace store {
 
 void log(const LogSink &sink, const QString &line)
 {
     if (sink)
         sink(line);
+}
+
+void logDamage(const LogSink &sink, const Error &error)
+{
+    if (error.kind != Error::Kind::Damaged)
+        return;
+    const QFileInfo file(error.file);
+    log(sink,
+        QStringLiteral("table %1 is damaged, file %2: %3")
+                .arg(file.completeBaseName(), error.file, error.reason));
 }
 
 } // namespace store

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/error.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,5 +14,8 @@ namespace store {
 // at its event log. Without a sink the lines go nowhere.
 using LogSink = std::function<void(const QString &line)>;
 void log(const LogSink &sink, const QString &line);
+
+// A damage found, with its table, file and English reason; nothing for another error.
+void logDamage(const LogSink &sink, const Error &error);
 
 } // namespace store

@@ -89,8 +89,8 @@ Error Table::Impl::invalid(const QString &what) const
 
 Error Table::Impl::load()
 {
-    auto damaged = [this](const QString &why) {
-        return Error::make(Error::Kind::Damaged, QStringLiteral("%1: %2").arg(path, why));
+    auto damaged = [this](Error::Damage code, const QString &why) {
+        return Error::damaged(code, path, QStringLiteral("%1: %2").arg(path, why));
     };
     QByteArray fixed(header::FixedSize, '\0');
     const qint64 got = io::readAt(fd, fixed.data(), fixed.size(), 0);
@@ -99,25 +99,33 @@ Error Table::Impl::load()
     fixed.resize(got);
     QString why;
     if (!header::parseFixed(fixed, &layout, &why))
-        return damaged(why);
+        return damaged(got < header::FixedSize ? Error::Damage::FileTruncated
+                                               : Error::Damage::HeaderInvalid,
+                       why);
     QByteArray head(layout.headerLength, '\0');
     const qint64 headGot = io::readAt(fd, head.data(), head.size(), 0);
     if (headGot < 0)
         return ioError(QStringLiteral("cannot read the header"));
     if (headGot < head.size())
-        return damaged(QStringLiteral("the file is shorter than its header"));
+        return damaged(Error::Damage::FileTruncated,
+                       QStringLiteral("the file is shorter than its header"));
     if (!header::parseFields(head, &layout, &why))
-        return damaged(why);
+        return damaged(Error::Damage::HeaderInvalid, why);
     // The size is taken after the count: other processes append the record before they count
     // it, so the file never holds fewer records than a count read earlier.
     const qint64 size = io::fileSize(fd);
     if (size < 0)
         return ioError(QStringLiteral("cannot read the file size"));
     const qint64 held = (size - layout.headerLength) / layout.recordLength;
-    if (held + 1 < layout.recordCount)
-        return damaged(QStringLiteral("the header counts %1 records, the file holds %2")
-                               .arg(layout.recordCount)
-                               .arg(held));
+    if (held + 1 < layout.recordCount) {
+        Error e = damaged(Error::Damage::RecordCountMismatch,
+                          QStringLiteral("the header counts %1 records, the file holds %2")
+                                  .arg(layout.recordCount)
+                                  .arg(held));
+        e.counted = layout.recordCount;
+        e.held = held;
+        return e;
+    }
     if (held < layout.recordCount) {
         if (Error e = leaveOutCutRecord(size))
             return e;
@@ -135,8 +143,14 @@ Error Table::Impl::load()
             memoPath = memoPathFor(path, "dbt");
             form = MemoForm::Dbt;
         }
-        if (memoPath.isEmpty())
-            return damaged(QStringLiteral("its memo file is missing"));
+        if (memoPath.isEmpty()) {
+            Error e = damaged(Error::Damage::MemoMissing,
+                              QStringLiteral("its memo file is missing"));
+            const QFileInfo info(path);
+            e.file = info.path() + u'/' + info.completeBaseName()
+                     + QLatin1String(form == MemoForm::Dbt ? ".dbt" : ".fpt");
+            return e;
+        }
         Error e;
         memo = MemoFile::open(memoPath, form, writable, &e);
         if (!memo)

@@ -58,7 +58,8 @@ Error Table::Impl::afterExternalChange()
     TableLayout fresh = layout;
     QString why;
     if (!header::parseFixed(fixed, &fresh, &why))
-        return Error::make(Error::Kind::Damaged, QStringLiteral("%1: %2").arg(path, why));
+        return Error::damaged(
+                Error::Damage::HeaderInvalid, path, QStringLiteral("%1: %2").arg(path, why));
     layout.recordCount = fresh.recordCount;
     layout.flags = fresh.flags;
     layout.fixed = fresh.fixed;
@@ -78,21 +79,30 @@ Error Table::verify() const
         return {};
     for (quint32 recno = 1; recno <= d->layout.recordCount; ++recno) {
         const char *rec = d->record(recno);
-        if (!rec)
-            return Error::make(
-                    Error::Kind::Damaged,
+        if (!rec) {
+            Error e = Error::damaged(
+                    Error::Damage::RecordUnreadable,
+                    d->path,
                     QStringLiteral("%1: record %2 cannot be read").arg(d->path).arg(recno));
+            e.recno = recno;
+            logDamage(d->logSink, e);
+            return e;
+        }
         for (qsizetype i = 0; i < d->layout.fields.size(); ++i) {
             if (d->layout.codecs[i] != FieldCodec::Memo)
                 continue;
             const Field &f = d->layout.fields[i];
-            const QString why = d->memo->check(codec::memoBlock(f, rec + f.offset));
-            if (!why.isEmpty())
-                return Error::make(Error::Kind::Damaged,
-                                   QStringLiteral("%1: record %2, field %3: %4")
-                                           .arg(d->path)
-                                           .arg(recno)
-                                           .arg(f.name, why));
+            Error e = d->memo->check(codec::memoBlock(f, rec + f.offset));
+            if (e) {
+                e.reason = QStringLiteral("%1: record %2, field %3: %4")
+                                   .arg(d->path)
+                                   .arg(recno)
+                                   .arg(f.name, e.reason);
+                e.recno = recno;
+                e.field = f.name;
+                logDamage(d->logSink, e);
+                return e;
+            }
         }
     }
     return {};

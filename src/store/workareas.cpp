@@ -428,8 +428,10 @@ Error WorkAreas::use(int slot, const QString &nameOrPath, OpenMode mode)
     } else {
         Error e;
         std::unique_ptr<Table> opened = Table::open(path, mode, &e, d->logSink);
-        if (!opened)
+        if (!opened) {
+            logDamage(d->logSink, e);
             return e;
+        }
         table = std::move(opened);
         d->open.insert(key, table);
         if (const TableDef *def = definition(table->name()))
