@@ -12,5 +12,7 @@ namespace store {
 // at its event log. Without a sink the lines go nowhere.
 using LogSink = std::function<void(const QString &line)>;
 void log(const LogSink &sink, const QString &line);
+// Logs line only the first time this process reports it for key (a file, say).
+void logOnce(const LogSink &sink, const QString &key, const QString &line);
 
 } // namespace store

@@ -125,6 +125,12 @@ Error Table::Impl::load()
     for (const Field &f : layout.fields)
         nameHashes.append(nameHash(f.name));
     codePage = &CodePage::forMark(layout.codePageMark);
+    if (!CodePage::knownMark(layout.codePageMark))
+        logOnce(logSink,
+                QFileInfo(path).absoluteFilePath(),
+                QStringLiteral("%1: unknown code page mark 0x%2, read as Windows-1252")
+                        .arg(path)
+                        .arg(layout.codePageMark, 2, 16, QLatin1Char('0')));
 
     if (layout.hasMemoFields()) {
         MemoForm form = layout.memoForm();
