@@ -319,7 +319,7 @@ QByteArray imageEntry(quint16 id, qint64 offset, const QByteArray &bytes)
 TEST(Journal, IsTrustedUpToItsFirstDoubtfulEntry)
 {
     const QByteArray header = withCrc(QByteArray("TARVJNL1") + le(0xA1, 8) + le(0, 2));
-    const QByteArray file = fileEntry(1, 10, "data.bin");
+    const QByteArray file = fileEntry(1, 10, "data.fpt");
     const QByteArray image = imageEntry(1, 2, "xy");
     QByteArray badCrc = image;
     badCrc[badCrc.size() - 1] = char(badCrc.back() ^ 1);
@@ -327,7 +327,8 @@ TEST(Journal, IsTrustedUpToItsFirstDoubtfulEntry)
     {
         const char *what;
         QByteArray journal;
-        QByteArray data; // data.bin afterwards; it was "0123456789" before the unit
+        QByteArray data;      // data.fpt afterwards; it was "0123456789" before the unit
+        bool refused = false; // left in place, and the open says why
     } cases[] = {
             {"whole", header + file + image, "01xy456789"},
             {"a cut-off last entry", header + file + image + image.left(9), "01xy456789"},
@@ -340,7 +341,8 @@ TEST(Journal, IsTrustedUpToItsFirstDoubtfulEntry)
              "0123456789"},
             {"a name outside the directory",
              header + fileEntry(2, 0, "../outside.bin") + file + image,
-             "0123456789ABC"},
+             "0123456789ABC",
+             true},
             {"no header", QByteArray("TARVJNL1") + file + image, "0123456789ABC"},
     };
     for (const auto &c : cases) {
@@ -350,7 +352,7 @@ TEST(Journal, IsTrustedUpToItsFirstDoubtfulEntry)
         const QString dir = top.filePath("data");
         Error e;
         ASSERT_TRUE(Table::create(dir + "/t.dbf", {{"A", 'C', 1}}, &e));
-        for (const QString &name : {dir + "/data.bin", top.filePath("outside.bin")}) {
+        for (const QString &name : {dir + "/data.fpt", top.filePath("outside.bin")}) {
             QFile f(name);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("0123456789ABC");
@@ -360,9 +362,10 @@ TEST(Journal, IsTrustedUpToItsFirstDoubtfulEntry)
             ASSERT_TRUE(j.open(QIODevice::WriteOnly));
             j.write(c.journal);
         }
-        ASSERT_TRUE(Table::open(dir + "/t.dbf", OpenMode::Shared, &e)) << e.reason.toStdString();
-        EXPECT_EQ(readFile(dir + "/data.bin"), c.data);
+        EXPECT_EQ(!Table::open(dir + "/t.dbf", OpenMode::Shared, &e), c.refused)
+                << e.reason.toStdString();
+        EXPECT_EQ(readFile(dir + "/data.fpt"), c.data);
         EXPECT_EQ(readFile(top.filePath("outside.bin")), "0123456789ABC");
-        EXPECT_TRUE(journals(dir).isEmpty());
+        EXPECT_EQ(journals(dir).isEmpty(), !c.refused);
     }
 }

@@ -112,6 +112,14 @@ const CodePage &CodePage::forMark(quint8 mark)
     }
 }
 
+bool CodePage::knownMark(quint8 mark)
+{
+    // No mark, and the marks of the Windows ANSI drivers.
+    if (mark == 0x00 || mark == 0x03 || (mark >= 0x57 && mark <= 0x59))
+        return true;
+    return &forMark(mark) != &windows1252();
+}
+
 QString CodePage::decode(const char *data, qsizetype size) const
 {
     QString out(size, Qt::Uninitialized);

@@ -14,6 +14,7 @@ class CodePage
 public:
     // The header's code page mark (byte 29). 0 and unknown marks read as Windows-1252.
     static const CodePage &forMark(quint8 mark);
+    static bool knownMark(quint8 mark); // false where forMark falls back on Windows-1252
     static const CodePage &windows1252();
     static const CodePage &cp850();
     static const CodePage &cp437();

@@ -122,6 +122,25 @@ bool knownVersion(quint8 version)
     }
 }
 
+// Version bytes of xBase formats the store recognises but does not read.
+const char *unsupportedFormat(quint8 version)
+{
+    switch (version) {
+    case 0x43: // dBase IV SQL system files
+    case 0x63:
+    case 0x7B: // with memo
+    case 0x8B:
+    case 0x8E: // SQL table
+    case 0xCB:
+        return "dBase IV";
+    case 0x04:
+    case 0x8C: // with memo
+        return "dBase 7";
+    default:
+        return nullptr;
+    }
+}
+
 bool parseFixed(const QByteArray &fixed, TableLayout *layout, QString *why)
 {
     if (fixed.size() < FixedSize) {
@@ -130,6 +149,10 @@ bool parseFixed(const QByteArray &fixed, TableLayout *layout, QString *why)
     }
     const char *p = fixed.constData();
     layout->version = quint8(p[0]);
+    if (const char *format = unsupportedFormat(layout->version)) {
+        *why = QStringLiteral("%1 tables are not supported").arg(QLatin1String(format));
+        return false;
+    }
     if (!knownVersion(layout->version)) {
         *why = QStringLiteral("unknown table version 0x%1")
                        .arg(layout->version, 2, 16, QLatin1Char('0'));

@@ -11,6 +11,15 @@
 
 namespace store::io {
 
+int openFile(const QString &path, int flags, int mode)
+{
+    int fd;
+    do
+        fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
 qint64 readAt(int fd, void *buf, qint64 size, qint64 offset)
 {
     qint64 done = 0;
@@ -91,6 +100,8 @@ bool syncDirectory(const QString &directory)
 
 QString lastError()
 {
+    if (errno == ELOOP) // with O_NOFOLLOW: the name itself is a link
+        return QStringLiteral("it is a symbolic link, which the store does not follow");
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 

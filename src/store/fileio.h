@@ -4,6 +4,11 @@
 
 namespace store::io {
 
+// open(2) of a file of the store: never follows a symbolic link in the last component (a
+// shared folder may hold links other machines put there), always close-on-exec. -1 on failure;
+// a link gives errno ELOOP, which lastError() names as such.
+int openFile(const QString &path, int flags, int mode = 0666);
+
 // pread/pwrite that carry on after interruptions and short transfers.
 // readAt gives the bytes read (fewer at end of file) or -1 on failure.
 qint64 readAt(int fd, void *buf, qint64 size, qint64 offset);

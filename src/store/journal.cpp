@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 #include <zlib.h>
 
 namespace store::journal {
@@ -26,6 +27,7 @@ const QString Suffix = QStringLiteral(".jnl");
 const QString CreatingSuffix = QStringLiteral(".tmp");
 constexpr int EntryHead = 5; // type and payload length
 constexpr int CrcSize = 4;
+constexpr qint64 MaxFileSize = qint64(1) << 32; // no xBase file of the store is larger
 
 quint32 crcOf(const char *data, qsizetype size)
 {
@@ -67,6 +69,7 @@ struct Parsed
     QList<FileEntry> files;
     QList<Image> images;
     QStringList secondaries;
+    QString refused; // why an entry shows it was not written by the store; empty when none
 };
 
 // A file name of the journal's own directory, nothing that leads elsewhere.
@@ -112,8 +115,11 @@ bool parse(const QByteArray &bytes, Parsed *out)
             f.id = quint16(le(payload, 2));
             f.sizeBefore = qint64(le(payload + 2, 8));
             f.name = QString::fromUtf8(payload + 10, length - 10);
-            if (f.sizeBefore < 0 || !plainName(f.name) || sizes.contains(f.id))
-                return true; // not written by the store: trust nothing after it
+            if (f.sizeBefore < 0 || f.sizeBefore > MaxFileSize || !plainName(f.name)
+                || sizes.contains(f.id)) {
+                out->refused = QStringLiteral("it names the file \"%1\"").arg(f.name);
+                return true; // not written by the store: trust none of it
+            }
             sizes.insert(f.id, f.sizeBefore);
             out->files.append(f);
         } else if (type == 'B' && length >= 10) {
@@ -134,6 +140,38 @@ bool parse(const QByteArray &bytes, Parsed *out)
         }
     }
     return true;
+}
+
+// A journal may touch only files of the store's own kinds beside it, each a regular file; a
+// journal in a shared folder is written by other machines, so a name that leads elsewhere is
+// refused before anything of the unit is undone.
+Error checkTargets(const QString &journalPath, const Parsed &journal)
+{
+    auto refuse = [&journalPath](const QString &why) {
+        return Error::damaged(Error::Damage::JournalInvalid,
+                              journalPath,
+                              QStringLiteral("%1: not replayed: %2").arg(journalPath, why));
+    };
+    if (!journal.refused.isEmpty())
+        return refuse(journal.refused);
+    const QString directory = QFileInfo(journalPath).absolutePath();
+    for (const FileEntry &f : journal.files) {
+        const QString suffix = QFileInfo(f.name).suffix().toLower();
+        if (!QStringList{"dbf", "fpt", "dbt", "cdx"}.contains(suffix))
+            return refuse(QStringLiteral("\"%1\" is no table file").arg(f.name));
+        struct stat st;
+        const QByteArray native = QFile::encodeName(directory + u'/' + f.name);
+        if (::lstat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+            return refuse(QStringLiteral("\"%1\" is not a regular file").arg(f.name));
+    }
+    for (const QString &s : journal.secondaries) {
+        struct stat st;
+        if (!journalName(QFileInfo(s).fileName()))
+            return refuse(QStringLiteral("\"%1\" is no journal").arg(s));
+        if (::lstat(QFile::encodeName(s).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+            return refuse(QStringLiteral("\"%1\" is not a regular file").arg(s));
+    }
+    return {};
 }
 
 // The journal at path opened and locked, when no one else holds it and it is still there.
@@ -162,7 +200,7 @@ Error ioError(const QString &path, const char *what)
 // false with no error: held by a live owner, or removed meanwhile.
 bool hold(const QString &path, Held *held, Error *error)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    const int fd = io::openFile(path, O_RDWR);
     if (fd < 0) {
         if (errno != ENOENT)
             *error = ioError(path, "cannot open the journal");
@@ -199,7 +237,7 @@ bool readAll(int fd, QByteArray *out)
 
 bool readJournal(const QString &path, Parsed *parsed, bool *whole, Error *error)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = io::openFile(path, O_RDONLY);
     if (fd < 0) {
         *error = ioError(path, "cannot open the journal");
         return false;
@@ -233,7 +271,7 @@ Error apply(const QString &directory, const Parsed &journal, bool lockAppends, Q
     };
     for (const FileEntry &f : journal.files) {
         const QString path = directory + u'/' + f.name;
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        const int fd = io::openFile(path, O_RDWR);
         if (fd < 0) {
             if (errno == ENOENT)
                 continue; // removed since; nothing of it to restore
@@ -327,6 +365,15 @@ Error recoverJournal(const QString &path, int depth, const LogSink &logSink)
             continue;
         secondaries.push_back(std::move(sec));
     }
+    Error refused = checkTargets(path, own);
+    for (const Secondary &s : secondaries) {
+        if (!refused)
+            refused = checkTargets(s.path, s.parsed);
+    }
+    if (refused) {
+        log(logSink, refused.reason);
+        return refused;
+    }
     QStringList names;
     for (const Secondary &s : secondaries) {
         if (Error failed = apply(QFileInfo(s.path).absolutePath(), s.parsed, true, &names))
@@ -382,7 +429,9 @@ Error undo(const QString &path)
         return Error::damaged(Error::Damage::JournalInvalid,
                               path,
                               QStringLiteral("%1: the journal's header is damaged").arg(path));
-    QStringList names;
+    if (Error refused = checkTargets(path, own))
+        return refused;
+    std::vector<std::pair<QString, Parsed>> secondaries;
     for (const QString &s : std::as_const(own.secondaries)) {
         Parsed sec;
         if (!QFileInfo::exists(s))
@@ -390,9 +439,15 @@ Error undo(const QString &path)
         if (!readJournal(s, &sec, &whole, &e))
             return e;
         if (whole && sec.unit == own.unit) {
-            if (Error failed = apply(QFileInfo(s).absolutePath(), sec, false, &names))
-                return failed;
+            if (Error refused = checkTargets(s, sec))
+                return refused;
+            secondaries.emplace_back(s, std::move(sec));
         }
+    }
+    QStringList names;
+    for (const auto &[s, sec] : secondaries) {
+        if (Error failed = apply(QFileInfo(s).absolutePath(), sec, false, &names))
+            return failed;
     }
     return apply(QFileInfo(path).absolutePath(), own, false, &names);
 }
@@ -408,7 +463,7 @@ std::unique_ptr<Writer> Writer::create(const QString &directory,
     const QString creating = directory + u'/' + name.chopped(Suffix.size()) + CreatingSuffix;
     const QString path = directory + u'/' + name;
     const QByteArray native = QFile::encodeName(creating);
-    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = io::openFile(creating, O_RDWR | O_CREAT | O_EXCL);
     if (fd < 0) {
         *error = ioError(creating, "cannot create the journal");
         return nullptr;

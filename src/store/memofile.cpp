@@ -57,8 +57,7 @@ std::unique_ptr<MemoFile> MemoFile::open(const QString &path,
                                          bool writable,
                                          Error *error)
 {
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    const int fd = io::openFile(path, (writable ? O_RDWR : O_RDONLY));
     if (fd < 0) {
         *error = errno == ENOENT
                          ? Error::damaged(Error::Damage::MemoMissing,
@@ -100,8 +99,7 @@ std::unique_ptr<MemoFile> MemoFile::open(const QString &path,
 
 Error MemoFile::create(const QString &path, quint32 blockSize)
 {
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = io::openFile(path, O_RDWR | O_CREAT | O_EXCL);
     if (fd < 0)
         return ioError(path, "cannot create the memo file");
     QByteArray header(HeaderSize, '\0');

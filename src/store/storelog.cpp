@@ -1,6 +1,9 @@
 #include "store/storelog.h"
 
 #include <QFileInfo>
+#include <QSet>
+
+#include <mutex>
 
 namespace store {
 
@@ -18,6 +21,19 @@ void logDamage(const LogSink &sink, const Error &error)
     log(sink,
         QStringLiteral("table %1 is damaged, file %2: %3")
                 .arg(file.completeBaseName(), error.file, error.reason));
+}
+
+void logOnce(const LogSink &sink, const QString &key, const QString &line)
+{
+    static std::mutex mutex;
+    static QSet<QString> reported;
+    {
+        std::lock_guard lock(mutex);
+        if (reported.contains(key))
+            return;
+        reported.insert(key);
+    }
+    log(sink, line);
 }
 
 } // namespace store

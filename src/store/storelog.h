@@ -14,6 +14,8 @@ namespace store {
 // at its event log. Without a sink the lines go nowhere.
 using LogSink = std::function<void(const QString &line)>;
 void log(const LogSink &sink, const QString &line);
+// Logs line only the first time this process reports it for key (a file, say).
+void logOnce(const LogSink &sink, const QString &key, const QString &line);
 
 // A damage found, with its table, file and English reason; nothing for another error.
 void logDamage(const LogSink &sink, const Error &error);

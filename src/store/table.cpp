@@ -134,6 +134,12 @@ Error Table::Impl::load()
     for (const Field &f : layout.fields)
         nameHashes.append(nameHash(f.name));
     codePage = &CodePage::forMark(layout.codePageMark);
+    if (!CodePage::knownMark(layout.codePageMark))
+        logOnce(logSink,
+                QFileInfo(path).absoluteFilePath(),
+                QStringLiteral("%1: unknown code page mark 0x%2, read as Windows-1252")
+                        .arg(path)
+                        .arg(layout.codePageMark, 2, 16, QLatin1Char('0')));
 
     if (layout.hasMemoFields()) {
         MemoForm form = layout.memoForm();
@@ -372,10 +378,9 @@ std::unique_ptr<Table> Table::open(const QString &dbfPath,
     t->d->path = path;
     t->d->mode = mode;
     t->d->logSink = std::move(logSink);
-    const QByteArray native = QFile::encodeName(path);
-    int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    int fd = io::openFile(path, O_RDWR);
     if (fd < 0 && (errno == EACCES || errno == EROFS) && mode == OpenMode::Shared) {
-        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        fd = io::openFile(path, O_RDONLY);
         t->d->writable = false;
     }
     if (fd < 0) {
@@ -423,8 +428,7 @@ std::unique_ptr<Table> Table::create(const QString &dbfPath,
             return fail(Error::Kind::Invalid, QStringLiteral("%1 exists already").arg(memoPath));
     }
 
-    const QByteArray native = QFile::encodeName(dbfPath);
-    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = io::openFile(dbfPath, O_RDWR | O_CREAT | O_EXCL);
     if (fd < 0)
         return fail(errno == EEXIST ? Error::Kind::Invalid : Error::Kind::Io,
                     QStringLiteral("%1: cannot create: %2").arg(dbfPath, io::lastError()));

@@ -164,8 +164,7 @@ private:
 int createBeside(const QString &path, int oldFd)
 {
     removeFile(path);
-    const int fd = ::open(
-            QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = io::openFile(path, O_RDWR | O_CREAT | O_EXCL);
     if (fd < 0)
         return -1;
     struct stat st;
@@ -291,8 +290,7 @@ Error writeNew(TableAccess::Impl &t, Keep keep, NewFiles *out)
 
 bool writeMarker(const QString &path)
 {
-    const int fd = ::open(
-            QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = io::openFile(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (fd < 0)
         return false;
     const QByteArray text = "The .new files beside this one are complete; opening the table "
@@ -372,7 +370,7 @@ Error recover(const QString &dbfPath, const LogSink &logSink)
     if (!marked && !exists(dbfPath + NewSuffix))
         return {};
     // Only when nobody has the table open: a rewrite still going on holds it exclusively.
-    const int fd = ::open(QFile::encodeName(dbfPath).constData(), O_RDWR | O_CLOEXEC);
+    const int fd = io::openFile(dbfPath, O_RDWR);
     if (fd < 0)
         return {};
     auto closeFd = qScopeGuard([fd] { ::close(fd); });

@@ -184,7 +184,7 @@ Error UnitOfWork::Impl::keep(FileGuard &file, qint64 offset, qint64 length)
 Error UnitOfWork::Impl::openGuard(FileGuard &g, const QString &path)
 {
     g.path = path;
-    g.fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    g.fd = io::openFile(path, O_RDWR);
     if (g.fd < 0)
         return ioError(path, "cannot open for a unit of work");
     // Held to the end: no other process appends after the unit, so that cutting its own
