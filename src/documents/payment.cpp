@@ -40,3 +40,16 @@ QString listText(const QString &betaling)
 }
 
 } // namespace documents::payment
+
+namespace documents {
+
+QString structuredReference(qint64 factnr)
+{
+    const QString digits = QString::number(factnr).rightJustified(8, u'0');
+    const int check = int(factnr % 97);
+    return QStringLiteral("+++00") + digits.left(1) + u'/' + digits.mid(1, 4) + u'/' + digits.mid(5)
+           + QString::number(check == 0 ? 97 : check).rightJustified(2, u'0')
+           + QStringLiteral("+++");
+}
+
+} // namespace documents
