@@ -46,10 +46,10 @@ namespace documents {
 QString structuredReference(qint64 factnr)
 {
     const QString digits = QString::number(factnr).rightJustified(8, u'0');
-    const int check = int(factnr % 97);
-    return QStringLiteral("+++00") + digits.left(1) + u'/' + digits.mid(1, 4) + u'/' + digits.mid(5)
-           + QString::number(check == 0 ? 97 : check).rightJustified(2, u'0')
-           + QStringLiteral("+++");
+    const qint64 rest = factnr % 97;
+    const QString check = QString::number(rest == 0 ? 97 : rest).rightJustified(2, u'0');
+    return QStringLiteral("+++00") + digits.left(1) + u'/' + digits.mid(1, 4) + u'/'
+           + digits.mid(5, 3) + check + QStringLiteral("+++");
 }
 
 } // namespace documents

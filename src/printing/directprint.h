@@ -20,6 +20,10 @@ namespace printing {
 bool txtprint(app::RunContext &ctx, print::PrintJob &job);
 bool fraprint(app::RunContext &ctx, print::PrintJob &job);
 
+// The Dutch body of a context on the job, from its own page on; the totals it printed, which
+// `txtprint` stores.
+documents::DocumentTotals printDutch(const PrintContext &pc, print::PrintJob &job);
+
 // The page header; returns the row the body begins on.
 double txtprinb(const PrintContext &pc, const DirectLayout &layout, print::PrintJob &job);
 double fraprinb(const PrintContext &pc, const DirectLayout &layout, print::PrintJob &job);

@@ -1,5 +1,5 @@
 #include "printing/directprint.h"
-#include "printing/frenchtext.h"
+#include "printing/directtext.h"
 
 #include "app/runcontext.h"
 #include "documents/payment.h"
@@ -37,7 +37,7 @@ private:
         m_job.text(m_row, col + m_layout.q, text, font);
     }
     void say(double col, const QString &text) { say(col, text, m_layout.font); }
-    void rule() { say(2, directtext::singleRule(), print::Font{}); }
+    void rule() { say(2, direct::singleRule(), direct::ruleFont()); }
     void columnHeads(const QString &priceHead);
     // Closes the page with the continuation text and opens the next one on its header.
     void nextPage();
@@ -72,15 +72,15 @@ void FrenchBody::printLine(const documents::DocumentLine &line)
 {
     const bool counted = !line.aantal.isZero();
     if (counted)
-        say(2, directtext::quantity(line.aantal));
+        say(2, direct::amount(line.aantal, 6));
     say(10, line.beschrijf, descriptionFont);
     if (counted) {
-        say(57, directtext::amount(line.arteuros));
+        say(57, direct::amount(line.arteuros));
         if (!line.artkort.isZero()) {
             say(68, QStringLiteral("-"));
             say(69, QString::number(line.artkort.toInt()).rightJustified(2) + u'%');
         }
-        say(73, directtext::amount(line.amount()));
+        say(73, direct::amount(line.amount()));
     }
     m_row += 1.2;
 }
@@ -122,14 +122,14 @@ void FrenchBody::printPayment()
     const QDate &date = header().factdatum;
     if (code == documents::payment::Cash) {
         say(19, QStringLiteral("Acquitté la date du"));
-        say(40, directtext::date(date));
+        say(40, direct::dmy(date));
     } else if (code == documents::payment::Transfer) {
         say(11, QStringLiteral("Paiement par virement"));
         m_row += 1.2;
         say(11, QStringLiteral("Communication structuelle lors du paiement"));
         say(59, documents::structuredReference(header().factnr));
         m_row += 1.2;
-        say(11, QStringLiteral("Payer avant le ") + directtext::date(date.addDays(15)));
+        say(11, QStringLiteral("Payer avant le ") + direct::dmy(date.addDays(15)));
         m_row += 1.2;
     }
 }

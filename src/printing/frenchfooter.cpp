@@ -1,5 +1,5 @@
 #include "printing/directprint.h"
-#include "printing/frenchtext.h"
+#include "printing/directtext.h"
 
 #include "documents/typecode.h"
 #include "platform/print/printjob.h"
@@ -62,7 +62,7 @@ FooterResult fraprine(const PrintContext &pc,
     auto say = [&](double r, double col, const QString &text) {
         job.text(r, col + q, text, layout.font);
     };
-    auto rule = [&](double r) { job.text(r, 2 + q, directtext::singleRule()); };
+    auto rule = [&](double r) { job.text(r, 2 + q, direct::singleRule(), direct::ruleFont()); };
 
     row = std::max(row, layout.regel2) + 1;
     say(row, 2, QStringLiteral("TVA %"));
@@ -78,26 +78,26 @@ FooterResult fraprine(const PrintContext &pc,
 
     say(row, 2, QStringLiteral("Base"));
     if (!standardBase.isZero())
-        say(row, 11, directtext::amount(standardBase));
+        say(row, 11, direct::amount(standardBase));
     if (!bases.free.isZero())
-        say(row, 25, directtext::amount(bases.free));
+        say(row, 25, direct::amount(bases.free));
     if (sixColumn)
-        say(row, 40, directtext::amount(sixBase));
+        say(row, 40, direct::amount(sixBase));
     say(row, 63, QStringLiteral("    HTVA"));
-    say(row, 73, directtext::amount(shown.excluding));
+    say(row, 73, direct::amount(shown.excluding));
     row += 1.2;
     rule(row);
     row += 1.2;
 
     say(row, 2, QStringLiteral("TVA"));
     if (!sixCase)
-        say(row, 11, directtext::amount(standardVat));
+        say(row, 11, direct::amount(standardVat));
     if (!bases.free.isZero())
         say(row, 25, QStringLiteral("   00.00"));
     if (sixColumn)
-        say(row, 40, directtext::amount(sixVat));
+        say(row, 40, direct::amount(sixVat));
     say(row, 68, QStringLiteral("TVA"));
-    say(row, 73, directtext::amount(shown.vat));
+    say(row, 73, direct::amount(shown.vat));
     row += 1.2;
     rule(row);
     row += 1;
@@ -105,13 +105,11 @@ FooterResult fraprine(const PrintContext &pc,
     print::Font bold = layout.font;
     bold.bold = true;
     job.text(row, 50 + q, QStringLiteral("Montant a Payer EUR"), bold);
-    job.text(row, 73 + q, directtext::amount(shown.including), bold);
+    job.text(row, 73 + q, direct::amount(shown.including), bold);
     row += 1;
 
     row += 1;
-    const QString footer = pc.bitmapPath(QStringLiteral("footer.bmp"));
-    if (!job.image(row, 3, 9, 90, footer, print::Fit::Stretch))
-        pc.missingFiles << footer;
+    job.image(row, 3, 9, 90, pc.bitmapPath(QStringLiteral("footer.bmp")), print::Fit::Stretch);
     return {stored, row + 9};
 }
 

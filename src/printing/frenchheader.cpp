@@ -1,5 +1,5 @@
 #include "printing/directprint.h"
-#include "printing/frenchtext.h"
+#include "printing/directtext.h"
 
 #include "documents/typecode.h"
 #include "platform/print/printjob.h"
@@ -51,8 +51,8 @@ double fraprinb(const PrintContext &pc, const DirectLayout &layout, print::Print
     };
 
     const QString letterhead = pc.bitmapPath(QStringLiteral("header.bmp"));
-    if (!job.image(3, 3, 20, letterheadWidth(pc.fcvar), letterhead, print::Fit::Keep))
-        pc.missingFiles << letterhead;
+    // Always the first letterhead: the French print knows no letterhead choice.
+    job.image(3, 3, 20, letterheadWidth(pc.fcvar), letterhead, print::Fit::Keep);
 
     const bool high = layout.regel1 <= 20;
     const double addressRows[] = {high ? 11 : layout.regel1 - 7,
@@ -67,13 +67,13 @@ double fraprinb(const PrintContext &pc, const DirectLayout &layout, print::Print
     say(row, 2, frenchTitle(pc));
     row += 1.2;
     say(row, 2, QStringLiteral("Date"));
-    say(row, 14, directtext::date(header.factdatum));
+    say(row, 14, direct::dmy(header.factdatum));
     if (!header.klantbtw.trimmed().isEmpty()) {
         say(row, 51, QStringLiteral("TVA nr:"));
         say(row, 62, header.klantbtw);
     }
     row += 1.2;
-    job.text(row, 2 + q, directtext::doubleRule());
+    job.text(row, 2 + q, direct::doubleRule(), direct::ruleFont());
 
     if (type.toLower().startsWith(u"grond"))
         return row;
@@ -96,12 +96,12 @@ double fraprinb(const PrintContext &pc, const DirectLayout &layout, print::Print
         if (!pc.fcvar.isVariant(config::GarageVariant::Bremvolt)) {
             row += 1.2;
             say(row, 2, QStringLiteral("Mis-en-cir."));
-            say(row, 14, directtext::date(header.ingebruik));
+            say(row, 14, direct::dmy(header.ingebruik));
             say(row, 51, QStringLiteral("Carburant"));
             say(row, 62, fuelName(header.self));
         }
         row += 1.2;
-        job.text(row, 2 + q, directtext::doubleRule());
+        job.text(row, 2 + q, direct::doubleRule(), direct::ruleFont());
     }
     return row + 1;
 }
