@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <map>
 #include <memory>
 
@@ -89,10 +91,12 @@ protected:
         ctx.workAreas().select(app::slot::header);
     }
 
-    void print()
+    void print(QStringList *unreadable = nullptr)
     {
         print::PrintJob job(recorder);
         EXPECT_TRUE(printing::fraprint(ctx, job));
+        if (unreadable)
+            *unreadable = job.unreadableImages();
         EXPECT_TRUE(job.finish());
         EXPECT_EQ(ctx.workAreas().selected(), app::slot::header);
     }
@@ -265,6 +269,37 @@ TEST_F(FrenchPrint, SalesAndGroundWorkHaveNoVehicleBlock)
         ASSERT_NE(find("Quant."), nullptr);
         EXPECT_DOUBLE_EQ(find("Quant.")->row, bodyRow);
     }
+}
+
+TEST_F(FrenchPrint, LetterheadAndFooterBitmaps)
+{
+    addDocument({}, oneLine);
+    QStringList unreadable;
+    print(&unreadable);
+    EXPECT_EQ(unreadable,
+              QStringList({dir.filePath(u"bitmaps/header.bmp"_s),
+                           dir.filePath(u"bitmaps/footer.bmp"_s)}));
+
+    restart();
+    ASSERT_TRUE(QDir(dir.path()).mkpath(u"bitmaps"_s));
+    for (const char *file : {"bitmaps/header.bmp", "bitmaps/footer.bmp"}) {
+        QImage picture(80, 40, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        ASSERT_TRUE(picture.save(dir.filePath(QString::fromLatin1(file)), "BMP"));
+    }
+    addDocument({}, oneLine);
+    print(&unreadable);
+    EXPECT_TRUE(unreadable.isEmpty());
+    ASSERT_EQ(recorder.images.size(), 2);
+    // No margin on either; a configured width of 0 counts as 40 columns.
+    EXPECT_EQ(recorder.images[0].box, (print::Area{3, 3, 20, 40}));
+    EXPECT_EQ(recorder.images[0].fit, print::Fit::Keep);
+    const TextItem *pay = find("Montant a Payer EUR");
+    ASSERT_NE(pay, nullptr);
+    const print::Area footer = recorder.images[1].box;
+    EXPECT_DOUBLE_EQ(footer.row, pay->row + 2);
+    EXPECT_EQ((print::Area{0, footer.col, footer.rows, footer.cols}), (print::Area{0, 3, 9, 90}));
+    EXPECT_EQ(recorder.images[1].fit, print::Fit::Stretch);
 }
 
 TEST_F(FrenchPrint, LinesTextLinesAndDiscounts)

@@ -12,8 +12,6 @@
 
 namespace printing {
 
-using store::Decimal;
-
 namespace {
 
 const print::Font descriptionFont{QStringLiteral("Swis721 SWA"), 11};
