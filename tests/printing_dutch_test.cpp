@@ -249,7 +249,7 @@ TEST_F(Body, LinesWithDiscountsAndTextLines)
                 line("2", "100", "15"),
                 line("1", "100", "100"),
                 line("0", "999", "50", "21", "Werk volgt")};
-    const documents::DocumentTotals t = printing::printDutch(pc, *job);
+    const documents::DocumentTotals t = printing::printDutch(pc, *job).totals;
     EXPECT_EQ(at(28.2, 2), "Aantal");
     EXPECT_EQ(at(28.2, 75), "Bedrag");
     EXPECT_EQ(at(29.4, 2), QString(74, QChar(0x2500)));

@@ -20,10 +20,6 @@ namespace printing {
 bool txtprint(app::RunContext &ctx, print::PrintJob &job);
 bool fraprint(app::RunContext &ctx, print::PrintJob &job);
 
-// The Dutch body of a context on the job, from its own page on; the totals it printed, which
-// `txtprint` stores.
-documents::DocumentTotals printDutch(const PrintContext &pc, print::PrintJob &job);
-
 // The page header; returns the row the body begins on.
 double txtprinb(const PrintContext &pc, const DirectLayout &layout, print::PrintJob &job);
 double fraprinb(const PrintContext &pc, const DirectLayout &layout, print::PrintJob &job);
@@ -35,6 +31,7 @@ struct FooterResult
 {
     documents::DocumentTotals totals;
     double row = 0;
+    documents::VatSums bases; // as taxed and printed
 };
 FooterResult txtprine(const PrintContext &pc,
                       const DirectLayout &layout,
@@ -46,5 +43,9 @@ FooterResult fraprine(const PrintContext &pc,
                       print::PrintJob &job,
                       double row,
                       const documents::VatSums &bases);
+
+// The Dutch body of a context on the job, from its own page on; what its footer printed, which
+// `txtprint` stores.
+FooterResult printDutch(const PrintContext &pc, print::PrintJob &job);
 
 } // namespace printing

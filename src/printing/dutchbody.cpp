@@ -1,3 +1,4 @@
+#include "app/eventlog.h"
 #include "app/runcontext.h"
 #include "documents/payment.h"
 #include "documents/remarklines.h"
@@ -24,7 +25,7 @@ public:
         , m_job(job)
     {}
 
-    documents::DocumentTotals print();
+    FooterResult print();
 
 private:
     void put(double col, const QString &text)
@@ -163,7 +164,7 @@ void DutchBody::payment()
     }
 }
 
-documents::DocumentTotals DutchBody::print()
+FooterResult DutchBody::print()
 {
     const QStringList remarkLines = documents::directRemarkLines(m_pc.header.factopm);
     m_job.beginDocument();
@@ -177,12 +178,12 @@ documents::DocumentTotals DutchBody::print()
     remarks(remarkLines);
     payment();
     const documents::VatSums sums = documents::sumByVatClass(m_pc.lines);
-    return txtprine(m_pc, m_layout, m_job, m_row, sums).totals;
+    return txtprine(m_pc, m_layout, m_job, m_row, sums);
 }
 
 } // namespace
 
-documents::DocumentTotals printDutch(const PrintContext &pc, print::PrintJob &job)
+FooterResult printDutch(const PrintContext &pc, print::PrintJob &job)
 {
     return DutchBody(pc, job).print();
 }
@@ -195,12 +196,12 @@ bool txtprint(app::RunContext &ctx, print::PrintJob &job)
     if (!header.isOpen() || header.eof())
         return false;
     const PrintContext pc = printContext(ctx);
-    const documents::DocumentTotals totals = printDutch(pc, job);
-    const documents::VatBreakdown taxed = documents::vatBreakdown(
-            documents::sumByVatClass(pc.lines), pc.fcvar.btwvoet, pc.header.type);
-    ctx.vars.nulbtw = taxed.bases.free;
-    ctx.vars.zesbtw = taxed.bases.six;
-    documents::storeTotals(header, totals);
+    const FooterResult printed = printDutch(pc, job);
+    ctx.vars.nulbtw = printed.bases.free;
+    ctx.vars.zesbtw = printed.bases.six;
+    // The page is drawn either way; a header that cannot take its totals is logged.
+    if (const store::Error e = documents::storeTotals(header, printed.totals); !e.ok())
+        app::tolog(ctx, QStringLiteral("txtprint %1: %2").arg(pc.header.factnr).arg(e.reason));
     return true;
 }
 

@@ -84,7 +84,7 @@ FooterResult txtprine(const PrintContext &pc,
     }
     row += 0.5;
     job.image(row, 5, 9, 90, pc.bitmapPath(QStringLiteral("footer.bmp")), print::Fit::Stretch);
-    return {b.totals, row};
+    return {b.totals, row, s};
 }
 
 } // namespace printing
