@@ -31,6 +31,7 @@ struct FooterResult
 {
     documents::DocumentTotals totals;
     double row = 0;
+    documents::VatSums bases; // as taxed and printed
 };
 FooterResult txtprine(const PrintContext &pc,
                       const DirectLayout &layout,
@@ -42,5 +43,9 @@ FooterResult fraprine(const PrintContext &pc,
                       print::PrintJob &job,
                       double row,
                       const documents::VatSums &bases);
+
+// The Dutch body of a context on the job, from its own page on; what its footer printed, which
+// `txtprint` stores.
+FooterResult printDutch(const PrintContext &pc, print::PrintJob &job);
 
 } // namespace printing

@@ -70,8 +70,8 @@ struct PrintContext
     // Printed in place of the stored plate (the alternative-plate print); the record keeps its own.
     std::optional<QString> plate;
 
-    // Files the pieces could not print (a missing letterhead bitmap), for the output layer to
-    // report; the print goes on without them.
+    // Files the pieces could not print (a missing letterhead bitmap); the print goes on without
+    // them. The open job lists them too (print::PrintJob::unreadableImages).
     mutable QStringList missingFiles;
 
     QString printedPlate() const { return plate ? *plate : header.nummerpl; }
