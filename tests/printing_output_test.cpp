@@ -1,6 +1,7 @@
 // The program's document output: one print job per selected device, PDFs written whole when
 // the job ends, failing devices named to the user with the totals stored all the same.
 
+#include "app/eventlog.h"
 #include "app/runcontext.h"
 #include "app/scriptedui.h"
 #include "config/fcvarrecord.h"
@@ -223,6 +224,31 @@ TEST_F(Output, APrintNotYetAvailableMakesNoFileAndStoresTheTotals)
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("rptprint: not yet available")});
     EXPECT_EQ(storedTotal(), dec("121.00"));
+}
+
+TEST_F(Output, AMissingLetterheadIsLoggedOnceARun)
+{
+    // The install has no bitmaps: every page asks for the letterhead in vain.
+    for (const char *device : {"Kantoor", ""}) {
+        ASSERT_TRUE(out.select(ctx, printer(QString::fromLatin1(device))));
+        for (int copy = 0; copy < 2; ++copy)
+            EXPECT_TRUE(out.txtprint(ctx));
+        EXPECT_TRUE(out.finish(ctx)) << "the print goes on without it";
+    }
+    QFile log(app::eventLogPath(ctx));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll())
+                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    // Each unreadable file once, whatever the pages, copies and jobs.
+    QStringList files;
+    for (const QString &line : lines)
+        files << line.section(QStringLiteral("Afbeelding onleesbaar, niet afgedrukt: "), 1);
+    EXPECT_FALSE(files.isEmpty());
+    EXPECT_EQ(files.removeDuplicates(), 0) << lines.join(u'|').toStdString();
+    const QString bitmaps = QDir::toNativeSeparators(dir.filePath(QStringLiteral("bitmaps")));
+    for (const QString &f : files)
+        EXPECT_TRUE(f.startsWith(bitmaps)) << f.toStdString();
+    EXPECT_TRUE(ui.messages().isEmpty());
 }
 
 TEST_F(Output, PdfIsNativeUnlessATestTakesItAway)

@@ -1,5 +1,6 @@
 #include "printing/documentoutput.h"
 
+#include "app/eventlog.h"
 #include "app/notyet.h"
 #include "app/runcontext.h"
 #include "documents/totals.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <memory>
 
@@ -99,7 +101,25 @@ private:
         job->beginDocument();
         const bool printed = printer(ctx, *job);
         m_printed = m_printed || printed;
+        logUnreadableImages(ctx, *job);
         return printed && !job->failed();
+    }
+
+    // A letterhead bitmap that is missing prints as a gap; the event log says so once a run,
+    // not on every page or copy.
+    void logUnreadableImages(app::RunContext &ctx, const print::PrintJob &job)
+    {
+        const bool french = ctx.ui().language() == app::Language::French;
+        for (const QString &file : job.unreadableImages()) {
+            if (m_loggedImages.contains(file))
+                continue;
+            m_loggedImages.insert(file);
+            const QString path = QDir::toNativeSeparators(file);
+            app::tolog(
+                    ctx,
+                    french ? QStringLiteral("Image illisible, non imprimée : %1").arg(path)
+                           : QStringLiteral("Afbeelding onleesbaar, niet afgedrukt: %1").arg(path));
+        }
     }
 
     print::PrintJob *openJob(app::RunContext &ctx)
@@ -162,6 +182,7 @@ private:
     std::unique_ptr<print::PrintJob> m_job;
     bool m_printed = false; // a printer drew a document on the job
     qint64 m_saidFor = -1;
+    QSet<QString> m_loggedImages;
 };
 
 } // namespace
