@@ -44,6 +44,10 @@ public:
         : m_target(target)
     {}
     std::shared_ptr<print::Target> target(const QString &) override { return borrowed(m_target); }
+    std::shared_ptr<print::Target> printerTarget(const QString &, const QString &) override
+    {
+        return borrowed(m_target);
+    }
 
 private:
     print::Target &m_target;

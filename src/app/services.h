@@ -35,7 +35,8 @@ class TextViewer;
 }
 namespace print {
 class DirectPrinter;
-}
+class PdfViewer;
+} // namespace print
 namespace printing {
 class DocumentOutput;
 }
@@ -85,6 +86,8 @@ struct Services
     // The target of a print without a dialog, the default printer;
     // shell::forms::installWidgetServices().
     std::shared_ptr<print::DirectPrinter> directPrinter;
+    // Shows a finished PDF to the user; printing::pdfViewer() fills it.
+    std::shared_ptr<print::PdfViewer> pdfViewer;
     // The window the configuration screen is shown in; shell::forms::installWidgetServices().
     std::shared_ptr<config::ConfigScreenHost> configScreenHost;
     // The modeless general-remark window; shell::forms::installWidgetServices().

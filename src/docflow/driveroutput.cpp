@@ -8,6 +8,7 @@
 #include "documents/docstore.h"
 #include "documents/totals.h"
 #include "printing/documentoutput.h"
+#include "printing/printerchoice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -88,6 +89,8 @@ void mail(app::RunContext &ctx)
     if (out.select(ctx, pdfDevice(path, false))) {
         ctx.vars.printheader = true;
         printed = printOne(ctx, false);
+        // The file is written when the job ends: only a whole one is looked for.
+        printed = out.finish(ctx) && printed;
     }
     ctx.vars.printnum = 0;
     ctx.workAreas().select(app::slot::header);
@@ -130,21 +133,24 @@ void paper(app::RunContext &ctx)
 
 } // namespace
 
+namespace {
+
+bool printAs(app::RunContext &ctx, printing::Caller caller, bool preprintedApplies)
+{
+    ctx.workAreas().select(app::slot::header);
+    const printing::Technology technology = printing::choosePrinter(ctx, caller);
+    const bool reports = technology == printing::Technology::Report
+                         || technology == printing::Technology::ReportVatPerLine;
+    if (reports && preprintedApplies && fcvar(ctx).preprintedPaper())
+        ctx.vars.printheader = false;
+    return printing::printWith(ctx, printing::documentOutput(ctx), technology);
+}
+
+} // namespace
+
 bool printOne(app::RunContext &ctx, bool preprintedApplies)
 {
-    const config::FcVar fc = fcvar(ctx);
-    printing::DocumentOutput &out = printing::documentOutput(ctx);
-    ctx.workAreas().select(app::slot::header);
-    if (fc.printsThroughReports()) {
-        if (preprintedApplies && fc.preprintedPaper())
-            ctx.vars.printheader = false;
-        if (fc.number(config::eserver::VatPerLine) == 0)
-            return out.rptprint(ctx);
-        return out.rptprintb(ctx);
-    }
-    if (ctx.workAreas()[app::slot::klanten].logical(u"frans"))
-        return out.fraprint(ctx);
-    return out.txtprint(ctx);
+    return printAs(ctx, printing::Caller::Driver, preprintedApplies);
 }
 
 void printLoop(app::RunContext &ctx)
@@ -181,7 +187,7 @@ void archiveCopy(app::RunContext &ctx)
         out.reset(ctx);
         return;
     }
-    printOne(ctx, true);
+    printAs(ctx, printing::Caller::ArchiveCopy, true);
     ctx.vars.printnum = 1;
     out.reset(ctx);
     ctx.workAreas().select(app::slot::header);

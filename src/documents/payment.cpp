@@ -40,3 +40,16 @@ QString listText(const QString &betaling)
 }
 
 } // namespace documents::payment
+
+namespace documents {
+
+QString structuredReference(qint64 factnr)
+{
+    const QString digits = QString::number(factnr).rightJustified(8, u'0');
+    const qint64 rest = factnr % 97;
+    const QString check = QString::number(rest == 0 ? 97 : rest).rightJustified(2, u'0');
+    return QStringLiteral("+++00") + digits.left(1) + u'/' + digits.mid(1, 4) + u'/'
+           + digits.mid(5, 3) + check + QStringLiteral("+++");
+}
+
+} // namespace documents

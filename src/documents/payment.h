@@ -21,3 +21,11 @@ QString optionText(const QString &betaling, bool french);
 QString listText(const QString &betaling);
 
 } // namespace documents::payment
+
+namespace documents {
+
+// The Belgian structured payment reference (+++ddd/dddd/ddddd+++) of a document number: "00",
+// the number in eight digits and its remainder modulo 97 (97 for 0) as check digits.
+QString structuredReference(qint64 factnr);
+
+} // namespace documents

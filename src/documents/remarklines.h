@@ -13,4 +13,9 @@ constexpr int RemarkPrintWidth = 105;
 // print lines; what does not fit in three lines is not printed. Always three entries.
 QStringList remarkPrintLines(const QString &factopm);
 
+constexpr int DirectRemarkWidth = 110;
+// The remark lines of the direct text printers: the memo's lines in pieces of up to 110
+// characters, blank pieces passed over, the first three others. At most three entries.
+QStringList directRemarkLines(const QString &factopm);
+
 } // namespace documents

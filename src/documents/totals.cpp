@@ -29,20 +29,30 @@ VatSums sumByVatClass(const QList<DocumentLine> &lines)
     return sums;
 }
 
+VatBreakdown vatBreakdown(const VatSums &sums, const Decimal &standardRate, const QString &type)
+{
+    VatBreakdown b;
+    b.bases = sums;
+    if (showsSixPercentColumn(type)) {
+        b.bases.six += b.bases.standard;
+        b.bases.standard = Decimal();
+    }
+    b.standardVat = round2(percentOf(b.bases.standard, standardRate));
+    b.sixVat = round2(percentOf(b.bases.six, Decimal(6)));
+    DocumentTotals &t = b.totals;
+    t.excluding = b.bases.standard + b.bases.six + b.bases.free;
+    t.vat = b.standardVat + b.sixVat;
+    t.including = t.excluding + t.vat;
+    if (hasNegativeTotals(type))
+        t = {-t.excluding, -t.vat, -t.including};
+    return b;
+}
+
 DocumentTotals documentTotals(const QList<DocumentLine> &lines,
                               const Decimal &standardRate,
                               const QString &type)
 {
-    const VatSums sums = sumByVatClass(lines);
-    const Decimal standardVat = round2(percentOf(sums.standard, standardRate));
-    const Decimal sixVat = round2(percentOf(sums.six, Decimal(6)));
-    DocumentTotals t;
-    t.excluding = sums.standard + sums.six + sums.free;
-    t.vat = standardVat + sixVat;
-    t.including = t.excluding + t.vat;
-    if (hasNegativeTotals(type))
-        t = {-t.excluding, -t.vat, -t.including};
-    return t;
+    return vatBreakdown(sumByVatClass(lines), standardRate, type).totals;
 }
 
 Error storeTotals(store::WorkArea &header, const DocumentTotals &totals)

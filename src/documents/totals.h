@@ -31,6 +31,20 @@ struct DocumentTotals
     store::Decimal vat;
     store::Decimal including;
 };
+
+// The sums as taxed, each class's VAT rounded to cents, and the totals they give. A type whose
+// characters 7 and 8 are " 6" (a sale at 6 %) taxes its standard sum at 6 % with the 6 % one.
+struct VatBreakdown
+{
+    VatSums bases;
+    store::Decimal standardVat;
+    store::Decimal sixVat;
+    DocumentTotals totals;
+};
+VatBreakdown vatBreakdown(const VatSums &sums,
+                          const store::Decimal &standardRate,
+                          const QString &type);
+
 DocumentTotals documentTotals(const QList<DocumentLine> &lines,
                               const store::Decimal &standardRate,
                               const QString &type);

@@ -5,6 +5,9 @@
 namespace app {
 class RunContext;
 }
+namespace print {
+class PdfViewer;
+}
 
 // What the document flows ask of printing: the document printers and the choice of the device
 // they print on. Each printer prints the current document of slot 1 (lines in slot 4, `fcvar`
@@ -43,12 +46,25 @@ public:
     virtual bool select(app::RunContext &ctx, const OutputDevice &device) = 0;
     // Back to the default device.
     virtual void reset(app::RunContext &ctx) = 0;
+    // The same, answering whether the prints since the selection reached their device whole
+    // (the PDF file is in place once this returns).
+    virtual bool finish(app::RunContext &ctx)
+    {
+        reset(ctx);
+        return true;
+    }
     virtual OutputDevice current() const = 0;
 };
 
-// The output of the run, the program's own unless the run's services hold another. Until the
-// printers are built the program's own stores the totals as a print would, says that printing
-// is not available yet, and produces nothing.
+// The output of the run, the program's own unless the run's services hold another. The
+// program's own keeps one print job per selected device: the copies and documents printed on
+// it join that job, each on pages of its own, and the next selection or a reset ends it (the
+// PDF written whole, the paper job sent). A device that fails is named to the user in the
+// screens' language and leaves no file; the printers have stored the totals all the same. The
+// report printers are not built yet: they store the totals and say so.
 DocumentOutput &documentOutput(app::RunContext &ctx);
+
+// The run's PDF viewer: the desktop's unless the services hold another.
+print::PdfViewer &pdfViewer(app::RunContext &ctx);
 
 } // namespace printing

@@ -6,8 +6,8 @@
 #include "config/fcvarrecord.h"
 #include "documents/entrytotal.h"
 #include "documents/payment.h"
-#include "documents/typecode.h"
 #include "printing/documentoutput.h"
+#include "printing/printerchoice.h"
 #include "store/workareas.h"
 #include "texteditor/fcopm.h"
 
@@ -62,18 +62,11 @@ printing::OutputDevice outputDevice(app::RunContext &ctx, const config::FcVar &f
     return device;
 }
 
-void printOnce(app::RunContext &ctx, const config::FcVar &fc)
+void printOnce(app::RunContext &ctx)
 {
-    printing::DocumentOutput &out = printing::documentOutput(ctx);
-    const store::WorkArea &header = ctx.workAreas().area(app::slot::header);
-    if (header.logical(u"frans"))
-        out.fraprint(ctx);
-    else if (ctx.vars.off && !header.text(u"type").startsWith(documents::typecode::Bestek))
-        out.txtprint(ctx);
-    else if (fc.printsThroughReports())
-        out.rptprint(ctx);
-    else
-        out.txtprint(ctx);
+    printing::printWith(ctx,
+                        printing::documentOutput(ctx),
+                        printing::choosePrinter(ctx, printing::Caller::TextEditor));
 }
 
 } // namespace
@@ -117,7 +110,7 @@ bool complete(app::RunContext &ctx, app::Screen &screen, bool vdu)
     for (int left = copies; left > 0; --left) {
         ctx.vars.printnum = left;
         areas.select(app::slot::header);
-        printOnce(ctx, fc);
+        printOnce(ctx);
     }
     ctx.vars.printnum = copies;
     out.reset(ctx);

@@ -51,6 +51,8 @@ bool PrintJob::image(double row, double col, double rows, double cols, const QSt
         QImageReader reader(path);
         reader.setAutoTransform(true);
         it = m_images.insert(path, reader.read());
+        if (it->isNull())
+            m_unreadable << path;
     }
     if (it->isNull())
         return false;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace print {
 
@@ -39,6 +40,9 @@ public:
     // The next document or copy of the job starts on a page of its own.
     void beginDocument() { eject(); }
 
+    // The image files asked for that could not be read, in the order first asked.
+    QStringList unreadableImages() const { return m_unreadable; }
+
     int pageCount() const { return m_page; } // pages begun; the last one is being drawn
     bool pageHasContent() const { return m_pageHasContent; }
 
@@ -63,6 +67,7 @@ private:
     bool m_failed = false;
     QString m_error;
     QHash<QString, QImage> m_images; // letterheads repeat on every page
+    QStringList m_unreadable;
 };
 
 } // namespace print

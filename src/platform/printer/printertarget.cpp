@@ -65,7 +65,13 @@ void PrinterTarget::abandon()
 
 std::shared_ptr<Target> DefaultPrinter::target(const QString &documentName)
 {
-    return std::make_shared<PrinterTarget>(QString(), documentName);
+    return printerTarget(QString(), documentName);
+}
+
+std::shared_ptr<Target> DefaultPrinter::printerTarget(const QString &printerName,
+                                                      const QString &documentName)
+{
+    return std::make_shared<PrinterTarget>(printerName, documentName);
 }
 
 } // namespace print

@@ -29,11 +29,13 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 };
 
-// The system's default printer, for prints without a dialog.
+// The system's printers, the default one or by name, for prints without a dialog.
 class DefaultPrinter : public DirectPrinter
 {
 public:
     std::shared_ptr<Target> target(const QString &documentName) override;
+    std::shared_ptr<Target> printerTarget(const QString &printerName,
+                                          const QString &documentName) override;
 };
 
 } // namespace print
