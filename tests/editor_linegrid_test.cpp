@@ -27,8 +27,6 @@ void type(editor::LineGrid &grid, int r, int c, const char *text)
     grid.setCellText(r, c, QString::fromUtf8(text));
 }
 
-} // namespace
-
 // --- Loading ---------------------------------------------------------------------------------
 
 struct LoadCase
@@ -745,3 +743,5 @@ INSTANTIATE_TEST_SUITE_P(
                           [](editor::LineGrid &g) { g.clickDelete(1); },
                           {}}),
         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,15 +1,12 @@
 #include "shell/forms/mainwindow.h"
 
-#include <gtest/gtest.h>
+#include "qtapp.h"
 
-#include <QApplication>
+#include <gtest/gtest.h>
 
 TEST(MainWindow, CarriesTheProgramCaption)
 {
-    int argc = 1;
-    char name[] = "smoke";
-    char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    testutil::ensureQtApplication();
     shell::MainWindow window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Tarvelin v4"));
 }
