@@ -1,5 +1,7 @@
 #include "platform/archive.h"
 
+#include "platform/deflatesource.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 
 namespace platform::archive {
@@ -68,6 +71,8 @@ bool add(const QString &zipPath, const QStringList &files, QString *error)
     ZipPtr z = openZip(zipPath, ZIP_CREATE, error);
     if (!z)
         return false;
+    ParallelDeflate deflater;
+    std::map<zip_uint64_t, zip_source_t *> deflated; // by entry, in the order close writes them
     for (const QString &file : files) {
         const QFileInfo info(file);
         // A link is refused, not followed: it could name any file of this PC.
@@ -80,9 +85,14 @@ bool add(const QString &zipPath, const QStringList &files, QString *error)
             return false;
         }
         const QByteArray name = info.fileName().toUtf8();
-        zip_source_t *src = zip_source_file(z.get(), QFile::encodeName(file).constData(), 0, -1);
+        // An empty file is stored as libzip stores it; nothing to spread.
+        const bool plain = info.size() == 0;
+        zip_source_t *src = plain ? zip_source_file(
+                                    z.get(), QFile::encodeName(file).constData(), 0, -1)
+                                  : deflater.source(z.get(), file, error);
         if (!src) {
-            fail(error, zipError(z.get(), file));
+            if (plain)
+                fail(error, zipError(z.get(), file));
             return false;
         }
         zip_int64_t index = zip_name_locate(z.get(), name.constData(), ZIP_FL_NOCASE);
@@ -109,9 +119,19 @@ bool add(const QString &zipPath, const QStringList &files, QString *error)
             }
         }
         zip_file_set_mtime(z.get(), zip_uint64_t(index), info.lastModified().toSecsSinceEpoch(), 0);
-        // Level 6, as the zip command line uses: level 9 takes twice as long for 5 % less.
+        // Level 6, as the zip command line uses: level 9 takes twice as long for 5 % less. The
+        // parallel sources deflate at that level themselves, and libzip stores what they give
+        // as it is when the entry's method is theirs.
         zip_set_file_compression(z.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
+        if (plain)
+            deflated.erase(zip_uint64_t(index));
+        else
+            deflated[zip_uint64_t(index)] = src;
     }
+    std::vector<zip_source_t *> order;
+    for (const auto &[index, src] : deflated)
+        order.push_back(src);
+    deflater.start(order);
     zip_t *raw = z.release();
     if (zip_close(raw) < 0) {
         fail(error, zipError(raw, zipPath));
