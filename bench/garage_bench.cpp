@@ -129,7 +129,7 @@ void prepare(app::RunContext &ctx)
     ctx.workAreas().setSearchPath(shell::startupSearchPath(ctx.tarvdir(), QString()));
 }
 
-void timeStartUp(const QString &tarvdir, const QString &data)
+void timeStartUp(const QString &tarvdir)
 {
     app::ScriptedUi ui;
     {
@@ -180,7 +180,6 @@ void timeStartUp(const QString &tarvdir, const QString &data)
     if (!ui.problems().isEmpty())
         die(QStringLiteral("the start-up asked what the bench cannot answer: ")
             + ui.problems().join(u'|'));
-    Q_UNUSED(data);
 }
 
 // Opens the tables of an invoice list as its entry does, and its first screen of rows.
@@ -316,7 +315,7 @@ int runOne(const QString &install)
     const QString data = scratch + QStringLiteral("/data");
     figure("data_mb", double(warm(data)) / 1e6);
     figure("idle_rss_kb", double(statusKb("VmRSS:")));
-    timeStartUp(scratch, data);
+    timeStartUp(scratch);
     warm(data);
     timeList(scratch);
     timeSave(scratch);
