@@ -110,7 +110,7 @@ FooterResult fraprine(const PrintContext &pc,
 
     row += 1;
     job.image(row, 3, 9, 90, pc.bitmapPath(QStringLiteral("footer.bmp")), print::Fit::Stretch);
-    return {stored, row + 9};
+    return {stored, row + 9, bases};
 }
 
 } // namespace printing
