@@ -302,6 +302,26 @@ TEST_F(FrenchPrint, LetterheadAndFooterBitmaps)
     EXPECT_EQ(recorder.images[1].fit, print::Fit::Stretch);
 }
 
+TEST_F(FrenchPrint, CopiesOnOneJobAndNoDocument)
+{
+    addDocument({}, oneLine);
+    print::PrintJob job(recorder);
+    EXPECT_TRUE(printing::fraprint(ctx, job));
+    EXPECT_TRUE(printing::fraprint(ctx, job));
+    EXPECT_TRUE(job.finish());
+    EXPECT_EQ(recorder.pages, 2);
+    for (int page : {1, 2})
+        EXPECT_EQ(at(page, 20, 2), u"Facture nr  20240001"_s) << page;
+
+    // Past the last header record there is no document: nothing printed.
+    restart();
+    header().goBottom();
+    header().skip(1);
+    print::PrintJob empty(recorder);
+    EXPECT_FALSE(printing::fraprint(ctx, empty));
+    EXPECT_TRUE(recorder.texts.isEmpty());
+}
+
 TEST_F(FrenchPrint, LinesTextLinesAndDiscounts)
 {
     addDocument({},

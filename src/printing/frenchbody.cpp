@@ -1,6 +1,7 @@
 #include "printing/directprint.h"
 #include "printing/directtext.h"
 
+#include "app/eventlog.h"
 #include "app/runcontext.h"
 #include "documents/payment.h"
 #include "platform/print/printjob.h"
@@ -25,8 +26,8 @@ public:
         , m_layout(frenchLayout(pc.fcvar))
     {}
 
-    // Prints the document and answers its totals.
-    documents::DocumentTotals print(const documents::VatSums &buckets);
+    // Prints the document on pages of its own and answers what its footer printed.
+    FooterResult print();
 
 private:
     const PrintHeader &header() const { return m_pc.header; }
@@ -132,7 +133,7 @@ void FrenchBody::printPayment()
     }
 }
 
-documents::DocumentTotals FrenchBody::print(const documents::VatSums &buckets)
+FooterResult FrenchBody::print()
 {
     QStringList remarks;
     for (const QString &text : {header().fcopm1, header().fcopm2, header().fcopm3}) {
@@ -140,6 +141,7 @@ documents::DocumentTotals FrenchBody::print(const documents::VatSums &buckets)
             remarks << text;
     }
 
+    m_job.beginDocument();
     m_row = fraprinb(m_pc, m_layout, m_job);
     columnHeads(QStringLiteral("Prix unité"));
     m_row += 1.2;
@@ -163,23 +165,26 @@ documents::DocumentTotals FrenchBody::print(const documents::VatSums &buckets)
     if (m_pc.fcvar.betwijze)
         printPayment();
 
-    return fraprine(m_pc, m_layout, m_job, m_row, buckets).totals;
+    return fraprine(m_pc, m_layout, m_job, m_row, documents::sumByVatClass(m_pc.lines));
 }
 
 } // namespace
 
 bool fraprint(app::RunContext &ctx, print::PrintJob &job)
 {
-    const PrintContext pc = printContext(ctx);
-    const documents::VatSums buckets = documents::sumByVatClass(pc.lines);
-    const documents::DocumentTotals totals = FrenchBody(pc, job).print(buckets);
-    ctx.vars.excbtw = buckets.standard;
-    ctx.vars.zesbtw = buckets.six;
-    ctx.vars.nulbtw = buckets.free;
     store::WorkAreas &areas = ctx.workAreas();
-    const store::Error stored = documents::storeTotals(areas.area(app::slot::header), totals);
+    store::WorkArea &header = areas.area(app::slot::header);
     areas.select(app::slot::header);
-    return stored.ok() && !job.failed();
+    if (!header.isOpen() || header.eof())
+        return false;
+    const PrintContext pc = printContext(ctx);
+    const FooterResult printed = FrenchBody(pc, job).print();
+    ctx.vars.nulbtw = printed.bases.free;
+    ctx.vars.zesbtw = printed.bases.six;
+    // The page is drawn either way; a header that cannot take its totals is logged.
+    if (const store::Error e = documents::storeTotals(header, printed.totals); !e.ok())
+        app::tolog(ctx, QStringLiteral("fraprint %1: %2").arg(pc.header.factnr).arg(e.reason));
+    return true;
 }
 
 } // namespace printing
