@@ -44,8 +44,9 @@ FooterResult fraprine(const PrintContext &pc,
                       double row,
                       const documents::VatSums &bases);
 
-// The Dutch body of a context on the job, from its own page on; what its footer printed, which
-// `txtprint` stores.
+// The Dutch and French bodies of a context on the job, from their own page on; what their footer
+// printed, which `txtprint` and `fraprint` store.
 FooterResult printDutch(const PrintContext &pc, print::PrintJob &job);
+FooterResult printFrench(const PrintContext &pc, print::PrintJob &job);
 
 } // namespace printing

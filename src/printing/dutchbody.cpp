@@ -188,21 +188,4 @@ FooterResult printDutch(const PrintContext &pc, print::PrintJob &job)
     return DutchBody(pc, job).print();
 }
 
-bool txtprint(app::RunContext &ctx, print::PrintJob &job)
-{
-    store::WorkAreas &areas = ctx.workAreas();
-    store::WorkArea &header = areas.area(app::slot::header);
-    areas.select(app::slot::header);
-    if (!header.isOpen() || header.eof())
-        return false;
-    const PrintContext pc = printContext(ctx);
-    const FooterResult printed = printDutch(pc, job);
-    ctx.vars.nulbtw = printed.bases.free;
-    ctx.vars.zesbtw = printed.bases.six;
-    // The page is drawn either way; a header that cannot take its totals is logged.
-    if (const store::Error e = documents::storeTotals(header, printed.totals); !e.ok())
-        app::tolog(ctx, QStringLiteral("txtprint %1: %2").arg(pc.header.factnr).arg(e.reason));
-    return true;
-}
-
 } // namespace printing
