@@ -34,9 +34,8 @@ void check(const store::Error &error)
 void layOut(store::WorkAreas &areas, const QString &dir, int records)
 {
     for (const store::TableDef &def : {documents::factuurTable(), config::fcvarTable()})
-        check(store::createTable(dir + QLatin1Char('/') + def.name + QStringLiteral(".dbf"),
-                                 def.fields,
-                                 true));
+        check(store::createTable(
+                dir + QLatin1Char('/') + def.name + QStringLiteral(".dbf"), def.fields, true));
     check(areas.use(app::slot::fcvar, QStringLiteral("fcvar")));
     store::WorkArea &fc = areas.area(app::slot::fcvar);
     check(fc.appendBlank());
@@ -86,7 +85,7 @@ int main(int argc, char **argv)
         std::printf("laid out %d records in %.1f s\n", records, made.elapsed() / 1000.0);
     }
     const int screenRows = 30;
-    double best = 1e9;
+    double bestTotal = 1e9, bestTag = 1e9, bestList = 1e9;
     for (int run = 0; run < 5; ++run) {
         // Every run opens the table afresh, as the menu does before the list.
         check(areas.use(app::slot::fcvar, QStringLiteral("fcvar")));
@@ -94,24 +93,35 @@ int main(int argc, char **argv)
         areas.select(app::slot::header);
         QElapsedTimer timer;
         timer.start();
+        // The store builds the number tag on its first use: timed on its own.
+        check(areas.area(app::slot::header).setOrder(QStringLiteral("factnr")));
+        const double tag = timer.nsecsElapsed() / 1e6;
         lists::InvoiceList list(ctx, lists::InvoiceListMode::Vehicle);
         qsizetype characters = 0;
         const int columns = int(list.columns().size());
         for (int row = 0; row < screenRows && row < list.rowCount(); ++row)
             for (int column = 0; column < columns; ++column)
                 characters += list.cell(row, column).size() + list.rowColour(row).isValid();
-        const double ms = timer.nsecsElapsed() / 1e6;
-        best = std::min(best, ms);
-        std::printf("run %d: %.2f ms (%d rows loaded, %lld characters)\n",
+        const double total = timer.nsecsElapsed() / 1e6;
+        bestTotal = std::min(bestTotal, total);
+        bestTag = std::min(bestTag, tag);
+        bestList = std::min(bestList, total - tag);
+        std::printf("run %d: %.2f ms, of which the tag %.2f ms, the list %.2f ms (%d rows "
+                    "read, %lld characters)\n",
                     run,
-                    ms,
+                    total,
+                    tag,
+                    total - tag,
                     list.rowCount(),
                     static_cast<long long>(characters));
         areas.closeAll();
     }
-    std::printf("invoice list open, first %d rows, %d records: best %.2f ms\n",
+    std::printf("invoice list open, first %d rows, %d records: best %.2f ms (tag %.2f ms, list "
+                "%.2f ms)\n",
                 screenRows,
                 records,
-                best);
+                bestTotal,
+                bestTag,
+                bestList);
     return 0;
 }
