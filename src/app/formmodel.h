@@ -198,6 +198,10 @@ public:
     virtual QList<ListColumn> columns() const = 0;
     virtual int rowCount() const = 0;
     virtual QString cell(int row, int column) const = 0;
+    // A list too long to read at once gives its rows a page at a time as the grid scrolls
+    // on: the rows the next fetchMore() adds to rowCount(), 0 once every row is given.
+    virtual int moreRows() const { return 0; }
+    virtual void fetchMore() {}
     virtual QList<FormButton> buttons() const = 0;
     virtual void press(const QString &button) = 0;
     virtual void click(int row) = 0;

@@ -237,6 +237,33 @@ Answer ScriptedUi::showMessage(const MessageBox &box)
     return a;
 }
 
+std::unique_ptr<Notice> ScriptedUi::showNotice(const MessageBox &box)
+{
+    // Logged as the timed message it shows; up until the notice goes.
+    class ScriptedNotice : public Notice
+    {
+    public:
+        ScriptedNotice(ScriptedUi &ui, const QString &text)
+            : m_ui(ui)
+            , m_text(text)
+        {
+            m_ui.m_openNotices.append(text);
+        }
+        ~ScriptedNotice() override
+        {
+            if (m_ui.m_noticeClosing)
+                m_ui.m_noticeClosing(m_text);
+            m_ui.m_openNotices.removeOne(m_text);
+        }
+
+    private:
+        ScriptedUi &m_ui;
+        QString m_text;
+    };
+    showMessage(box);
+    return std::make_unique<ScriptedNotice>(*this, box.text);
+}
+
 std::optional<QString> ScriptedUi::askText(const TextInput &input)
 {
     Shown s(Shown::Kind::Text, input.prompt, input.title);

@@ -80,6 +80,13 @@ public:
     QList<Shown> log(Shown::Kind kind) const;
     QStringList messages() const; // texts of the message boxes, in order
     QStringList printed() const;  // lines printed on screens, in order
+    // The texts of the notices still up, oldest first; a notice is logged as its message.
+    const QStringList &openNotices() const { return m_openNotices; }
+    // Called with a notice's text as it goes, while it is still up: what its work has done.
+    void setNoticeClosing(std::function<void(const QString &)> closing)
+    {
+        m_noticeClosing = std::move(closing);
+    }
     const QStringList &problems() const { return m_problems; }
     // The contents of the screens closed so far, in the order they closed.
     const QList<ScreenImage> &closedScreens() const { return m_closed; }
@@ -87,6 +94,7 @@ public:
     const QList<report::RecordingPreviewer::Shown> &previews() const { return m_previews.shown; }
 
     Answer showMessage(const MessageBox &box) override;
+    std::unique_ptr<Notice> showNotice(const MessageBox &box) override;
     std::optional<QString> askText(const TextInput &input) override;
     std::optional<store::Decimal> askNumber(const NumberInput &input) override;
     int choose(const PickList &list) override;
@@ -119,6 +127,8 @@ private:
     std::deque<Reply> m_answers;
     QList<Shown> m_log;
     QStringList m_problems;
+    QStringList m_openNotices;
+    std::function<void(const QString &)> m_noticeClosing;
     QList<ScreenImage> m_closed;
     report::RecordingPreviewer m_previews;
     FormScript *m_formScript = nullptr;

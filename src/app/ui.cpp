@@ -9,6 +9,11 @@ Answer Ui::message(const QString &text, Icon icon, const QString &title, int tim
     return showMessage({text, icon, title, Buttons::Ok, Answer::Ok, timeoutMs});
 }
 
+std::unique_ptr<Notice> Ui::notice(const QString &text, Icon icon, int timeoutMs)
+{
+    return showNotice({text, icon, {}, Buttons::Ok, Answer::Ok, timeoutMs});
+}
+
 bool Ui::askYesNo(const QString &text, bool yesPreselected, Icon icon, const QString &title)
 {
     return showMessage({text,

@@ -60,6 +60,13 @@ struct PickList
     bool fixedPitch = false; // entries laid out in columns of characters
 };
 
+// A timed message that stays up while the work goes on; see Ui::notice.
+class Notice
+{
+public:
+    virtual ~Notice() = default;
+};
+
 // Everything the program shows to the user or asks of them passes through here, so that the
 // logic runs the same under the Qt implementation and under a script in the tests.
 class Ui
@@ -73,6 +80,11 @@ public:
     virtual std::optional<store::Decimal> askNumber(const NumberInput &input) = 0;
     // The chosen entry's index, or -1 when cancelled.
     virtual int choose(const PickList &list) = 0;
+    // Shows a message with an OK button for box.timeoutMs and returns at once, so that the
+    // work runs while it is up. Destroying the notice waits out the rest of its time (not when
+    // the user has closed it) and closes it: it stays up for its time or until the work ends,
+    // whichever is later.
+    virtual std::unique_ptr<Notice> showNotice(const MessageBox &box) = 0;
     // Opens a character window of rows × cols cells; destroying the screen closes it.
     virtual std::unique_ptr<Screen> openScreen(int rows, int cols, const QString &title = {}) = 0;
     // Closes the forms still open in front of the program's window, the newest first.
@@ -102,6 +114,8 @@ public:
                    Icon icon = Icon::None,
                    const QString &title = {},
                    int timeoutMs = 0);
+    // A timed notice with an OK button (see showNotice); keep it while its work runs.
+    [[nodiscard]] std::unique_ptr<Notice> notice(const QString &text, Icon icon, int timeoutMs);
     // True for Yes. A time-out counts as No.
     bool askYesNo(const QString &text,
                   bool yesPreselected = true,

@@ -16,6 +16,9 @@ namespace {
 
 const QString NumberOrder = QStringLiteral("factnr");
 
+// Rows read at a time: a few screens, so that opening a large book reads only its top.
+constexpr qsizetype PageRows = 50;
+
 struct ColumnSpec
 {
     const char16_t *field;
@@ -234,23 +237,83 @@ void InvoiceList::orderByNumber()
         area->setOrder(NumberOrder);
 }
 
-void InvoiceList::refresh()
+void InvoiceList::readAhead()
 {
-    const quint32 was = m_current >= 0 && m_current < m_rows.size() ? m_rows[m_current] : 0;
-    m_rows.clear();
-    m_current = -1;
+    m_ahead.clear();
     store::WorkArea *area = book();
     if (!area)
         return;
     // Newest first: the number order walked backwards.
-    for (area->goBottom(); !area->eof() && !area->bof(); area->skip(-1))
-        m_rows.append(area->recno());
+    if (m_rows.isEmpty()) {
+        area->goBottom();
+    } else {
+        area->go(m_rows.last());
+        if (area->eof()) // gone from the file: nothing follows it
+            return;
+        area->skip(-1);
+    }
+    while (!area->eof() && !area->bof()) {
+        m_ahead.append(area->recno());
+        if (m_ahead.size() == PageRows)
+            return;
+        area->skip(-1);
+    }
+}
+
+bool InvoiceList::takePage(quint32 recno)
+{
+    const bool held = recno != 0 && m_ahead.contains(recno);
+    m_rows += m_ahead;
+    readAhead();
+    return held;
+}
+
+bool InvoiceList::isListed(quint32 recno)
+{
+    store::WorkArea *area = book();
+    if (!area || recno == 0)
+        return false;
+    area->go(recno);
+    if (area->eof())
+        return false;
+    // A step on and back lands on it again only when it is visible.
+    area->skip(1);
+    area->skip(-1);
+    return !area->eof() && area->recno() == recno;
+}
+
+void InvoiceList::fetchMore()
+{
+    store::WorkArea *area = book();
+    if (!area || m_ahead.isEmpty())
+        return;
+    // The grid scrolling on leaves slot 1 where it was.
+    const quint32 at = area->recno();
+    takePage();
+    area->go(at);
+}
+
+void InvoiceList::refresh()
+{
+    const quint32 was = m_current >= 0 && m_current < m_rows.size() ? m_rows[m_current] : 0;
+    const qsizetype read = m_rows.size();
+    m_rows.clear();
+    m_ahead.clear();
+    m_current = -1;
+    store::WorkArea *area = book();
+    if (!area)
+        return;
+    const bool wasListed = isListed(was);
+    readAhead();
+    bool found = takePage(was);
+    while (!m_ahead.isEmpty() && (m_rows.size() < read || (wasListed && !found)))
+        found = takePage(was) || found;
     if (m_rows.isEmpty()) {
         area->goBottom();
         area->skip(); // past the end: the list is on no record
         return;
     }
-    const qsizetype at = m_rows.indexOf(was);
+    const qsizetype at = was != 0 ? m_rows.indexOf(was) : -1;
     m_current = at >= 0 ? int(at) : 0;
     area->go(m_rows[m_current]);
 }

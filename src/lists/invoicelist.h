@@ -99,7 +99,10 @@ public:
     const QList<InvoiceColumn> &shownColumns() const { return m_columns; }
     const QList<SearchChoice> &choices() const { return m_choices; }
 
+    // The rows read so far; the rest follow a page at a time as the grid scrolls.
     int rowCount() const override { return int(m_rows.size()); }
+    int moreRows() const override { return int(m_ahead.size()); }
+    void fetchMore() override;
     // The field of the row's header; a blank value past the rows.
     store::Value value(int row, const QString &field) const;
     QString cell(int row, int column) const override;
@@ -132,7 +135,8 @@ public:
     QList<app::ListAction> menu(int row) const override;
     void trigger(int row, const QString &operation) override;
 
-    // Reads the rows again, staying on the current record while it is still shown.
+    // Reads the rows again, as many as were read before, staying on the current record while
+    // it is still shown.
     void refresh();
 
     void close() { ModalModel::close(app::FormExit::Cancel); }
@@ -157,6 +161,12 @@ private:
     void dropFilter();
     void orderByNumber();
     void firstRow();
+    // The page of records that follows the rows into m_ahead; moves slot 1.
+    void readAhead();
+    // The page read ahead added to the rows, the next one read; true when it held recno.
+    bool takePage(quint32 recno = 0);
+    // Whether the record is one the list shows (filter, deleted records); moves slot 1.
+    bool isListed(quint32 recno);
     void editInvoice(int row);
 
     app::RunContext &m_ctx;
@@ -167,7 +177,8 @@ private:
     InvoiceListCaptions m_captions;
     QList<InvoiceColumn> m_columns;
     QList<SearchChoice> m_choices;
-    QList<quint32> m_rows; // record numbers, in the order shown
+    QList<quint32> m_rows;  // record numbers, in the order shown
+    QList<quint32> m_ahead; // the next page, read ahead so that its size is known
     int m_current = -1;
     int m_choice = 0;
     QString m_searchText;

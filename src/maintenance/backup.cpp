@@ -31,9 +31,12 @@ QString backupDir(const app::RunContext &ctx, const config::FcVar &fc)
     return restorepoints::backupDirectory(fc.backupdir, ctx.tarvdir());
 }
 
-void brief(app::RunContext &ctx, const char *text, app::Icon icon)
+// A timed notice that the work it announces runs behind.
+[[nodiscard]] std::unique_ptr<app::Notice> brief(app::RunContext &ctx,
+                                                 const char *text,
+                                                 app::Icon icon)
 {
-    ctx.ui().message(QString::fromUtf8(text), icon, {}, briefMs);
+    return ctx.ui().notice(QString::fromUtf8(text), icon, briefMs);
 }
 
 // What a restore point holds, in the order it is added: a later file of the same name wins.
@@ -154,22 +157,27 @@ void fcbackup(app::RunContext &ctx, BackupMode mode)
     // A date past today comes from a clock once set wrong; it must not stop the backups.
     if (today != last) {
         const QString dir = backupDir(ctx, fc);
-        if (fc.frans)
-            brief(ctx, "Un backup de votre database est executé      ", app::Icon::Information);
-        else
-            brief(ctx, "Er wordt een backup genomen van de database      ", app::Icon::Question);
+        auto notice = fc.frans ? brief(ctx,
+                                       "Un backup de votre database est executé      ",
+                                       app::Icon::Information)
+                               : brief(ctx,
+                                       "Er wordt een backup genomen van de database      ",
+                                       app::Icon::Question);
 
         QStringList links;
         QStringList files = backupFiles(ctx, links);
         const QString cloud = ctx.cloudDir();
         if (!cloud.isEmpty()) {
-            brief(ctx,
-                  "Er wordt een backup genomen van de cloud tarvdata      ",
-                  app::Icon::Question);
+            notice.reset();
+            notice = brief(ctx,
+                           "Er wordt een backup genomen van de cloud tarvdata      ",
+                           app::Icon::Question);
             files += cloudFiles(cloud, links);
         }
         QString error;
-        if (!restorepoints::push(dir, files, &error)) {
+        const bool pushed = restorepoints::push(dir, files, &error);
+        notice.reset();
+        if (!pushed) {
             app::logSkippedLinks(ctx, links);
             backupFailed(ctx, fc.frans, error);
             return;
@@ -177,16 +185,18 @@ void fcbackup(app::RunContext &ctx, BackupMode mode)
 
         const QString transfer = fc.eaccount.trimmed();
         if (fc.fcimport && !transfer.isEmpty() && QFileInfo(transfer).isDir()) {
-            brief(ctx,
-                  "De klant- en codesdatabase worden naar de onedrive directory gecopieerd      ",
-                  app::Icon::Information);
+            const auto copying = brief(
+                    ctx,
+                    "De klant- en codesdatabase worden naar de onedrive directory gecopieerd      ",
+                    app::Icon::Information);
             copyForWorkshop(
                     cloud.isEmpty() ? ctx.path(QStringLiteral("data")) : cloud, transfer, links);
         }
         // Once for the whole run: the workshop copy meets the backup's links again.
         app::logSkippedLinks(ctx, links);
         if (automatic) {
-            brief(ctx, "De car-pass directory wordt opgeschoond      ", app::Icon::Information);
+            const auto cleaning = brief(
+                    ctx, "De car-pass directory wordt opgeschoond      ", app::Icon::Information);
             cleanCarPass(ctx.path(QStringLiteral("carpass")), today);
         }
     }

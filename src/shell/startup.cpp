@@ -177,11 +177,14 @@ bool startup(app::RunContext &ctx, const QString &ownId)
         ctx.ui().message(
                 QStringLiteral("Cloud versie is actief"), app::Icon::Question, {}, briefMs);
     } else {
-        ctx.ui().message(QStringLiteral("Reorganisatie van de lokale databases"),
-                         app::Icon::Question,
-                         {},
-                         briefMs);
-        reorg = reorgdbs(ctx);
+        {
+            // The reorganisation runs behind its notice.
+            const auto notice = ctx.ui().notice(
+                    QStringLiteral("Reorganisatie van de lokale databases"),
+                    app::Icon::Question,
+                    briefMs);
+            reorg = reorgdbs(ctx);
+        }
         if (isError(ctx)) {
             areas.closeAll();
             maintenance::fcrecover(ctx);

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -62,6 +63,28 @@ QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, in
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return {};
     return section >= 0 && section < m_columns.size() ? m_columns[section].caption : QString();
+}
+
+bool ListTableModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && m_list.moreRows() > 0;
+}
+
+void ListTableModel::fetchMore(const QModelIndex &parent)
+{
+    const int more = parent.isValid() ? 0 : m_list.moreRows();
+    if (more <= 0)
+        return;
+    const int first = m_list.rowCount();
+    beginInsertRows({}, first, first + more - 1);
+    m_list.fetchMore();
+    endInsertRows();
+}
+
+void ListTableModel::fetchAll()
+{
+    while (canFetchMore({}))
+        fetchMore({});
 }
 
 void ListTableModel::reload()
@@ -267,6 +290,10 @@ bool ListDialog::eventFilter(QObject *watched, QEvent *event)
         afterModel();
         return true;
     }
+    // The view moves to the last row it knows; it must know them all.
+    if (watched == m_table && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::MoveToEndOfDocument))
+        m_rows->fetchAll();
     return QDialog::eventFilter(watched, event);
 }
 

@@ -11,9 +11,12 @@
 #include "app/forms/qttranslation.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -88,6 +91,63 @@ app::Answer answerOf(QMessageBox::StandardButton b)
     }
 }
 
+// The box's icon, texts and buttons, Enter and Escape as the message says.
+void setUp(QMessageBox &dialog, const app::MessageBox &box)
+{
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    if (box.buttons == app::Buttons::YesNo)
+        buttons = QMessageBox::Yes | QMessageBox::No;
+    else if (box.buttons == app::Buttons::AbortRetryIgnore)
+        buttons = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    dialog.setIcon(iconOf(box.icon));
+    dialog.setWindowTitle(box.title);
+    // A holder name read from a shared folder must not render as markup.
+    dialog.setTextFormat(Qt::PlainText);
+    dialog.setText(box.text);
+    dialog.setStandardButtons(buttons);
+    dialog.setDefaultButton(buttonOf(box.preselected));
+    if (box.buttons == app::Buttons::Ok)
+        dialog.setEscapeButton(QMessageBox::Ok);
+    else if (box.buttons == app::Buttons::YesNo)
+        dialog.setEscapeButton(QMessageBox::No);
+}
+
+// A message box shown without an event loop of its own; its destruction waits in one for the
+// rest of its time, unless the user has closed it already.
+class TimedNotice : public app::Notice
+{
+public:
+    TimedNotice(const app::MessageBox &box, QWidget *parent)
+        : m_dialog(new QMessageBox(parent))
+        , m_timeoutMs(box.timeoutMs)
+    {
+        setUp(*m_dialog, box);
+        m_dialog->setAttribute(Qt::WA_DeleteOnClose);
+        m_dialog->setWindowModality(Qt::ApplicationModal);
+        m_dialog->show();
+        // Painted before the work takes the thread.
+        QCoreApplication::processEvents();
+        m_shown.start();
+    }
+    ~TimedNotice() override
+    {
+        const qint64 rest = m_timeoutMs - m_shown.elapsed();
+        if (m_dialog && m_dialog->isVisible() && rest > 0) {
+            QEventLoop wait;
+            QTimer::singleShot(rest, &wait, &QEventLoop::quit);
+            QObject::connect(m_dialog, &QDialog::finished, &wait, &QEventLoop::quit);
+            wait.exec();
+        }
+        if (m_dialog)
+            m_dialog->close();
+    }
+
+private:
+    QPointer<QMessageBox> m_dialog;
+    int m_timeoutMs;
+    QElapsedTimer m_shown;
+};
+
 } // namespace
 
 QWidget *QtUi::parent() const
@@ -99,20 +159,8 @@ QWidget *QtUi::parent() const
 
 app::Answer QtUi::showMessage(const app::MessageBox &box)
 {
-    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
-    if (box.buttons == app::Buttons::YesNo)
-        buttons = QMessageBox::Yes | QMessageBox::No;
-    else if (box.buttons == app::Buttons::AbortRetryIgnore)
-        buttons = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-
-    QMessageBox dialog(iconOf(box.icon), box.title, box.text, buttons, parent());
-    // A holder name read from a shared folder must not render as markup.
-    dialog.setTextFormat(Qt::PlainText);
-    dialog.setDefaultButton(buttonOf(box.preselected));
-    if (box.buttons == app::Buttons::Ok)
-        dialog.setEscapeButton(QMessageBox::Ok);
-    else if (box.buttons == app::Buttons::YesNo)
-        dialog.setEscapeButton(QMessageBox::No);
+    QMessageBox dialog(parent());
+    setUp(dialog, box);
 
     bool timedOut = false;
     if (box.timeoutMs > 0) {
@@ -125,6 +173,11 @@ app::Answer QtUi::showMessage(const app::MessageBox &box)
     if (timedOut)
         return app::Answer::TimedOut;
     return answerOf(dialog.standardButton(dialog.clickedButton()));
+}
+
+std::unique_ptr<app::Notice> QtUi::showNotice(const app::MessageBox &box)
+{
+    return std::make_unique<TimedNotice>(box, parent());
 }
 
 std::optional<QString> QtUi::askText(const app::TextInput &input)

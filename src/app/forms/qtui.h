@@ -17,6 +17,7 @@ public:
     void setParentWidget(QWidget *parent) { m_parent = parent; }
 
     app::Answer showMessage(const app::MessageBox &box) override;
+    std::unique_ptr<app::Notice> showNotice(const app::MessageBox &box) override;
     std::optional<QString> askText(const app::TextInput &input) override;
     std::optional<store::Decimal> askNumber(const app::NumberInput &input) override;
     int choose(const app::PickList &list) override;
