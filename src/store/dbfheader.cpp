@@ -52,6 +52,10 @@ FieldCodec codecFor(char type, bool vfp)
     case 'B':
         // dBase uses B for a binary memo; only Visual FoxPro stores a double
         return vfp ? FieldCodec::Double : FieldCodec::Raw;
+    case 'V':
+        return vfp ? FieldCodec::Varchar : FieldCodec::Raw;
+    case 'Q':
+        return vfp ? FieldCodec::VarBytes : FieldCodec::Raw;
     default:
         return FieldCodec::Raw;
     }
@@ -89,6 +93,26 @@ bool validName(const QString &name)
             return false;
     }
     return true;
+}
+
+// The bits of _NullFlags; a bit the field does not have room for is taken as clear.
+void assignFlagBits(TableLayout *layout)
+{
+    int bits = 0;
+    for (const Field &f : layout->systemFields) {
+        if (f.offset == layout->nullFlagsOffset)
+            bits = 8 * f.length;
+    }
+    layout->nullBits.clear();
+    layout->lengthBits.clear();
+    int next = 0;
+    auto take = [&](bool has) { return has && next < bits ? next++ : -1; };
+    for (qsizetype i = 0; i < layout->fields.size(); ++i) {
+        const FieldCodec codec = layout->codecs[i];
+        layout->nullBits.append(take(layout->fields[i].flags & fieldflag::Nullable));
+        layout->lengthBits.append(
+                take(codec == FieldCodec::Varchar || codec == FieldCodec::VarBytes));
+    }
 }
 
 } // namespace
@@ -243,6 +267,8 @@ bool parseFields(const QByteArray &header, TableLayout *layout, QString *why)
     }
     layout->fields.clear();
     layout->codecs.clear();
+    layout->systemFields.clear();
+    layout->nullFlagsOffset = -1;
     int offset = 1; // byte 0 of a record is the deleted flag
     for (Raw r : raws) {
         if (useExtended && r.field.type == 'C') {
@@ -265,9 +291,16 @@ bool parseFields(const QByteArray &header, TableLayout *layout, QString *why)
         }
         r.field.offset = offset;
         offset += r.field.length;
+        if (vfp && (r.field.flags & fieldflag::System)) {
+            if (r.field.type == '0')
+                layout->nullFlagsOffset = r.field.offset;
+            layout->systemFields.append(r.field);
+            continue;
+        }
         layout->fields.append(r.field);
         layout->codecs.append(codec);
     }
+    assignFlagBits(layout);
     return true;
 }
 
@@ -358,6 +391,7 @@ bool build(const QList<FieldDef> &defs,
         l.fields.append(f);
         l.codecs.append(codecFor(f.type, l.isVisualFoxPro()));
     }
+    assignFlagBits(&l);
     l.recordLength = offset;
     l.headerLength = FixedSize + DescriptorSize * int(defs.size()) + 1
                      + (l.isVisualFoxPro() ? BacklinkSize : 0);

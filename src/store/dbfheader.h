@@ -21,8 +21,16 @@ enum class FieldCodec {
     Currency, // Y: int64 / 10,000
     DateTime, // T: Julian day and milliseconds
     Double,   // B in Visual FoxPro
+    Varchar,  // V in Visual FoxPro: text, shorter than the width when its length bit says so
+    VarBytes, // Q in Visual FoxPro: the same as bytes
     Raw,      // anything else, kept as bytes
 };
+
+// Byte 18 of a field descriptor (Visual FoxPro).
+namespace fieldflag {
+constexpr quint8 System = 0x01; // hidden, kept by the program itself (_NullFlags)
+constexpr quint8 Nullable = 0x02;
+} // namespace fieldflag
 
 enum class MemoForm { None, Fpt, Dbt };
 
@@ -38,8 +46,23 @@ struct TableLayout
     QList<Field> fields;
     QList<FieldCodec> codecs; // one per field
     QByteArray fixed;         // bytes 0-31 as in the file; rewritten by stamp()
+    // Visual FoxPro's system fields are not in fields: nobody reads or writes them by name, and
+    // their bytes stay as they are. One of them, _NullFlags, holds a bit per nullable field
+    // (set: the field is null) and per V or Q field (set: the value is shorter than the width
+    // and its length is in the field's last byte), given out in field order, for each field
+    // its null bit first.
+    QList<Field> systemFields;
+    int nullFlagsOffset = -1; // of _NullFlags in the record; -1 when there is none
+    QList<int> nullBits;      // per field, -1 when it has none
+    QList<int> lengthBits;    // per field, -1 when it has none
 
     bool isVisualFoxPro() const { return version >= 0x30 && version <= 0x32; }
+    bool isNull(int field, const char *record) const { return flagBit(record, nullBits[field]); }
+    bool isShort(int field, const char *record) const { return flagBit(record, lengthBits[field]); }
+    bool flagBit(const char *record, int bit) const
+    {
+        return bit >= 0 && (uchar(record[nullFlagsOffset + bit / 8]) >> (bit % 8)) & 1;
+    }
     bool hasMemoFields() const;
     MemoForm memoForm() const;
 };

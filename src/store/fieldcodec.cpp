@@ -167,10 +167,29 @@ Value decode(const Field &f, FieldCodec codec, const char *p, const CodePage &cp
         std::memcpy(&v, p, sizeof v);
         return Value::real(v);
     }
+    case FieldCodec::Varchar:
+        // a varchar keeps its trailing blanks: they are part of its stored length
+        return Value(cp.decode(p, n));
+    case FieldCodec::VarBytes:
     case FieldCodec::Memo:
     case FieldCodec::Raw:
         break;
     }
+    return Value::bytes(QByteArray(p, n));
+}
+
+Value decodeInRecord(const TableLayout &layout, int field, const char *record, const CodePage &cp)
+{
+    const Field &f = layout.fields[field];
+    const FieldCodec codec = layout.codecs[field];
+    const char *p = record + f.offset;
+    if (layout.isNull(field, record))
+        return {};
+    if (!layout.isShort(field, record))
+        return decode(f, codec, p, cp);
+    const int n = qMin(int(uchar(p[f.length - 1])), f.length - 1);
+    if (codec == FieldCodec::Varchar)
+        return Value(cp.decode(p, n));
     return Value::bytes(QByteArray(p, n));
 }
 
@@ -181,6 +200,8 @@ void blank(const Field &f, FieldCodec codec, char *out)
     case FieldCodec::Currency:
     case FieldCodec::DateTime:
     case FieldCodec::Double:
+    case FieldCodec::Varchar: // with its length bit set: the last byte, 0, is its length
+    case FieldCodec::VarBytes:
         std::memset(out, 0, size_t(f.length));
         return;
     case FieldCodec::Memo:
@@ -208,13 +229,30 @@ Value blankValue(FieldCodec codec)
         return Value(Decimal::fromUnits(0, 4));
     case FieldCodec::Double:
         return Value::real(0);
+    case FieldCodec::Varchar:
+        return Value(QString());
+    case FieldCodec::VarBytes:
+        return Value::bytes(QByteArray());
     default:
         return {};
     }
 }
 
+void blankSystemFields(const TableLayout &layout, char *record)
+{
+    for (const Field &f : layout.systemFields)
+        std::memset(record + f.offset, 0, size_t(f.length));
+    for (const int bit : layout.lengthBits) {
+        if (bit >= 0)
+            record[layout.nullFlagsOffset + bit / 8] |= char(1 << (bit % 8));
+    }
+}
+
 Error encode(const Field &f, FieldCodec codec, const Value &v, const CodePage &cp, char *out)
 {
+    // Their length lives in _NullFlags, which the store does not write.
+    if (codec == FieldCodec::Varchar || codec == FieldCodec::VarBytes)
+        return invalid(f, QStringLiteral("writing Visual FoxPro varchar fields is not supported"));
     const int n = f.length;
     const auto *text = std::get_if<QString>(&v.data());
     const bool blankText = text && text->trimmed().isEmpty();
@@ -357,6 +395,8 @@ Error encode(const Field &f, FieldCodec codec, const Value &v, const CodePage &c
         std::memcpy(out, &d, sizeof d);
         return {};
     }
+    case FieldCodec::Varchar:
+    case FieldCodec::VarBytes:
     case FieldCodec::Memo:
     case FieldCodec::Raw:
         break;

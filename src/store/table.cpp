@@ -190,7 +190,9 @@ Value Table::Impl::decodeField(int field, const char *rec) const
     const Field &f = layout.fields[field];
     const FieldCodec codec = layout.codecs[field];
     if (codec != FieldCodec::Memo)
-        return codec::decode(f, codec, rec + f.offset, *codePage);
+        return codec::decodeInRecord(layout, field, rec, *codePage);
+    if (layout.isNull(field, rec))
+        return {};
     if (!memo)
         return Value(QString());
     QString why;
@@ -233,6 +235,7 @@ QByteArray Table::Impl::blankRecord() const
         const Field &f = layout.fields[i];
         codec::blank(f, layout.codecs[i], rec.data() + f.offset);
     }
+    codec::blankSystemFields(layout, rec.data());
     return rec;
 }
 
@@ -555,6 +558,12 @@ Error Table::setValue(quint32 recno, int field, const Value &value)
     if (!rec)
         return d->invalid(QStringLiteral("no record %1").arg(recno));
     const Field &f = d->layout.fields[field];
+    // The value would stay hidden behind the null bit, which the store does not write.
+    if (d->layout.isNull(field, rec))
+        return d->invalid(QStringLiteral("%1 is null in record %2; writing over a Visual FoxPro "
+                                         "null is not supported")
+                                  .arg(f.name)
+                                  .arg(recno));
     const quint32 oldMemo = d->layout.codecs[field] == FieldCodec::Memo
                                     ? codec::memoBlock(f, rec + f.offset)
                                     : 0;
