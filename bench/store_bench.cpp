@@ -176,6 +176,64 @@ void BM_WorkAreaScanByIndex(benchmark::State &state)
 }
 BENCHMARK(BM_WorkAreaScanByIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A header table of 150,000 documents with two memo fields, one document in ten with a
+// remark, as the start-up's verification finds them.
+constexpr quint32 Documents = 150000;
+
+const QString &memoTable()
+{
+    static const QString path = [] {
+        const QString p = QFileInfo(table()).path() + QStringLiteral("/factuur.dbf");
+        Error e;
+        auto existing = Table::open(p, OpenMode::Shared, &e);
+        if (existing && existing->recordCount() == Documents)
+            return p;
+        existing.reset();
+        QFile::remove(p);
+        QFile::remove(QFileInfo(p).path() + QStringLiteral("/factuur.fpt"));
+        std::fprintf(stderr, "writing %u records to %s\n", Documents, qPrintable(p));
+        auto t = Table::create(
+                p, {{"factnr", 'N', 8}, {"klant", 'C', 30}, {"opmerk", 'M'}, {"tekst", 'M'}}, &e);
+        if (!t) {
+            std::fprintf(stderr, "cannot create %s: %s\n", qPrintable(p), qPrintable(e.reason));
+            std::exit(1);
+        }
+        for (quint32 i = 0; i < Documents; ++i) {
+            const QString remark = i % 10 ? QString()
+                                          : QStringLiteral("Klant belt terug, wagen %1").arg(i);
+            if (Error e = t->append({Decimal::fromInt(i + 1),
+                                     QStringLiteral("Klant %1").arg(i % 40000),
+                                     remark,
+                                     QString()})) {
+                std::fprintf(stderr, "append failed: %s\n", qPrintable(e.reason));
+                std::exit(1);
+            }
+        }
+        t->flush();
+        return p;
+    }();
+    return path;
+}
+
+// Opening the header table and verifying its memo pointers, as the reorganisation does.
+void BM_Verify(benchmark::State &state)
+{
+    const QString path = memoTable();
+    for (auto _ : state) {
+        Error e;
+        auto t = Table::open(path, OpenMode::Shared, &e);
+        if (!t) {
+            state.SkipWithError(qPrintable(e.reason));
+            return;
+        }
+        if (Error v = t->verify()) {
+            state.SkipWithError(qPrintable(v.reason));
+            return;
+        }
+    }
+}
+BENCHMARK(BM_Verify)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // Writing the table: one append of a full record per line.
 void BM_Write(benchmark::State &state)
 {
