@@ -84,10 +84,20 @@ const QString &table()
     return path;
 }
 
-// Opens the table and reads all seven fields of every record through Table.
+// Record r of the table in order: r itself, or (jump) each record about a third of the
+// table away from the one before, every record once, as a tag whose order has nothing to do
+// with the file's.
+quint32 inOrder(quint32 r, bool jump)
+{
+    return jump ? quint32((quint64(r - 1) * 333331u) % Lines) + 1 : r;
+}
+
+// Opens the table and reads all seven fields of every record through Table, in file order
+// or jumping (argument 1).
 void BM_OpenAndScan(benchmark::State &state)
 {
     const QString path = table();
+    const bool jump = state.range(0) != 0;
     for (auto _ : state) {
         Error e;
         auto t = Table::open(path, OpenMode::Shared, &e);
@@ -99,8 +109,9 @@ void BM_OpenAndScan(benchmark::State &state)
         qsizetype textLength = 0;
         const int fields = int(t->fields().size());
         for (quint32 r = 1; r <= t->recordCount(); ++r) {
+            const quint32 at = inOrder(r, jump);
             for (int f = 0; f < fields; ++f) {
-                const Value v = t->value(r, f);
+                const Value v = t->value(at, f);
                 if (const auto *s = std::get_if<QString>(&v.data()))
                     textLength += s->size();
                 else
@@ -112,7 +123,7 @@ void BM_OpenAndScan(benchmark::State &state)
         state.counters["records"] = double(t->recordCount());
     }
 }
-BENCHMARK(BM_OpenAndScan)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenAndScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same through a work area, fields by name, as the program's code reads them.
 void BM_WorkAreaScan(benchmark::State &state)
@@ -137,6 +148,91 @@ void BM_WorkAreaScan(benchmark::State &state)
     }
 }
 BENCHMARK(BM_WorkAreaScan)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same walk through a work area, the fields by their number, for the cost of the names.
+void BM_WorkAreaScanByIndex(benchmark::State &state)
+{
+    const QString path = table();
+    for (auto _ : state) {
+        WorkAreas areas;
+        if (Error e = areas.use(1, path)) {
+            state.SkipWithError(qPrintable(e.reason));
+            return;
+        }
+        WorkArea &a = areas[1];
+        const Table &t = *a.table();
+        Decimal sum;
+        qsizetype textLength = 0;
+        for (a.goTop(); !a.eof(); a.skip()) {
+            const quint32 r = a.recno();
+            sum += t.value(r, 0).toDecimal() + t.value(r, 3).toDecimal() + t.value(r, 4).toDecimal()
+                   + t.value(r, 5).toDecimal() + t.value(r, 6).toDecimal();
+            textLength += t.value(r, 1).toText().trimmed().size()
+                          + t.value(r, 2).toText().trimmed().size();
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(textLength);
+    }
+}
+BENCHMARK(BM_WorkAreaScanByIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A header table of 150,000 documents with two memo fields, one document in ten with a
+// remark, as the start-up's verification finds them.
+constexpr quint32 Documents = 150000;
+
+const QString &memoTable()
+{
+    static const QString path = [] {
+        const QString p = QFileInfo(table()).path() + QStringLiteral("/factuur.dbf");
+        Error e;
+        auto existing = Table::open(p, OpenMode::Shared, &e);
+        if (existing && existing->recordCount() == Documents)
+            return p;
+        existing.reset();
+        QFile::remove(p);
+        QFile::remove(QFileInfo(p).path() + QStringLiteral("/factuur.fpt"));
+        std::fprintf(stderr, "writing %u records to %s\n", Documents, qPrintable(p));
+        auto t = Table::create(
+                p, {{"factnr", 'N', 8}, {"klant", 'C', 30}, {"opmerk", 'M'}, {"tekst", 'M'}}, &e);
+        if (!t) {
+            std::fprintf(stderr, "cannot create %s: %s\n", qPrintable(p), qPrintable(e.reason));
+            std::exit(1);
+        }
+        for (quint32 i = 0; i < Documents; ++i) {
+            const QString remark = i % 10 ? QString()
+                                          : QStringLiteral("Klant belt terug, wagen %1").arg(i);
+            if (Error e = t->append({Decimal::fromInt(i + 1),
+                                     QStringLiteral("Klant %1").arg(i % 40000),
+                                     remark,
+                                     QString()})) {
+                std::fprintf(stderr, "append failed: %s\n", qPrintable(e.reason));
+                std::exit(1);
+            }
+        }
+        t->flush();
+        return p;
+    }();
+    return path;
+}
+
+// Opening the header table and verifying its memo pointers, as the reorganisation does.
+void BM_Verify(benchmark::State &state)
+{
+    const QString path = memoTable();
+    for (auto _ : state) {
+        Error e;
+        auto t = Table::open(path, OpenMode::Shared, &e);
+        if (!t) {
+            state.SkipWithError(qPrintable(e.reason));
+            return;
+        }
+        if (Error v = t->verify()) {
+            state.SkipWithError(qPrintable(v.reason));
+            return;
+        }
+    }
+}
+BENCHMARK(BM_Verify)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Writing the table: one append of a full record per line.
 void BM_Write(benchmark::State &state)

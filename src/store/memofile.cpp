@@ -148,12 +148,16 @@ QByteArray MemoFile::read(quint32 block, QString *why) const
     return out;
 }
 
-Error MemoFile::check(quint32 block) const
+qint64 MemoFile::size() const
+{
+    return io::fileSize(m_fd);
+}
+
+Error MemoFile::check(quint32 block, qint64 size) const
 {
     QString why;
     Error::Damage damage = Error::Damage::None;
     qint64 pos = 0, length = 0;
-    const qint64 size = io::fileSize(m_fd);
     if (block == 0 || size < 0 || locate(block, size, &pos, &length, &why, &damage))
         return {};
     return Error::damaged(damage, m_path, why);

@@ -39,8 +39,11 @@ public:
     // The memo at block (none at 0). A pointer past the end, or a block cut short, gives
     // what can be read, and why says what is wrong.
     QByteArray read(quint32 block, QString *why = nullptr) const;
-    // What is wrong with the memo at block (Damaged); none when it lies wholly in the file.
-    Error check(quint32 block) const;
+    // The memo file's size now, or -1; what check() takes, read once for many checks.
+    qint64 size() const;
+    // What is wrong with the memo at block (Damaged); none when it lies wholly in the first
+    // size bytes of the file.
+    Error check(quint32 block, qint64 size) const;
     // Stores data in place of the memo at oldBlock when it fits there, else in new blocks at
     // the end; *block receives where it went. shared: other processes may append as well.
     Error write(quint32 oldBlock, const QByteArray &data, bool shared, quint32 *block);

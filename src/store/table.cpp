@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -162,8 +163,30 @@ Error Table::Impl::load()
         if (!memo)
             return e;
     }
-    window.resize(qMax<qint64>(WindowBytes / layout.recordLength, 1) * layout.recordLength);
+    window.bytes.resize(qMax<qint64>(WindowBytes / layout.recordLength, 1) * layout.recordLength);
+    near.bytes.resize(qMax<qint64>(NearBytes / layout.recordLength, 1) * layout.recordLength);
+    nameCache = {};
     return {};
+}
+
+bool Table::Impl::ReadWindow::fill(int fd, qint64 from, qint64 off, qint64 len)
+{
+    start = from;
+    const qint64 got = io::readAt(fd, bytes.data(), bytes.size(), start);
+    held = got < 0 ? 0 : got;
+    return off + len <= start + held;
+}
+
+void Table::Impl::ReadWindow::written(qint64 pos, const QByteArray &data)
+{
+    // A write at the window's end (an append) extends it, as far as it goes, so that the
+    // record just appended is read from memory.
+    if (held > 0 && pos >= start && pos <= start + held)
+        held = qMax(held, qMin(pos + data.size() - start, bytes.size()));
+    const qint64 from = qMax(pos, start);
+    const qint64 to = qMin(pos + data.size(), start + held);
+    if (from < to)
+        memcpy(bytes.data() + (from - start), data.constData() + (from - pos), size_t(to - from));
 }
 
 const char *Table::Impl::record(quint32 recno) const
@@ -172,17 +195,26 @@ const char *Table::Impl::record(quint32 recno) const
         return nullptr;
     const qint64 off = recordOffset(recno);
     const qint64 len = layout.recordLength;
-    if (off >= windowStart && off + len <= windowStart + windowBytes)
-        return window.constData() + (off - windowStart);
+    if (const char *rec = window.find(off, len))
+        return rec;
+    if (const char *rec = near.find(off, len))
+        return rec;
     // Windows start at multiples of their size, so that stepping back is as cheap as forward.
-    const qint64 perWindow = window.size() / len;
-    const quint32 first = quint32((recno - 1) / perWindow * perWindow + 1);
-    windowStart = recordOffset(first);
-    const qint64 got = io::readAt(fd, window.data(), window.size(), windowStart);
-    windowBytes = got < 0 ? 0 : got;
-    if (off + len > windowStart + windowBytes)
+    auto aligned = [&](const ReadWindow &w) {
+        const qint64 per = w.bytes.size() / len;
+        return recordOffset(quint32((recno - 1) / per * per + 1));
+    };
+    // The record next to either window continues a scan, forward or back: the large window
+    // moves there. Any other is a jump and costs one small read.
+    const bool scanning = (window.held > 0
+                           && (off == window.start + window.held || off + len == window.start))
+                          || (near.held > 0
+                              && (off == near.start + near.held || off + len == near.start))
+                          || (window.held == 0 && near.held == 0);
+    ReadWindow &w = scanning ? window : near;
+    if (!w.fill(fd, aligned(w), off, len))
         return nullptr;
-    return window.constData() + (off - windowStart);
+    return w.find(off, len);
 }
 
 Value Table::Impl::decodeField(int field, const char *rec) const
@@ -251,16 +283,8 @@ Error Table::Impl::writeRecordBytes(quint32 recno, int offset, const QByteArray 
     if (!io::writeAt(fd, bytes.constData(), bytes.size(), pos))
         return ioError(QStringLiteral("cannot write record %1").arg(recno));
     dirty = true;
-    // Keep the read window equal to the file; a write at its end (an append) extends it, as
-    // far as it goes, so that the record just appended is read from memory.
-    if (windowBytes > 0 && pos >= windowStart && pos <= windowStart + windowBytes)
-        windowBytes = qMax(windowBytes, qMin(pos + bytes.size() - windowStart, window.size()));
-    const qint64 from = qMax(pos, windowStart);
-    const qint64 to = qMin(pos + bytes.size(), windowStart + windowBytes);
-    if (from < to)
-        memcpy(window.data() + (from - windowStart),
-               bytes.constData() + (from - pos),
-               size_t(to - from));
+    window.written(pos, bytes);
+    near.written(pos, bytes);
     return {};
 }
 
@@ -507,6 +531,37 @@ quint32 Table::Impl::nameHash(QStringView name)
 }
 
 int Table::Impl::fieldIndex(QStringView name) const
+{
+    constexpr qsizetype most = std::size(NameSlot{}.text);
+    if (name.size() > most)
+        return lookUpField(name);
+    // A few neighbouring slots per address, so that the names of one loop rarely evict
+    // each other.
+    constexpr size_t ways = 4;
+    const size_t home = size_t((quint64(quintptr(name.data())) * 0x9E3779B97F4A7C15ull) >> 58);
+    for (size_t i = 0; i < ways; ++i) {
+        const NameSlot &slot = nameCache[(home + i) % nameCache.size()];
+        // The address alone could be a string since freed; the text makes it sure.
+        if (slot.data == name.data() && slot.size == name.size()
+            && std::equal(slot.text, slot.text + slot.size, name.utf16()))
+            return slot.index;
+    }
+    size_t victim = home + (nameCacheTurn++ % ways);
+    for (size_t i = 0; i < ways; ++i) {
+        if (!nameCache[(home + i) % nameCache.size()].data) {
+            victim = home + i;
+            break;
+        }
+    }
+    NameSlot &slot = nameCache[victim % nameCache.size()];
+    slot.data = name.data();
+    slot.size = name.size();
+    memcpy(slot.text, name.data(), size_t(name.size()) * sizeof(QChar));
+    slot.index = lookUpField(name);
+    return slot.index;
+}
+
+int Table::Impl::lookUpField(QStringView name) const
 {
     name = name.trimmed();
     const quint32 h = nameHash(name);

@@ -8,6 +8,7 @@
 #include "store/table.h"
 #include "store/writeguard.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -38,10 +39,38 @@ struct Table::Impl
     std::vector<std::function<void()>> externalChangeListeners;
     std::unique_ptr<TableIndexes> indexes; // the tags in memory (tagindex.h), made on first use
 
-    // Reads go through a window of whole records, refilled by one pread.
-    mutable QByteArray window;
-    mutable qint64 windowStart = 0;
-    mutable qint64 windowBytes = 0;
+    // Whole records read by one pread, kept equal to the file by the table's own writes.
+    struct ReadWindow
+    {
+        QByteArray bytes;
+        qint64 start = 0;
+        qint64 held = 0; // what the last read got, up to bytes.size()
+        const char *find(qint64 off, qint64 len) const
+        {
+            return off >= start && off + len <= start + held ? bytes.constData() + (off - start)
+                                                             : nullptr;
+        }
+        // Fills the window from start; false when the file holds less than off + len.
+        bool fill(int fd, qint64 from, qint64 off, qint64 len);
+        void written(qint64 pos, const QByteArray &data);
+    };
+    // A scan is served by the large window; a read away from it (a tag order that jumps, a
+    // seek) by the small one, so that such a read costs a page, not the large window again.
+    mutable ReadWindow window;
+    mutable ReadWindow near;
+    static constexpr qint64 NearBytes = 4096;
+
+    // Field numbers by the name last asked for at the caller's address: callers name fields by
+    // the same literals again and again. load() empties it, with the fields it describes.
+    struct NameSlot
+    {
+        const QChar *data = nullptr;
+        qsizetype size = 0;
+        int index = -1;
+        char16_t text[16];
+    };
+    mutable std::array<NameSlot, 64> nameCache; // 64: the shift in fieldIndex()
+    mutable size_t nameCacheTurn = 0;
 
     ~Impl();
 
@@ -59,7 +88,7 @@ struct Table::Impl
     }
     // The record's bytes (deleted flag first), nullptr when the file does not hold it.
     const char *record(quint32 recno) const;
-    void dropCache() const { windowBytes = 0; }
+    void dropCache() const { window.held = near.held = 0; }
 
     Value decodeField(int field, const char *record) const;
     // The field's bytes for value into out; a memo is written to the memo file here, in place
@@ -84,6 +113,7 @@ struct Table::Impl
 
     static quint32 nameHash(QStringView name); // the same for any case
     int fieldIndex(QStringView name) const;
+    int lookUpField(QStringView name) const; // without the cache
 
     Error ioError(const QString &what) const;
     Error invalid(const QString &what) const;

@@ -77,6 +77,9 @@ Error Table::verify() const
 {
     if (!d->memo)
         return {};
+    // Once for the whole pass; another workstation may append memos meanwhile, so a memo
+    // found past that end is checked again against the size then.
+    qint64 memoSize = d->memo->size();
     for (quint32 recno = 1; recno <= d->layout.recordCount; ++recno) {
         const char *rec = d->record(recno);
         if (!rec) {
@@ -92,7 +95,12 @@ Error Table::verify() const
             if (d->layout.codecs[i] != FieldCodec::Memo)
                 continue;
             const Field &f = d->layout.fields[i];
-            Error e = d->memo->check(codec::memoBlock(f, rec + f.offset));
+            const quint32 block = codec::memoBlock(f, rec + f.offset);
+            Error e = d->memo->check(block, memoSize);
+            if (e) {
+                memoSize = d->memo->size();
+                e = d->memo->check(block, memoSize);
+            }
             if (e) {
                 e.reason = QStringLiteral("%1: record %2, field %3: %4")
                                    .arg(d->path)

@@ -355,7 +355,6 @@ Error run(TableAccess::Impl &t, Keep keep)
     t.nameHashes.clear();
     t.warnings.clear();
     t.dropCache();
-    t.windowStart = 0;
     t.dirty = false;
     if (Error e = t.load())
         return e;
