@@ -41,6 +41,9 @@ public:
     QByteArray read(quint32 block, QString *why = nullptr) const;
     // What is wrong with the memo at block (Damaged); none when it lies wholly in the file.
     Error check(quint32 block) const;
+    // The bytes from block that a rewrite in place may take: the memo there in whole blocks;
+    // 0 when there is none (also in a .dbt, never rewritten in place).
+    qint64 extent(quint32 block) const;
     // Stores data in place of the memo at oldBlock when it fits there, else in new blocks at
     // the end; *block receives where it went. shared: other processes may append as well.
     Error write(quint32 oldBlock, const QByteArray &data, bool shared, quint32 *block);
