@@ -1,5 +1,5 @@
 // The document editor on a document of 160 lines: opening it headless, opening and saving it,
-// and building its window offscreen.
+// and building its window offscreen; and the save of a few lines, with the syncs it makes.
 
 #include "app/runcontext.h"
 #include "app/scriptedui.h"
@@ -12,6 +12,7 @@
 #include "documents/doctables.h"
 #include "editor/documenteditor.h"
 #include "editor/forms/editorwindow.h"
+#include "store/fileio.h"
 #include "store/tableops.h"
 #include "store/workareas.h"
 
@@ -27,10 +28,10 @@ namespace {
 
 constexpr qint64 number = 20260001;
 
-// A run with the editor's tables and one invoice of 160 lines of stock-managed articles.
+// A run with the editor's tables and one invoice of lineCount lines of stock-managed articles.
 struct Setup
 {
-    Setup()
+    explicit Setup(int lineCount = 160)
         : ctx(ui, dir.path())
     {
         store::WorkAreas &areas = ctx.workAreas();
@@ -64,7 +65,7 @@ struct Setup
         check(header.replace(u"factdatum", QDate(2026, 1, 5)));
         check(header.replace(u"btwvoet", store::Decimal(21)));
         QList<documents::DocumentLine> lines;
-        for (int i = 1; i <= 160; ++i) {
+        for (int i = 1; i <= lineCount; ++i) {
             const QString code = QStringLiteral("ART%1").arg(i);
             check(codes.appendBlank());
             check(codes.replace(u"artikel", code));
@@ -127,6 +128,40 @@ void BM_OpenAndSaveEditor(benchmark::State &state)
 }
 // Every save leaves 160 deleted lines behind, so a fixed number of rounds keeps it comparable.
 BENCHMARK(BM_OpenAndSaveEditor)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Counts the store's syncs of files and directories.
+struct SyncCounter final : store::io::Observer
+{
+    qint64 syncs = 0;
+    SyncCounter() { store::io::setObserver(this); }
+    ~SyncCounter() override { store::io::setObserver(nullptr); }
+    void writing(int, const void *, qint64, qint64) override {}
+    void truncating(int, qint64) override {}
+    void syncing(int) override { ++syncs; }
+    void syncingDirectory(const QString &) override { ++syncs; }
+};
+
+// An everyday save on the disk of the temporary folder: two quantities changed on an invoice
+// of four lines.
+void BM_SaveFewLines(benchmark::State &state)
+{
+    Setup setup(4);
+    qint64 syncs = 0;
+    for (auto _ : state) {
+        state.PauseTiming(); // the save alone
+        const auto editor = setup.open();
+        editor->grid().setCellText(1, editor::cell::quantity, QStringLiteral("3"));
+        editor->grid().setCellText(3, editor::cell::quantity, QStringLiteral("5"));
+        state.ResumeTiming();
+        SyncCounter counter;
+        editor->press(editor::Button::Save);
+        syncs += counter.syncs;
+        if (!editor->isClosed())
+            state.SkipWithError("save failed");
+    }
+    state.counters["syncs"] = benchmark::Counter(double(syncs), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SaveFewLines)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 void BM_BuildWindow(benchmark::State &state)
 {

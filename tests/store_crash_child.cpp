@@ -52,10 +52,20 @@ void save(WorkAreas &areas, std::mt19937 &random)
     UnitOfWork unit(areas);
     const int version = number(docs, doc, 1) + 1;
     const int oldLines = number(docs, doc, 2);
+    QList<quint32> old;
     for (quint32 r = 1; r <= lines.recordCount(); ++r) {
         if (!lines.isDeleted(r) && number(lines, r, 0) == doc)
-            check(lines.setDeleted(r, true), "delete a line");
+            old.append(r);
     }
+    // The saves of odd documents tell the unit what they change beforehand.
+    if (doc % 2) {
+        lines.willChange(old);
+        stock.willChange({1});
+        docs.willChange({quint32(doc)});
+        pay.willChange({quint32(doc)});
+    }
+    for (quint32 r : old)
+        check(lines.setDeleted(r, true), "delete a line");
     const int count = 1 + int(random() % 4);
     int total = 0;
     for (int i = 0; i < count; ++i) {

@@ -160,10 +160,20 @@ protected:
             next.lines += added;
             models.append(giveUp ? models.last() : next);
             UnitOfWork unit(areas);
+            QList<quint32> old;
             for (lines.goTop(); !lines.eof(); lines.skip()) {
-                if (!lines.isDeleted() && number(lines, "DOC") == d.nr) {
-                    ASSERT_FALSE(lines.deleteRecord());
-                }
+                if (!lines.isDeleted() && number(lines, "DOC") == d.nr)
+                    old.append(lines.recno());
+            }
+            // Every other unit tells what it changes beforehand, as the editor's save does.
+            if ((units + givenUp) % 2 == 0) {
+                lines.table()->willChange(old);
+                ASSERT_TRUE(docs.seek(d.nr));
+                docs.table()->willChange({docs.recno()});
+            }
+            for (quint32 r : old) {
+                lines.go(r);
+                ASSERT_FALSE(lines.deleteRecord());
             }
             for (const Line &l : added)
                 ASSERT_FALSE(lines.table()->append({l.doc, l.version, l.amount}));

@@ -59,7 +59,10 @@ QList<quint32> lineRecords(const WorkArea &lines, qint64 number)
 
 Error deleteLines(WorkArea &lines, qint64 number)
 {
-    for (quint32 r : lineRecords(lines, number)) {
+    const QList<quint32> records = lineRecords(lines, number);
+    if (store::Table *table = lines.table())
+        table->willChange(records); // one sync of what they were in a unit of work
+    for (quint32 r : records) {
         lines.go(r);
         if (Error e = lines.deleteRecord())
             return e;

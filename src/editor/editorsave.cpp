@@ -109,18 +109,33 @@ Error DocumentEditor::storeSave(bool &noLines)
         }
     }
 
+    // The grid nets the saved against the loaded quantities per article and books nothing in
+    // the quote book or without stock management.
+    const QMap<QString, Decimal> deltas = m_grid->stockDeltas();
+    QList<std::pair<quint32, Decimal>> bookings;
+    for (auto it = deltas.cbegin(); it != deltas.cend(); ++it) {
+        if (codes.isOpen() && codes::seekCode(codes, it.key()) && codes.logical(u"voorraad"))
+            bookings.append({codes.recno(), it.value()});
+    }
+    // The records the save changes, told to the unit before the first change: what they were
+    // is then made durable at once. storeLines tells it the lines.
+    if (codes.isOpen()) {
+        QList<quint32> records;
+        for (const auto &[recno, delta] : std::as_const(bookings))
+            records.append(recno);
+        codes.table()->willChange(records);
+    }
+    if (headers.isOpen())
+        headers.table()->willChange({headers.recno()});
+
     const QList<documents::DocumentLine> newLines = m_grid->linesToStore();
     noLines = newLines.isEmpty();
     if (Error e = documents::storeLines(lines, m_number, headers.date(u"factdatum"), newLines))
         return e;
 
-    // The grid nets the saved against the loaded quantities per article and books nothing in
-    // the quote book or without stock management.
-    const QMap<QString, Decimal> deltas = m_grid->stockDeltas();
-    for (auto it = deltas.cbegin(); it != deltas.cend(); ++it) {
-        if (!codes.isOpen() || !codes::seekCode(codes, it.key()) || !codes.logical(u"voorraad"))
-            continue;
-        if (Error e = codes.replace(u"artstock", codes.number(u"artstock") - it.value()))
+    for (const auto &[recno, delta] : std::as_const(bookings)) {
+        codes.go(recno);
+        if (Error e = codes.replace(u"artstock", codes.number(u"artstock") - delta))
             return e;
     }
 

@@ -457,42 +457,48 @@ Error undo(const QString &path)
 std::unique_ptr<Writer> Writer::create(const QString &directory,
                                        quint64 unitId,
                                        const QString &primary,
-                                       Error *error)
+                                       Error *)
 {
-    const QString name = fileName(unitId);
-    const QString creating = directory + u'/' + name.chopped(Suffix.size()) + CreatingSuffix;
-    const QString path = directory + u'/' + name;
-    const QByteArray native = QFile::encodeName(creating);
-    const int fd = io::openFile(creating, O_RDWR | O_CREAT | O_EXCL);
-    if (fd < 0) {
-        *error = ioError(creating, "cannot create the journal");
-        return nullptr;
-    }
     std::unique_ptr<Writer> w(new Writer);
-    w->m_fd = fd;
-    w->m_path = path;
+    w->m_path = directory + u'/' + fileName(unitId);
     w->m_directory = directory;
-    QByteArray head = Magic;
+    QByteArray &head = w->m_head;
+    head = Magic;
     putLe(&head, unitId, 8);
     const QByteArray primaryBytes = primary.toUtf8();
     putLe(&head, quint64(primaryBytes.size()), 2);
     head += primaryBytes;
     putLe(&head, crcOf(head.constData(), head.size()), 4);
+    return w;
+}
+
+Error Writer::make()
+{
+    const QString creating = m_path.chopped(Suffix.size()) + CreatingSuffix;
+    const QByteArray native = QFile::encodeName(creating);
+    const int fd = io::openFile(creating, O_RDWR | O_CREAT | O_EXCL);
+    if (fd < 0)
+        return ioError(creating, "cannot create the journal");
+    const QByteArray bytes = m_head + m_pending;
     // The name is given only to a whole, durable, locked journal.
     if (!io::lockRange(fd, io::OpenLockByte, 1, io::Lock::Write)
-        || !io::writeAt(fd, head.constData(), head.size(), 0) || !io::syncData(fd)
-        || ::rename(native.constData(), QFile::encodeName(path).constData()) != 0) {
-        *error = ioError(path, "cannot write the journal");
+        || !io::writeAt(fd, bytes.constData(), bytes.size(), 0) || !io::syncData(fd)
+        || ::rename(native.constData(), QFile::encodeName(m_path).constData()) != 0) {
+        const Error e = ioError(m_path, "cannot write the journal");
         ::unlink(native.constData());
-        return nullptr;
+        ::close(fd);
+        return e;
     }
-    if (!io::syncDirectory(directory)) {
-        *error = ioError(directory, "cannot make the journal durable");
-        ::unlink(QFile::encodeName(path).constData());
-        return nullptr;
+    if (!io::syncDirectory(m_directory)) {
+        const Error e = ioError(m_directory, "cannot make the journal durable");
+        ::unlink(QFile::encodeName(m_path).constData());
+        ::close(fd);
+        return e;
     }
-    w->m_end = head.size();
-    return w;
+    m_fd = fd;
+    m_end = bytes.size();
+    m_pending.clear();
+    return {};
 }
 
 Writer::~Writer()
@@ -501,16 +507,13 @@ Writer::~Writer()
         ::close(m_fd);
 }
 
-Error Writer::add(char type, const QByteArray &payload)
+void Writer::add(char type, const QByteArray &payload)
 {
-    QByteArray entry(1, type);
-    putLe(&entry, quint64(payload.size()), 4);
-    entry += payload;
-    putLe(&entry, crcOf(entry.constData(), entry.size()), 4);
-    if (!io::writeAt(m_fd, entry.constData(), entry.size(), m_end))
-        return ioError(m_path, "cannot write the journal");
-    m_end += entry.size();
-    return {};
+    const qsizetype start = m_pending.size();
+    m_pending += type;
+    putLe(&m_pending, quint64(payload.size()), 4);
+    m_pending += payload;
+    putLe(&m_pending, crcOf(m_pending.constData() + start, m_pending.size() - start), 4);
 }
 
 Error Writer::addFile(quint16 id, const QString &name, qint64 sizeBefore)
@@ -519,7 +522,8 @@ Error Writer::addFile(quint16 id, const QString &name, qint64 sizeBefore)
     putLe(&payload, id, 2);
     putLe(&payload, quint64(sizeBefore), 8);
     payload += name.toUtf8();
-    return add('F', payload);
+    add('F', payload);
+    return {};
 }
 
 Error Writer::addImage(quint16 id, qint64 offset, const QByteArray &bytes)
@@ -529,16 +533,26 @@ Error Writer::addImage(quint16 id, qint64 offset, const QByteArray &bytes)
     putLe(&payload, id, 2);
     putLe(&payload, quint64(offset), 8);
     payload += bytes;
-    return add('B', payload);
+    add('B', payload);
+    return {};
 }
 
 Error Writer::addSecondary(const QString &path)
 {
-    return add('S', path.toUtf8());
+    add('S', path.toUtf8());
+    return {};
 }
 
 Error Writer::sync()
 {
+    if (m_fd < 0)
+        return make();
+    if (m_pending.isEmpty())
+        return {};
+    if (!io::writeAt(m_fd, m_pending.constData(), m_pending.size(), m_end))
+        return ioError(m_path, "cannot write the journal");
+    m_end += m_pending.size();
+    m_pending.clear();
     if (!io::syncData(m_fd))
         return ioError(m_path, "cannot make the journal durable");
     return {};
@@ -546,6 +560,8 @@ Error Writer::sync()
 
 Error Writer::remove(const LogSink &logSink)
 {
+    if (m_fd < 0)
+        return {}; // never made
     if (::unlink(QFile::encodeName(m_path).constData()) != 0)
         return ioError(m_path, "cannot remove the journal");
     if (!io::syncDirectory(m_directory))

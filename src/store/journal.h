@@ -1,7 +1,7 @@
 #pragma once
 
 // The journal of a unit of work: before-images of the bytes it changes, kept in a file beside
-// the tables, made durable before each change and removed after the commit.
+// the tables, made durable before the changes they cover and removed after the commit.
 //
 // The file, all numbers little-endian:
 //   "TARVJNL1", unit id (8 bytes), primary journal path (2-byte length, UTF-8; empty in the
@@ -42,8 +42,9 @@ Error undo(const QString &path);
 class Writer
 {
 public:
-    // Creates the journal of unit unitId in directory, locked; primary is the path of the
-    // primary journal, empty for the primary itself. Durable on return.
+    // The journal of unit unitId in directory; primary is the path of the primary journal,
+    // empty for the primary itself. The file is made, locked, by the first sync(), with the
+    // entries added until then: one sync of the data and one of the directory.
     static std::unique_ptr<Writer> create(const QString &directory,
                                           quint64 unitId,
                                           const QString &primary,
@@ -53,21 +54,25 @@ public:
     Writer &operator=(const Writer &) = delete;
 
     QString path() const { return m_path; }
+    bool exists() const { return m_fd >= 0; } // a sync() made the file
 
-    // Entries are written at once and made durable by sync().
+    // Entries are kept and written, then made durable, by sync().
     Error addFile(quint16 id, const QString &name, qint64 sizeBefore);
     Error addImage(quint16 id, qint64 offset, const QByteArray &bytes);
     Error addSecondary(const QString &path);
-    Error sync();
+    Error sync(); // nothing to do when nothing was added since the last one
     // Removes the file durably and closes it; a removal that may not be durable is logged.
     Error remove(const LogSink &logSink);
 
 private:
     Writer() = default;
-    Error add(char type, const QByteArray &payload);
+    void add(char type, const QByteArray &payload);
+    Error make();
 
     QString m_path;
     QString m_directory;
+    QByteArray m_head;    // written by make()
+    QByteArray m_pending; // entries not yet written
     int m_fd = -1;
     qint64 m_end = 0;
 };

@@ -199,6 +199,16 @@ bool MemoFile::locate(quint32 block,
     return true;
 }
 
+qint64 MemoFile::extent(quint32 block) const
+{
+    const qint64 pos = qint64(block) * m_blockSize;
+    char head[8];
+    if (m_form == MemoForm::Dbt || block == 0 || pos < HeaderSize
+        || io::readAt(m_fd, head, 8, pos) != 8 || be32(head) > 2)
+        return 0;
+    return (8 + qint64(be32(head + 4)) + m_blockSize - 1) / m_blockSize * m_blockSize;
+}
+
 Error MemoFile::write(quint32 oldBlock, const QByteArray &data, bool shared, quint32 *block)
 {
     if (m_form == MemoForm::Dbt) {
@@ -216,11 +226,10 @@ Error MemoFile::write(quint32 oldBlock, const QByteArray &data, bool shared, qui
 
     // Reuse the old memo's blocks when the new text needs no more of them.
     const qint64 oldPos = qint64(oldBlock) * m_blockSize;
-    char head[8];
-    if (oldBlock != 0 && oldPos >= HeaderSize && io::readAt(m_fd, head, 8, oldPos) == 8) {
-        const qint64 oldBlocks = (8 + qint64(be32(head + 4)) + m_blockSize - 1) / m_blockSize;
+    if (const qint64 oldBytes = extent(oldBlock); oldBytes > 0) {
+        const qint64 oldBlocks = oldBytes / m_blockSize;
         const qint64 size = io::fileSize(m_fd);
-        if (be32(head) <= 2 && need <= oldBlocks && oldPos + oldBlocks * m_blockSize <= size) {
+        if (need <= oldBlocks && oldPos + oldBytes <= size) {
             if (m_guard) {
                 if (Error e = m_guard->beforeWrite(oldPos, 8 + data.size()))
                     return e;

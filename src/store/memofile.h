@@ -44,6 +44,9 @@ public:
     // What is wrong with the memo at block (Damaged); none when it lies wholly in the first
     // size bytes of the file.
     Error check(quint32 block, qint64 size) const;
+    // The bytes from block that a rewrite in place may take: the memo there in whole blocks;
+    // 0 when there is none (also in a .dbt, never rewritten in place).
+    qint64 extent(quint32 block) const;
     // Stores data in place of the memo at oldBlock when it fits there, else in new blocks at
     // the end; *block receives where it went. shared: other processes may append as well.
     Error write(quint32 oldBlock, const QByteArray &data, bool shared, quint32 *block);

@@ -675,6 +675,12 @@ Error Table::flush()
     return {};
 }
 
+void Table::willChange(const QList<quint32> &records)
+{
+    if (d->guard)
+        d->guard->willChange(records);
+}
+
 Error Table::refresh()
 {
     d->dropCache();

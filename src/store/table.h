@@ -65,6 +65,11 @@ public:
     Error append(const QList<Value> &values, quint32 *recno = nullptr);
     Error setDeleted(quint32 recno, bool deleted);
     Error flush(); // end of a user action: make everything written durable
+    // Tells the unit of work the table takes part in which records it is about to change, so
+    // that what they were is made durable in one go; nothing without a unit. Name only those:
+    // a rollback puts the named ones back as they were. Any other record may still change, at
+    // the cost of one more sync.
+    void willChange(const QList<quint32> &records);
     // Shared mode: takes up records other processes appended, and forgets cached records.
     Error refresh();
     // Turns the open lock into the other kind; Locked when another process holds the table.

@@ -1,5 +1,6 @@
 #include "store/unitofwork.h"
 
+#include "store/fieldcodec.h"
 #include "store/fileio.h"
 #include "store/journal.h"
 #include "store/storelog.h"
@@ -46,12 +47,21 @@ struct UnitOfWork::Impl
         QString path;
         int fd = -1;
         qint64 sizeBefore = 0;
-        bool announced = false;          // its 'F' entry is in the journal
-        std::map<qint64, qint64> imaged; // start -> end of the ranges already kept
+        bool announced = false; // its 'F' entry is in the journal
+        bool written = false;   // the unit changed it: made durable at the commit
+        bool headAsked = false;
+        // start -> end of the ranges whose before-images are in the journal or in asked
+        std::map<qint64, qint64> imaged;
+        // Ranges to keep at the next flush: not yet in the journal, nor changed by the unit.
+        std::vector<std::pair<qint64, qint64>> asked;
 
         Error beforeWrite(qint64 offset, qint64 length) override
         {
             return unit->keep(*this, offset, length);
+        }
+        void willChange(const QList<quint32> &records) override
+        {
+            unit->willChange(*this, records);
         }
         void closing() override;
     };
@@ -86,6 +96,10 @@ struct UnitOfWork::Impl
     }
 
     journal::Writer *journalFor(const QString &directory, Error *error);
+    void ask(FileGuard &file, qint64 from, qint64 to);
+    void askHead(FileGuard &file);
+    void willChange(FileGuard &file, const QList<quint32> &records);
+    Error flush();
     Error keep(FileGuard &file, qint64 offset, qint64 length);
     Error openGuard(FileGuard &g, const QString &path);
     Error join(TableImpl &table);
@@ -124,61 +138,129 @@ journal::Writer *UnitOfWork::Impl::journalFor(const QString &directory, Error *e
     return journals.back().writer.get();
 }
 
-Error UnitOfWork::Impl::keep(FileGuard &file, qint64 offset, qint64 length)
+// Marks what the file holds in [from, to) for keeping at the next flush, leaving out what is
+// kept already and what lies beyond the old end (the rollback cuts that off).
+void UnitOfWork::Impl::ask(FileGuard &file, qint64 from, qint64 to)
 {
-    if (failure)
-        return failure;
-    if (finished)
-        return {};
-    Error e;
-    journal::Writer *j = journalFor(file.member->directory, &e);
-    if (!j)
-        return fail(e);
-    bool added = false;
-    if (!file.announced) {
-        if ((e = j->addFile(file.id, QFileInfo(file.path).fileName(), file.sizeBefore)))
-            return fail(e);
-        file.announced = added = true;
-    }
-    // Bytes beyond the old end need no image: the rollback cuts them off.
-    const qint64 from = offset, to = qMin(offset + length, file.sizeBefore);
-    std::vector<std::pair<qint64, qint64>> gaps;
+    to = qMin(to, file.sizeBefore);
+    if (from >= to)
+        return;
     auto it = file.imaged.upper_bound(from);
     qint64 at = from;
     if (it != file.imaged.begin())
         at = qMax(at, std::prev(it)->second);
     for (; at < to; ++it) {
         if (it == file.imaged.end() || it->first >= to) {
-            gaps.emplace_back(at, to);
+            file.asked.emplace_back(at, to);
             break;
         }
         if (it->first > at)
-            gaps.emplace_back(at, it->first);
+            file.asked.emplace_back(at, it->first);
         at = qMax(at, it->second);
     }
-    for (const auto &[start, end] : gaps) {
-        QByteArray before(end - start, Qt::Uninitialized);
-        if (io::readAt(file.fd, before.data(), before.size(), start) != before.size())
-            return fail(ioError(file.path, "cannot read what a unit of work changes"));
-        if ((e = j->addImage(file.id, start, before)))
-            return fail(e);
-        added = true;
+    qint64 start = from, end = to;
+    auto m = file.imaged.lower_bound(from);
+    if (m != file.imaged.begin() && std::prev(m)->second >= from)
+        --m;
+    while (m != file.imaged.end() && m->first <= end) {
+        start = qMin(start, m->first);
+        end = qMax(end, m->second);
+        m = file.imaged.erase(m);
     }
-    if (!gaps.empty()) {
-        qint64 start = from, end = to;
-        auto m = file.imaged.lower_bound(from);
-        if (m != file.imaged.begin() && std::prev(m)->second >= from)
-            --m;
-        while (m != file.imaged.end() && m->first <= end) {
-            start = qMin(start, m->first);
-            end = qMax(end, m->second);
-            m = file.imaged.erase(m);
+    file.imaged.emplace(start, end);
+}
+
+// What an append changes besides new bytes: the record count and date of a table, its
+// end-of-file mark, the next free block of its memo file. Kept with the table's first change,
+// the memo file's with the table's: records that grow take memos along.
+void UnitOfWork::Impl::askHead(FileGuard &file)
+{
+    if (file.headAsked)
+        return;
+    file.headAsked = true;
+    if (&file == &file.member->dbf) {
+        ask(file, 0, header::FixedSize);
+        ask(file, file.sizeBefore - 1, file.sizeBefore);
+        if (file.member->memo)
+            askHead(*file.member->memo);
+    } else {
+        ask(file, 0, 4);
+    }
+}
+
+void UnitOfWork::Impl::willChange(FileGuard &file, const QList<quint32> &records)
+{
+    const TableImpl *table = file.member->table;
+    if (failure || finished || !table || &file != &file.member->dbf)
+        return;
+    askHead(file);
+    FileGuard *memo = file.member->memo.get();
+    const TableLayout &layout = table->layout;
+    QByteArray record(layout.recordLength, Qt::Uninitialized);
+    for (quint32 r : records) {
+        if (r == 0)
+            continue;
+        const qint64 pos = table->recordOffset(r);
+        if (pos + layout.recordLength > file.sizeBefore)
+            continue; // appended by the unit: nothing to keep
+        ask(file, pos, pos + layout.recordLength);
+        if (!memo || io::readAt(file.fd, record.data(), record.size(), pos) != record.size())
+            continue;
+        for (qsizetype i = 0; i < layout.fields.size(); ++i) {
+            if (layout.codecs[i] != FieldCodec::Memo)
+                continue;
+            const Field &f = layout.fields[i];
+            const quint32 block = codec::memoBlock(f, record.constData() + f.offset);
+            const qint64 at = qint64(block) * table->memo->blockSize();
+            ask(*memo, at, at + table->memo->extent(block));
         }
-        file.imaged.emplace(start, end);
     }
-    if (added && (e = j->sync()))
-        return fail(e);
+}
+
+// Writes the before-images asked for to the journals and makes them durable: one sync of
+// each journal that got any.
+Error UnitOfWork::Impl::flush()
+{
+    Error e;
+    for (const auto &m : members) {
+        for (FileGuard *file : {&m->dbf, m->memo.get()}) {
+            if (!file || file->asked.empty())
+                continue;
+            journal::Writer *j = journalFor(m->directory, &e);
+            if (!j)
+                return fail(e);
+            if (!file->announced) {
+                if ((e = j->addFile(file->id, QFileInfo(file->path).fileName(), file->sizeBefore)))
+                    return fail(e);
+                file->announced = true;
+            }
+            for (const auto &[start, end] : file->asked) {
+                QByteArray before(end - start, Qt::Uninitialized);
+                if (io::readAt(file->fd, before.data(), before.size(), start) != before.size())
+                    return fail(ioError(file->path, "cannot read what a unit of work changes"));
+                if ((e = j->addImage(file->id, start, before)))
+                    return fail(e);
+            }
+            file->asked.clear();
+        }
+    }
+    for (DirectoryJournal &j : journals) {
+        if ((e = j.writer->sync()))
+            return fail(e);
+    }
     return {};
+}
+
+Error UnitOfWork::Impl::keep(FileGuard &file, qint64 offset, qint64 length)
+{
+    if (failure)
+        return failure;
+    if (finished)
+        return {};
+    file.written = true;
+    askHead(file);
+    ask(file, offset, offset + length);
+    return flush();
 }
 
 Error UnitOfWork::Impl::openGuard(FileGuard &g, const QString &path)
@@ -246,7 +328,8 @@ Error UnitOfWork::Impl::rollBack()
         return {};
     Error e;
     if (!journals.empty()) {
-        e = journal::undo(journals.front().writer->path());
+        if (journals.front().writer->exists())
+            e = journal::undo(journals.front().writer->path());
         if (!e) {
             for (auto it = journals.rbegin(); it != journals.rend(); ++it) {
                 if (Error removed = it->writer->remove(logSink); removed && !e)
@@ -326,7 +409,7 @@ Error UnitOfWork::commit()
     }
     for (const auto &m : d->members) {
         for (Impl::FileGuard *g : {&m->dbf, m->memo.get()}) {
-            if (g && g->announced && !io::syncData(g->fd)) {
+            if (g && g->written && !io::syncData(g->fd)) {
                 const Error e = ioError(g->path, "cannot make the unit of work durable");
                 d->rollBack();
                 return e;

@@ -18,7 +18,9 @@ class WorkAreas;
 //
 // The tables taking part are those open in the work areas when the unit begins, and those
 // join()ed later. Before any byte of theirs changes, what it was goes to a journal beside the
-// table, made durable first; commit() makes the tables durable and removes the journal. A unit
+// table, made durable first: with the records the unit was told of beforehand
+// (Table::willChange), so that a save costs one sync of the journal, not one per record.
+// commit() makes the changed files durable and removes the journal. A unit
 // that ends without commit() puts every byte back and cuts appended records and memos off
 // again; so does the next open of any table in that directory after the process died.
 // Meanwhile the unit holds the tables' append locks: other processes' appends wait.

@@ -2,6 +2,8 @@
 
 #include "store/error.h"
 
+#include <QList>
+
 namespace store {
 
 // Stands between the store and one file while a unit of work runs (unitofwork.cpp): told
@@ -13,6 +15,9 @@ class WriteGuard
 public:
     // An error stops the write.
     virtual Error beforeWrite(qint64 offset, qint64 length) = 0;
+    // The table's records (and their memos) that are about to change: kept together with the
+    // next write's, so that a group of changes costs one sync of what they were.
+    virtual void willChange(const QList<quint32> &records) = 0;
     virtual void closing() = 0;
 
 protected:
