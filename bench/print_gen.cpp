@@ -38,7 +38,7 @@ void set(store::WorkArea &area, QStringView field, const store::Value &value)
     check(area.replace(field, value), area.alias() + u'.' + field.toString());
 }
 
-struct Invoice
+struct Document
 {
     QString type;
     bool french = false;
@@ -51,7 +51,7 @@ const char *const parts[] = {
         "Waterpomp", "Bougie", "Ruitenwisserbladen", "Batterij 12V", "Motorolie 5W30 (liter)"};
 // clang-format on
 
-void writeInvoice(store::WorkAreas &areas, qint64 number, const Invoice &doc)
+void writeInvoice(store::WorkAreas &areas, qint64 number, const Document &doc)
 {
     store::WorkArea &header = areas.area(app::slot::header);
     store::WorkArea &lines = areas.area(app::slot::lines);
@@ -147,7 +147,7 @@ int main(int argc, char *argv[])
     check(areas.use(app::slot::lines, QStringLiteral("verkoop")), QStringLiteral("verkoop"));
 
     using namespace documents::typecode;
-    QList<Invoice> book;
+    QList<Document> book;
     for (int i = 0; i < 20; ++i)
         book.append({Invoice, false, 4 + i % 6});
     book.append({Invoice, false, 160});
