@@ -1,0 +1,169 @@
+// Writes a small install to time and check the direct print on: print_gen OUT_DIR. The
+// configuration prints directly (no report templates) with the letterhead bitmaps of the
+// source tree; the invoice book holds one-page Dutch invoices, one invoice of 160 lines,
+// credit notes, French invoices and a used-car sale (which print_bench lists as skipped).
+// The data is the same on every run; OUT_DIR must not hold an install yet.
+#include "app/runcontext.h"
+#include "app/scriptedui.h"
+#include "config/fcvarrecord.h"
+#include "config/flagslots.h"
+#include "documents/payment.h"
+#include "documents/typecode.h"
+#include "platform/fileutil.h"
+#include "shell/demoinstall.h"
+#include "shell/startup.h"
+#include "store/workareas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+namespace {
+
+[[noreturn]] void die(const QString &why)
+{
+    std::fprintf(stderr, "print_gen: %s\n", qPrintable(why));
+    std::exit(1);
+}
+
+void check(const store::Error &e, const QString &what)
+{
+    if (!e.ok())
+        die(what + QStringLiteral(": ") + e.reason);
+}
+
+void set(store::WorkArea &area, QStringView field, const store::Value &value)
+{
+    check(area.replace(field, value), area.alias() + u'.' + field.toString());
+}
+
+struct Document
+{
+    QString type;
+    bool french = false;
+    int lines = 6;
+};
+
+// clang-format off
+const char *const parts[] = {
+        "Oliefilter", "Luchtfilter", "Remblokken vooraan", "Remschijven", "Distributieriem",
+        "Waterpomp", "Bougie", "Ruitenwisserbladen", "Batterij 12V", "Motorolie 5W30 (liter)"};
+// clang-format on
+
+void writeInvoice(store::WorkAreas &areas, qint64 number, const Document &doc)
+{
+    store::WorkArea &header = areas.area(app::slot::header);
+    store::WorkArea &lines = areas.area(app::slot::lines);
+    const QDate day = QDate(2026, 1, 5).addDays(number % 100);
+    const int n = int(number % 100);
+    store::Decimal excl;
+    for (int l = 0; l < doc.lines; ++l) {
+        check(lines.appendBlank(), QStringLiteral("verkoop"));
+        const bool labour = l == doc.lines - 1;
+        const store::Decimal quantity = labour ? store::Decimal::fromUnits(150, 2)
+                                               : store::Decimal(1 + l % 3);
+        const store::Decimal price = labour ? store::Decimal(55)
+                                            : store::Decimal::fromUnits(1250 + 731 * l % 9000, 2);
+        excl += quantity * price;
+        set(lines, u"factnr", store::Decimal::fromInt(number));
+        set(lines,
+            u"artikel",
+            labour ? QStringLiteral("ARBEID")
+                   : QStringLiteral("A%1").arg(l, 7, 10, QLatin1Char('0')));
+        set(lines,
+            u"beschrijf",
+            labour ? QStringLiteral(u"Arbeid") : QString::fromUtf8(parts[l % 10]));
+        set(lines, u"aantal", quantity);
+        set(lines, u"arteuros", price);
+        set(lines, u"artkort", store::Decimal(l % 7 == 3 ? 10 : 0));
+        set(lines, u"artbtw", store::Decimal(21));
+        set(lines, u"factdatum", day);
+        set(lines, u"pagina", 1);
+    }
+    check(header.appendBlank(), QStringLiteral("factuur"));
+    set(header, u"factnr", store::Decimal::fromInt(number));
+    set(header, u"factdatum", day);
+    set(header, u"type", doc.type);
+    set(header, u"nummerpl", QStringLiteral("1-ABC-%1").arg(n, 3, 10, QLatin1Char('0')));
+    set(header,
+        u"klantnaam",
+        doc.french ? QStringLiteral("Dupont Pierre") : QStringLiteral("Peeters Jan"));
+    set(header,
+        u"straat",
+        doc.french ? QStringLiteral("Rue de la Station 12")
+                   : QStringLiteral("Kerkstraat %1").arg(n));
+    set(header,
+        u"plaats",
+        doc.french ? QStringLiteral(u"4000 Liège") : QStringLiteral("2000 Antwerpen"));
+    if (n % 3 == 0)
+        set(header, u"klantbtw", QStringLiteral("BE0123456749"));
+    set(header, u"merk", QStringLiteral("Opel Astra 1.4"));
+    set(header, u"chassisnr", QStringLiteral("W0L000051T2%1").arg(n, 6, 10, QLatin1Char('0')));
+    set(header, u"fckm", 40000 + 1000 * n);
+    set(header, u"self", QStringLiteral("D"));
+    set(header, u"numcodes", doc.lines);
+    set(header,
+        u"betaling",
+        QString(n % 2 ? documents::payment::Transfer : documents::payment::Cash));
+    set(header, u"frans", doc.french);
+    set(header, u"btwvoet", store::Decimal(21));
+    set(header, u"fcexc", excl);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: print_gen OUT_DIR\n");
+        return 2;
+    }
+    const QString dir = QDir(args.at(1)).absolutePath();
+    QString error;
+    if (!shell::install::createInstall(dir, &error))
+        die(error);
+    if (!platform::files::copyAllFiles(QStringLiteral(TARV_SOURCE_DIR "/bitmaps"),
+                                       dir + QStringLiteral("/bitmaps"),
+                                       &error))
+        die(error);
+
+    app::ScriptedUi ui;
+    app::RunContext ctx(ui, dir);
+    shell::defineAllTables(ctx.workAreas());
+    shell::applyRunSettings(ctx);
+    ctx.workAreas().setSearchPath(shell::startupSearchPath(dir, QString()));
+    if (!shell::openConfiguration(ctx))
+        die(QStringLiteral("cannot open the configuration"));
+    store::WorkAreas &areas = ctx.workAreas();
+    // Direct print from row 20 on: positions 1-2 of eserver other than 0.
+    check(config::writeFlag(areas.area(app::slot::fcvar),
+                            config::eserver::PrintFirstLine,
+                            QStringLiteral("20")),
+          QStringLiteral("fcvar"));
+    check(areas.use(app::slot::header, QStringLiteral("factuur")), QStringLiteral("factuur"));
+    check(areas.use(app::slot::lines, QStringLiteral("verkoop")), QStringLiteral("verkoop"));
+
+    using namespace documents::typecode;
+    QList<Document> book;
+    for (int i = 0; i < 20; ++i)
+        book.append({Invoice, false, 4 + i % 6});
+    book.append({Invoice, false, 160});
+    for (const QString &type : {Credit, Credit, CredZepa, FactZepa})
+        book.append({type, false, 3});
+    for (int i = 0; i < 6; ++i)
+        book.append({i == 5 ? Credit : Invoice, true, 4 + i});
+    book.append({OkkazBtw, false, 1});
+    constexpr qint64 first = 20260001;
+    for (int i = 0; i < book.size(); ++i)
+        writeInvoice(areas, first + i, book.at(i));
+    areas.closeAll();
+    std::printf("%s: documents %lld to %lld, the 160-line one %lld\n",
+                qPrintable(dir),
+                first,
+                first + book.size() - 1,
+                first + 20);
+    return 0;
+}
