@@ -64,4 +64,20 @@ void letterhead(const PrintContext &pc, double col, print::PrintJob &job)
               print::Fit::Keep);
 }
 
+QString fuelName(const QString &self, bool french)
+{
+    switch (self.isEmpty() ? 0 : self.at(0).toUpper().unicode()) {
+    case u'D':
+        return QStringLiteral("Diesel");
+    case u'B':
+        return QStringLiteral("Benzine");
+    case u'E':
+        return QStringLiteral("LPG");
+    case u'H':
+        return french ? QStringLiteral("Hibrid") : QStringLiteral("Hibride");
+    default:
+        return {};
+    }
+}
+
 } // namespace printing::direct

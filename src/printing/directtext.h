@@ -23,6 +23,8 @@ QString singleRule();   // 74 single horizontal lines
 // Rounded to cents, right-aligned in `width` positions.
 QString amount(const store::Decimal &value, int width = 8);
 QString dmy(const QDate &date); // day/month/year; blank for no date
+// The fuel of a vehicle by its letter (`self`), as the header prints it; blank for none.
+QString fuelName(const QString &self, bool french);
 
 // The letterhead bitmap of the document at row 3 and `col`, 20 rows by the configured width,
 // in proportion; a file that cannot be read is left out (the job lists it).

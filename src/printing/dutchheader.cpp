@@ -11,22 +11,6 @@ namespace {
 using config::GarageVariant;
 using config::isGarageVariant;
 
-QString fuelName(const QString &self)
-{
-    switch (self.isEmpty() ? 0 : self.at(0).toUpper().unicode()) {
-    case u'D':
-        return QStringLiteral("Diesel");
-    case u'B':
-        return QStringLiteral("Benzine");
-    case u'E':
-        return QStringLiteral("LPG");
-    case u'H':
-        return QStringLiteral("Hibride");
-    default:
-        return {};
-    }
-}
-
 } // namespace
 
 double txtprinb(const PrintContext &pc, const DirectLayout &layout, print::PrintJob &job)
@@ -96,7 +80,7 @@ double txtprinb(const PrintContext &pc, const DirectLayout &layout, print::Print
             put(row, 2, QStringLiteral("1") + QChar(0x00BA) + QStringLiteral(" inschr."));
             put(row, 14, direct::dmy(h.ingebruik));
             put(row, 51, QStringLiteral("Brandstof"));
-            put(row, 62, fuelName(h.self));
+            put(row, 62, direct::fuelName(h.self, false));
         }
         row += 1.2;
         job.text(row, 2 + q, direct::doubleRule(), direct::ruleFont());

@@ -22,22 +22,6 @@ QString frenchTitle(const PrintContext &pc)
     return QStringLiteral("Facture nr  ") + QString::number(pc.header.factnr);
 }
 
-QString fuelName(const QString &self)
-{
-    switch (self.isEmpty() ? 0 : self.at(0).toUpper().unicode()) {
-    case u'D':
-        return QStringLiteral("Diesel");
-    case u'B':
-        return QStringLiteral("Benzine");
-    case u'E':
-        return QStringLiteral("LPG");
-    case u'H':
-        return QStringLiteral("Hibrid");
-    default:
-        return {};
-    }
-}
-
 } // namespace
 
 double fraprinb(const PrintContext &pc, const DirectLayout &layout, print::PrintJob &job)
@@ -98,7 +82,7 @@ double fraprinb(const PrintContext &pc, const DirectLayout &layout, print::Print
             say(row, 2, QStringLiteral("Mis-en-cir."));
             say(row, 14, direct::dmy(header.ingebruik));
             say(row, 51, QStringLiteral("Carburant"));
-            say(row, 62, fuelName(header.self));
+            say(row, 62, direct::fuelName(header.self, true));
         }
         row += 1.2;
         job.text(row, 2 + q, direct::doubleRule(), direct::ruleFont());
