@@ -1,4 +1,5 @@
 #include "docflow_driver_fixture.h"
+#include "fake_mailclient.h"
 
 #include "documents/typecode.h"
 #include "platform/mailcompose.h"
@@ -29,34 +30,14 @@ public:
     {
         DriverRun::SetUp();
         ASSERT_TRUE(bin.isValid());
-        program = bin.filePath(QStringLiteral("thunderbird"));
-        QFile f(program);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        // Writes the arguments it was started with beside itself, NUL-separated.
-        f.write("#!/bin/sh\n"
-                "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$0.args.tmp\"\n"
-                "mv \"$0.args.tmp\" \"$0.args\"\n");
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        program = fakemail::install(bin.path(), QStringLiteral("thunderbird"));
         ctx.probes.mail = std::make_unique<platform::FakeMailClientProbe>(
                 MailClient{program, MailClient::Kind::Thunderbird});
         editorOverride.script.email = true;
         editorOverride.script.printnum = 1;
     }
 
-    QStringList recordedArguments() const
-    {
-        QElapsedTimer clock;
-        clock.start();
-        QFile f(program + QStringLiteral(".args"));
-        while (!f.exists() && clock.elapsed() < 10000)
-            QThread::msleep(20);
-        if (!f.open(QIODevice::ReadOnly))
-            return {QStringLiteral("<not started>")};
-        QStringList args = QString::fromUtf8(f.readAll()).split(QChar(0));
-        args.removeLast();
-        return args;
-    }
+    QStringList recordedArguments() const { return fakemail::recordedArguments(program); }
 
     // The compose call the mail client must get.
     QStringList expected(const QString &to,

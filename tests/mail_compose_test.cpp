@@ -1,3 +1,4 @@
+#include "fake_mailclient.h"
 #include "platform/mailcompose.h"
 
 #include <gtest/gtest.h>
@@ -57,35 +58,6 @@ QMap<QString, QString> readAsThunderbird(const QString &data)
                               : QUrl::fromPercentEncoding(value.toUtf8()));
     }
     return fields;
-}
-
-// A mail program that writes the arguments it was started with beside itself.
-QString fakeClient(const QString &dir, const QString &name)
-{
-    QDir().mkpath(dir);
-    const QString path = QDir(dir).filePath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\n"
-            "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$0.args.tmp\"\n"
-            "mv \"$0.args.tmp\" \"$0.args\"\n");
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
-
-QStringList recordedArguments(const QString &program)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QFile f(program + QStringLiteral(".args"));
-    while (!f.exists() && clock.elapsed() < 10000)
-        QThread::msleep(20);
-    if (!f.open(QIODevice::ReadOnly))
-        return {QStringLiteral("<not started>")};
-    QStringList args = QString::fromUtf8(f.readAll()).split(QChar(0));
-    args.removeLast(); // after the last NUL
-    return args;
 }
 
 Message reminder(const QString &attachment)
@@ -160,8 +132,8 @@ TEST(MailCompose, OnlyOnePlainAddressIsAccepted)
     }
 
     QTemporaryDir tmp;
-    const QString program = fakeClient(tmp.filePath(QStringLiteral("bin")),
-                                       QStringLiteral("thunderbird"));
+    const QString program = fakemail::install(tmp.filePath(QStringLiteral("bin")),
+                                              QStringLiteral("thunderbird"));
     const FakeMailClientProbe probe(MailClient{program, MailClient::Kind::Thunderbird});
     Message m = reminder({});
     m.to = QStringLiteral("jan@garage.be,attachment=/etc/passwd");
@@ -175,8 +147,8 @@ TEST(MailCompose, StartsThunderbirdWithComposeAndTheString)
 {
     QTemporaryDir tmp;
     const QString bin = tmp.filePath(QStringLiteral("bin"));
-    const QString thunderbird = fakeClient(bin, QStringLiteral("thunderbird"));
-    fakeClient(bin, QStringLiteral("xdg-email"));
+    const QString thunderbird = fakemail::install(bin, QStringLiteral("thunderbird"));
+    fakemail::install(bin, QStringLiteral("xdg-email"));
     const QString pdf = tmp.filePath(QStringLiteral("facturen/herinn20240017.pdf"));
     QDir().mkpath(QFileInfo(pdf).absolutePath());
     QFile(pdf).open(QIODevice::WriteOnly);
@@ -187,7 +159,7 @@ TEST(MailCompose, StartsThunderbirdWithComposeAndTheString)
     ASSERT_EQ(r.status, Result::Status::Started);
     EXPECT_FALSE(r.attachmentLeftOut);
     EXPECT_EQ(r.program, thunderbird);
-    EXPECT_EQ(recordedArguments(thunderbird),
+    EXPECT_EQ(fakemail::recordedArguments(thunderbird),
               (QStringList{QStringLiteral("-compose"), composeString(reminder(pdf))}));
 }
 
@@ -195,7 +167,7 @@ TEST(MailCompose, FallsBackToXdgEmail)
 {
     QTemporaryDir tmp;
     const QString bin = tmp.filePath(QStringLiteral("bin"));
-    const QString xdg = fakeClient(bin, QStringLiteral("xdg-email"));
+    const QString xdg = fakemail::install(bin, QStringLiteral("xdg-email"));
     const QString pdf = tmp.filePath(QStringLiteral("offerte.pdf"));
     QFile(pdf).open(QIODevice::WriteOnly);
 
@@ -203,7 +175,7 @@ TEST(MailCompose, FallsBackToXdgEmail)
                              reminder(pdf));
     ASSERT_EQ(r.status, Result::Status::Started);
     EXPECT_EQ(r.program, xdg);
-    EXPECT_EQ(recordedArguments(xdg),
+    EXPECT_EQ(fakemail::recordedArguments(xdg),
               (QStringList{QStringLiteral("--utf8"),
                            QStringLiteral("--subject"),
                            QStringLiteral("Herinnering betaling factuur 20240017"),
@@ -217,13 +189,13 @@ TEST(MailCompose, FallsBackToXdgEmail)
 TEST(MailCompose, AnAttachmentThatIsNotThereIsLeftOut)
 {
     QTemporaryDir tmp;
-    const QString program = fakeClient(tmp.filePath(QStringLiteral("bin")),
-                                       QStringLiteral("thunderbird"));
+    const QString program = fakemail::install(tmp.filePath(QStringLiteral("bin")),
+                                              QStringLiteral("thunderbird"));
     const FakeMailClientProbe probe(MailClient{program, MailClient::Kind::Thunderbird});
     const Result r = compose(probe, reminder(tmp.filePath(QStringLiteral("nog-niet-klaar.pdf"))));
     ASSERT_EQ(r.status, Result::Status::Started);
     EXPECT_TRUE(r.attachmentLeftOut);
-    EXPECT_EQ(recordedArguments(program),
+    EXPECT_EQ(fakemail::recordedArguments(program),
               (QStringList{QStringLiteral("-compose"), composeString(reminder({}))}));
 
     EXPECT_EQ(compose(FakeMailClientProbe(), reminder({})).status, Result::Status::NoClient);

@@ -70,10 +70,6 @@ struct PrintContext
     // Printed in place of the stored plate (the alternative-plate print); the record keeps its own.
     std::optional<QString> plate;
 
-    // Files the pieces could not print (a missing letterhead bitmap); the print goes on without
-    // them. The open job lists them too (print::PrintJob::unreadableImages).
-    mutable QStringList missingFiles;
-
     QString printedPlate() const { return plate ? *plate : header.nummerpl; }
     QString bitmapPath(const QString &file) const; // under `bitmaps` of the install directory
 };
