@@ -5,6 +5,7 @@
 #include "maintenance/backup.h"
 #include "maintenance/restorepoints.h"
 #include "platform/archive.h"
+#include "restorepoint_testutil.h"
 #include "store/table.h"
 #include "testutil.h"
 
@@ -43,24 +44,7 @@ Stored stored(const QString &zip, const char *name)
     return out;
 }
 
-// The Car-Pass password of each record of fcvar.dbf in the point.
-QStringList passwords(const QString &zip)
-{
-    QTemporaryDir out;
-    if (!platform::archive::extract(
-                zip, out.path(), {QStringLiteral("fcvar.dbf"), QStringLiteral("fcvar.fpt")}))
-        return {QStringLiteral("<not extracted>")};
-    store::Error error;
-    auto table = store::Table::open(
-            out.filePath(QStringLiteral("fcvar.dbf")), store::OpenMode::Shared, &error);
-    if (!table)
-        return {error.reason};
-    QStringList out2;
-    const int field = table->fieldIndex(u"cppass");
-    for (quint32 r = 1; r <= table->recordCount(); ++r)
-        out2.append(table->value(r, field).toText());
-    return out2;
-}
+using restorepointtest::passwords;
 
 class PointSecrets : public ::testing::Test
 {

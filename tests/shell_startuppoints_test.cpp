@@ -1,3 +1,4 @@
+#include "restorepoint_testutil.h"
 #include "startup_fixture.h"
 
 #include "platform/archive.h"
@@ -11,29 +12,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+using restorepointtest::passwords;
 using startuptest::Install;
-
-namespace {
-
-// The password field of every record of the configuration a restore point holds.
-QStringList pointPasswords(const QString &zip)
-{
-    QTemporaryDir out;
-    if (!platform::archive::extract(
-                zip, out.path(), {QStringLiteral("fcvar.dbf"), QStringLiteral("fcvar.fpt")}))
-        return {QStringLiteral("<not extracted>")};
-    store::Error error;
-    auto table = store::Table::open(
-            out.filePath(QStringLiteral("fcvar.dbf")), store::OpenMode::Shared, &error);
-    if (!table)
-        return {error.reason};
-    QStringList values;
-    for (quint32 r = 1; r <= table->recordCount(); ++r)
-        values.append(table->value(r, table->fieldIndex(u"cppass")).toText());
-    return values;
-}
-
-} // namespace
 
 // An older version kept the Car-Pass password in the configuration, and so in every restore
 // point it made; the start-up that moves it to the secret store takes it out of those too, and
@@ -81,7 +61,7 @@ TEST(StartupMovesThePassword, OutOfTheRestorePointsMadeBefore)
             files.append(install.path(QStringLiteral("data/fcvar.fpt")));
         const QString point = backups + QStringLiteral("/data(0).zip");
         ASSERT_TRUE(platform::archive::add(point, files));
-        ASSERT_EQ(pointPasswords(point), QStringList({QStringLiteral("Oud#Pass1")}));
+        ASSERT_EQ(passwords(point), QStringList({QStringLiteral("Oud#Pass1")}));
         const QString broken = backups + QStringLiteral("/data(-1).zip");
         if (c.brokenPoint)
             writeFile(broken, "not a zip");
@@ -89,7 +69,7 @@ TEST(StartupMovesThePassword, OutOfTheRestorePointsMadeBefore)
         ASSERT_TRUE(shell::startup(*install.ctx, startuptest::workstation));
 
         EXPECT_EQ(store.secrets.values(), QStringList({QStringLiteral("Oud#Pass1")}));
-        EXPECT_EQ(pointPasswords(point), QStringList({QString()}));
+        EXPECT_EQ(passwords(point), QStringList({QString()}));
         const QStringList shown = install.ui.messages();
         const QStringList named = shown.filter(QStringLiteral("Car-Pass"));
         if (c.message.isEmpty()) {

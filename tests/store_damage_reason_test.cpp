@@ -20,17 +20,8 @@ namespace {
 
 const QString Data = QStringLiteral(TARV_TEST_DATA "/conformance");
 
-void putLe16(QByteArray &b, int at, int v)
-{
-    b[at] = char(v & 0xFF);
-    b[at + 1] = char(v >> 8);
-}
-
-void putBe32(QByteArray &b, int at, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = char(v >> (24 - 8 * i));
-}
+using storetest::putBe32;
+using storetest::putLe16;
 
 // fp_memo64: header 392, records of 37, NOTE at 17 (10 digits); record 2 has a memo.
 const int note2 = 392 + 37 + 17;

@@ -22,17 +22,8 @@ namespace {
 
 const QString Data = QStringLiteral(TARV_TEST_DATA "/conformance");
 
-void putLe16(QByteArray &b, int at, int v)
-{
-    b[at] = char(v & 0xFF);
-    b[at + 1] = char(v >> 8);
-}
-
-void putBe32(QByteArray &b, int at, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = char(v >> (24 - 8 * i));
-}
+using storetest::putBe32;
+using storetest::putLe16;
 
 // Collects the log lines of the tables opened with its sink.
 struct LogCapture

@@ -31,4 +31,17 @@ QStringList compareTable(const store::Table &table, const QJsonObject &json);
 // Copies every file of dir whose base name is base (any extension) into target.
 void copyTableFiles(const QString &dir, const QString &base, const QString &target);
 
+// Numbers written into a file's bytes, to damage a header or a memo block.
+inline void putLe16(QByteArray &b, int at, int v)
+{
+    b[at] = char(v & 0xFF);
+    b[at + 1] = char(v >> 8);
+}
+
+inline void putBe32(QByteArray &b, int at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char(v >> (24 - 8 * i));
+}
+
 } // namespace storetest

@@ -6,6 +6,7 @@
 
 namespace store {
 
+// The language of a text for the user (the screens' language, `app::Language`).
 enum class TextLanguage { Dutch, French };
 
 // What went wrong, for the garage office in the screen's language: the damage with the file's

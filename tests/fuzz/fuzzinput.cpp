@@ -1,5 +1,7 @@
 #include "fuzzinput.h"
 
+#include "fuzzfiles.h"
+
 #include "store/table.h"
 #include "store/unitofwork.h"
 #include "store/workareas.h"
@@ -18,18 +20,7 @@ const QByteArray MemoMark = QByteArrayLiteral("@@MEMO@@");
 const QByteArray JournalMark = QByteArrayLiteral("@@JOURNAL@@");
 const QString JournalName = QStringLiteral("journal-00000000000000a1.jnl");
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes);
-}
+using fuzzfiles::writeFile;
 
 QString memoName(const QByteArray &dbf)
 {
@@ -87,11 +78,11 @@ void writeSeeds(const QString &target)
     int n = 0;
     for (const QString &name : data.entryList({QStringLiteral("*.dbf")}, QDir::Files)) {
         const QString base = name.chopped(4);
-        QByteArray seed = fileBytes(data.filePath(name));
+        QByteArray seed = fuzzfiles::readFile(data.filePath(name));
         QByteArray memo;
         for (const char *ext : {".fpt", ".dbt"}) {
             if (QFile::exists(data.filePath(base + QLatin1String(ext))))
-                memo = fileBytes(data.filePath(base + QLatin1String(ext)));
+                memo = fuzzfiles::readFile(data.filePath(base + QLatin1String(ext)));
         }
         const QByteArray plain = memo.isEmpty() ? seed : seed + MemoMark + memo;
         writeFile(target + QStringLiteral("/seed%1").arg(++n), plain);
@@ -114,10 +105,10 @@ void writeSeeds(const QString &target)
         const QStringList journals = QDir(work.path()).entryList({QStringLiteral("journal-*")});
         if (journals.isEmpty())
             continue;
-        QByteArray changed = fileBytes(work.filePath(QStringLiteral("t.dbf")));
+        QByteArray changed = fuzzfiles::readFile(work.filePath(QStringLiteral("t.dbf")));
         if (!memo.isEmpty())
-            changed += MemoMark + fileBytes(work.filePath(memoName(seed)));
-        changed += JournalMark + fileBytes(work.filePath(journals.first()));
+            changed += MemoMark + fuzzfiles::readFile(work.filePath(memoName(seed)));
+        changed += JournalMark + fuzzfiles::readFile(work.filePath(journals.first()));
         writeFile(target + QStringLiteral("/seed%1").arg(++n), changed);
     }
 }
