@@ -125,6 +125,7 @@ double runTool(const QString &program, const QStringList &args, const QString &w
 void prepare(app::RunContext &ctx)
 {
     shell::defineAllTables(ctx.workAreas());
+    ctx.workAreas().setTagCache(ctx.path(QStringLiteral("bench-tags")));
     shell::applyRunSettings(ctx);
     ctx.workAreas().setSearchPath(shell::startupSearchPath(ctx.tarvdir(), QString()));
 }
@@ -188,19 +189,27 @@ void timeList(const QString &tarvdir)
     constexpr int screenRows = 30;
     app::ScriptedUi ui;
     QString sink;
-    figure("list_ms", bestMs(5, [&] {
-               app::RunContext ctx(ui, tarvdir);
-               prepare(ctx);
-               if (!shell::openConfiguration(ctx)
-                   || ctx.workAreas().use(app::slot::header, QStringLiteral("factuur")))
-                   die(QStringLiteral("cannot open the invoice book"));
-               lists::InvoiceList list(ctx, lists::InvoiceListMode::Vehicle);
-               const int rows = std::min(list.rowCount(), screenRows);
-               for (int r = 0; r < rows; ++r)
-                   for (int c = 0; c < list.columns().size(); ++c)
-                       sink = list.cell(r, c);
-               ctx.workAreas().closeAll();
+    const QString kept = tarvdir + QStringLiteral("/bench-tags");
+    auto open = [&] {
+        app::RunContext ctx(ui, tarvdir);
+        prepare(ctx);
+        if (!shell::openConfiguration(ctx)
+            || ctx.workAreas().use(app::slot::header, QStringLiteral("factuur")))
+            die(QStringLiteral("cannot open the invoice book"));
+        lists::InvoiceList list(ctx, lists::InvoiceListMode::Vehicle);
+        const int rows = std::min(list.rowCount(), screenRows);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < list.columns().size(); ++c)
+                sink = list.cell(r, c);
+        ctx.workAreas().closeAll();
+    };
+    // Without kept tags (the first open after another workstation changed the table), then
+    // as the program opens it again when nobody did.
+    figure("list_built_ms", bestMs(3, [&] {
+               QDir(kept).removeRecursively();
+               open();
            }));
+    figure("list_ms", bestMs(5, open));
     figure("list_rss_kb", double(statusKb("VmHWM:")));
 }
 
@@ -325,6 +334,31 @@ int runOne(const QString &install)
     return 0;
 }
 
+// One part again and again on the install itself, for a profiler:
+//     garage_bench --repeat reorg|list DIR TIMES
+int repeatPart(const QString &part, const QString &install, int times)
+{
+    app::ScriptedUi ui;
+    for (int i = 0; i < times; ++i) {
+        app::RunContext ctx(ui, install);
+        prepare(ctx);
+        if (part == QLatin1String("reorg")) {
+            shell::reorgdbs(ctx);
+        } else if (part == QLatin1String("list")) {
+            if (!shell::openConfiguration(ctx)
+                || ctx.workAreas().use(app::slot::header, QStringLiteral("factuur")))
+                die(QStringLiteral("cannot open the invoice book"));
+            lists::InvoiceList list(ctx, lists::InvoiceListMode::Vehicle);
+            for (int r = 0; r < std::min(list.rowCount(), 30); ++r)
+                list.cell(r, 0);
+        } else {
+            die(QStringLiteral("no part ") + part);
+        }
+        ctx.workAreas().closeAll();
+    }
+    return 0;
+}
+
 using Figures = QMap<QString, double>;
 
 Figures measure(const QString &self, const QString &install)
@@ -363,6 +397,7 @@ void printReport(const QStringList &names, const QList<Figures> &all)
             {"reorg_ms", "reorganisation alone", "ms"},
             {"backup_ms", "backup on demand", "ms"},
             {"zip_ms", "zip -r -q -6 of data/", "ms"},
+            {"list_built_ms", "invoice list, its tag built from the records", "ms"},
             {"list_ms", "invoice list, first screen of rows", "ms"},
             {"save_ms", "editor-sized save", "ms"},
             {"save_syncs", "  its syncs (files + directories)", ""},
@@ -418,6 +453,8 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args.at(1) == QLatin1String("--one"))
         return runOne(QDir(args.at(2)).absolutePath());
+    if (args.size() == 5 && args.at(1) == QLatin1String("--repeat"))
+        return repeatPart(args.at(2), QDir(args.at(3)).absolutePath(), args.at(4).toInt());
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: garage_bench DEMO_DIR GROWN_DIR [GROWN_DIR...]\n");
         return 2;

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 using namespace store;
 
 namespace {
@@ -72,6 +74,13 @@ void touch(const QString &path)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("foreign index");
+}
+
+// A rewrite puts a new file in place of the old one.
+ino_t inodeOf(const QString &path)
+{
+    struct stat st = {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
 using Rows = QList<QList<Value>>;
@@ -234,6 +243,64 @@ TEST_F(TableOpsTest, PackCompactsTheMemosAndOtherProgramsReadTheResult)
     const QJsonObject json = readWithDbfread(path);
     for (const QString &problem : storetest::compareTable(t, json))
         ADD_FAILURE() << problem.toStdString();
+}
+
+// The daily reorganisation packs every table: one with nothing to drop is left as it is (a
+// rewrite of a big table each start costs seconds), while anything a pack removes still makes
+// it rewrite.
+TEST_F(TableOpsTest, PackRewritesOnlyWhenThereIsSomethingToDrop)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(Table &, const QString &)> change;
+        bool rewritten;
+    };
+    const Case cases[] = {
+            {"packed already", [](Table &, const QString &) {}, false},
+            {"a record deleted",
+             [](Table &t, const QString &) { EXPECT_FALSE(t.setDeleted(1, true)); },
+             true},
+            {"a memo grown out of its blocks",
+             [](Table &t, const QString &) { EXPECT_FALSE(t.setValue(1, 1, memoText(60))); },
+             true},
+            {"a memo emptied",
+             [](Table &t, const QString &) { EXPECT_FALSE(t.setValue(2, 1, QString())); },
+             true},
+            {"bytes after the records",
+             [](Table &, const QString &path) {
+                 QFile f(path);
+                 ASSERT_TRUE(f.open(QIODevice::Append));
+                 f.write("left-over bytes of another program");
+             },
+             true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir here;
+        WorkAreas own;
+        own.setSearchPath({here.path()});
+        const QString path = makeWorkOrders(here.path());
+        ASSERT_FALSE(own.use(1, "werkbon", OpenMode::Exclusive));
+        ASSERT_FALSE(own[1].pack());
+        c.change(*own[1].table(), path);
+        own.closeAll();
+        const Rows before = [&] {
+            Error e;
+            auto t = Table::open(path, OpenMode::Shared, &e);
+            return t ? liveRows(*t) : Rows();
+        }();
+        const auto inode = inodeOf(path);
+        const qint64 memoSize = QFileInfo(here.filePath("werkbon.fpt")).size();
+
+        ASSERT_FALSE(own.use(1, "werkbon", OpenMode::Exclusive));
+        ASSERT_FALSE(own[1].pack());
+        EXPECT_EQ(liveRows(*own[1].table()), before);
+        own.closeAll();
+        EXPECT_EQ(inodeOf(path) != inode, c.rewritten);
+        if (QString(c.name).startsWith(u"a memo"))
+            EXPECT_LT(QFileInfo(here.filePath("werkbon.fpt")).size(), memoSize);
+    }
 }
 
 // Every kind of table the store reads (dBase III with .dbt, FoxPro with any memo block size,

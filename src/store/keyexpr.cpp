@@ -2,6 +2,7 @@
 
 #include "store/fieldcodec.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -15,12 +16,18 @@ constexpr int NumberScale = 18;
 constexpr int IntegerTextWidth = 11;  // -2147483648
 constexpr int CurrencyTextWidth = 21; // -922337203685477.5807
 
+// A key is built for every record when a tag is made: the powers come from a table.
+constexpr auto Powers = [] {
+    std::array<Int128, 39> p{};
+    p[0] = 1;
+    for (size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
 Int128 pow10(int n)
 {
-    Int128 v = 1;
-    while (n-- > 0)
-        v *= 10;
-    return v;
+    return Powers[size_t(n)];
 }
 
 qint64 le(const char *p, int n)

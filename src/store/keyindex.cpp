@@ -72,7 +72,8 @@ KeyIndex::Chunk KeyIndex::newChunk() const
 
 void KeyIndex::makeEntry(const char *key, quint32 recno, char *out) const
 {
-    std::memmove(out, key, size_t(m_width)); // key may be out itself
+    if (out != key)
+        std::memmove(out, key, size_t(m_width)); // key may lie in out
     out[m_width] = char(recno >> 24);
     out[m_width + 1] = char(recno >> 16);
     out[m_width + 2] = char(recno >> 8);

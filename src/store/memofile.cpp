@@ -153,22 +153,27 @@ qint64 MemoFile::size() const
     return io::fileSize(m_fd);
 }
 
-Error MemoFile::check(quint32 block, qint64 size) const
-{
-    QString why;
-    Error::Damage damage = Error::Damage::None;
-    qint64 pos = 0, length = 0;
-    if (block == 0 || size < 0 || locate(block, size, &pos, &length, &why, &damage))
-        return {};
-    return Error::damaged(damage, m_path, why);
-}
-
 bool MemoFile::locate(quint32 block,
                       qint64 size,
                       qint64 *pos,
                       qint64 *length,
                       QString *why,
                       Error::Damage *damage) const
+{
+    const auto readHead = [this](qint64 at, char *head) {
+        return io::readAt(m_fd, head, 8, at) == 8;
+    };
+    return locateWith(block, size, readHead, pos, length, why, damage);
+}
+
+template<typename ReadHead>
+bool MemoFile::locateWith(quint32 block,
+                          qint64 size,
+                          const ReadHead &readHead,
+                          qint64 *pos,
+                          qint64 *length,
+                          QString *why,
+                          Error::Damage *damage) const
 {
     auto fail = [&](Error::Damage code, const QString &text) {
         if (why)
@@ -187,7 +192,7 @@ bool MemoFile::locate(quint32 block,
         return fail(Error::Damage::MemoPointerOutOfRange,
                     QStringLiteral("block %1 lies in its header").arg(block));
     char head[8];
-    if (io::readAt(m_fd, head, 8, *pos) != 8)
+    if (!readHead(*pos, head))
         return fail(Error::Damage::MemoCut, QStringLiteral("block %1 is cut off").arg(block));
     const qint64 declared = be32(head + 4);
     *length = qMin<qint64>(declared, size - *pos - 8);
@@ -197,6 +202,49 @@ bool MemoFile::locate(quint32 block,
                             .arg(block)
                             .arg(declared));
     return true;
+}
+
+MemoFile::Scan::Scan(const MemoFile &memo)
+    : m_memo(memo)
+    , m_size(memo.size())
+{}
+
+bool MemoFile::Scan::head(qint64 pos, char *out)
+{
+    if (pos < m_start || pos + 8 > m_start + m_held) {
+        constexpr qint64 WindowBytes = 256 * 1024;
+        m_window.resize(WindowBytes);
+        m_start = pos;
+        m_held = qMax<qint64>(io::readAt(m_memo.m_fd, m_window.data(), WindowBytes, pos), 0);
+        if (m_held < 8)
+            return false;
+    }
+    std::memcpy(out, m_window.constData() + (pos - m_start), 8);
+    return true;
+}
+
+Error MemoFile::Scan::check(quint32 block, qint64 *bytes)
+{
+    if (bytes)
+        *bytes = 0;
+    if (block == 0 || m_size < 0)
+        return {};
+    const auto readHead = [this](qint64 at, char *out) { return head(at, out); };
+    QString why;
+    Error::Damage damage = Error::Damage::None;
+    qint64 pos = 0, length = 0;
+    bool found = m_memo.locateWith(block, m_size, readHead, &pos, &length, &why, &damage);
+    if (!found) {
+        // Appended since the size was taken, perhaps: the window may hold an old tail too.
+        m_size = m_memo.size();
+        m_held = 0;
+        found = m_memo.locateWith(block, m_size, readHead, &pos, &length, &why, &damage);
+    }
+    if (!found)
+        return Error::damaged(damage, m_memo.m_path, why);
+    if (bytes && m_memo.m_form == MemoForm::Fpt)
+        *bytes = (8 + length + m_memo.m_blockSize - 1) / m_memo.m_blockSize * m_memo.m_blockSize;
+    return {};
 }
 
 qint64 MemoFile::extent(quint32 block) const

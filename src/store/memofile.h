@@ -39,11 +39,8 @@ public:
     // The memo at block (none at 0). A pointer past the end, or a block cut short, gives
     // what can be read, and why says what is wrong.
     QByteArray read(quint32 block, QString *why = nullptr) const;
-    // The memo file's size now, or -1; what check() takes, read once for many checks.
+    // The memo file's size now, or -1.
     qint64 size() const;
-    // What is wrong with the memo at block (Damaged); none when it lies wholly in the first
-    // size bytes of the file.
-    Error check(quint32 block, qint64 size) const;
     // The bytes from block that a rewrite in place may take: the memo there in whole blocks;
     // 0 when there is none (also in a .dbt, never rewritten in place).
     qint64 extent(quint32 block) const;
@@ -51,6 +48,28 @@ public:
     // the end; *block receives where it went. shared: other processes may append as well.
     Error write(quint32 oldBlock, const QByteArray &data, bool shared, quint32 *block);
     Error sync();
+
+    // What is wrong with the memos of many records (Damaged), checked in one pass: the memo heads
+    // are read a window at a time, so that memos laid out in their records' order cost no system
+    // call each. Another workstation may append meanwhile, so a memo found past the size
+    // first taken is judged again against the size then.
+    class Scan
+    {
+    public:
+        explicit Scan(const MemoFile &memo);
+        // None when the memo at block lies wholly in the file. *bytes (when given) receives
+        // the whole blocks it takes; 0 for none, and in a .dbt, whose memos end at a mark.
+        Error check(quint32 block, qint64 *bytes = nullptr);
+
+    private:
+        bool head(qint64 pos, char *out);
+
+        const MemoFile &m_memo;
+        qint64 m_size;
+        QByteArray m_window;
+        qint64 m_start = 0;
+        qint64 m_held = 0;
+    };
 
 private:
     MemoFile() = default;
@@ -61,6 +80,14 @@ private:
                 qint64 *length,
                 QString *why,
                 Error::Damage *damage = nullptr) const;
+    template<typename ReadHead>
+    bool locateWith(quint32 block,
+                    qint64 size,
+                    const ReadHead &readHead,
+                    qint64 *pos,
+                    qint64 *length,
+                    QString *why,
+                    Error::Damage *damage) const;
 
     QString m_path;
     MemoForm m_form = MemoForm::Fpt;

@@ -67,6 +67,8 @@ Table::Impl::~Impl()
 {
     if (guard)
         guard->closing();
+    if (indexes && fd >= 0)
+        indexes->keep();
     // The memos before the records that point to them.
     if (memo && dirty)
         memo->sync();

@@ -77,9 +77,7 @@ Error Table::verify() const
 {
     if (!d->memo)
         return {};
-    // Once for the whole pass; another workstation may append memos meanwhile, so a memo
-    // found past that end is checked again against the size then.
-    qint64 memoSize = d->memo->size();
+    MemoFile::Scan memos(*d->memo);
     for (quint32 recno = 1; recno <= d->layout.recordCount; ++recno) {
         const char *rec = d->record(recno);
         if (!rec) {
@@ -96,11 +94,7 @@ Error Table::verify() const
                 continue;
             const Field &f = d->layout.fields[i];
             const quint32 block = codec::memoBlock(f, rec + f.offset);
-            Error e = d->memo->check(block, memoSize);
-            if (e) {
-                memoSize = d->memo->size();
-                e = d->memo->check(block, memoSize);
-            }
+            Error e = memos.check(block);
             if (e) {
                 e.reason = QStringLiteral("%1: record %2, field %3: %4")
                                    .arg(d->path)

@@ -3,6 +3,7 @@
 #include "store/fieldcodec.h"
 #include "store/fileio.h"
 #include "store/filenames.h"
+#include "store/memofile.h"
 #include "store/storelog.h"
 #include "store/tagindex.h"
 
@@ -11,8 +12,11 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -114,6 +118,7 @@ public:
         , m_bs(from.blockSize())
         , m_next(from.form() == MemoForm::Dbt ? 1 : (MemoFile::HeaderSize + m_bs - 1) / m_bs)
         , m_out(toFd, qint64(m_next) * m_bs)
+        , m_fromSize(io::fileSize(from.fd())) // nobody else writes while the table is rewritten
     {}
 
     quint32 nextFree() const { return m_next; }
@@ -127,7 +132,7 @@ public:
             image = m_from.read(block);
             image.append("\x1A\x1A", 2);
         } else {
-            const qint64 size = io::fileSize(m_from.fd());
+            const qint64 size = m_fromSize;
             const qint64 pos = qint64(block) * m_bs;
             char head[8];
             if (pos < MemoFile::HeaderSize || pos + 8 > size
@@ -158,6 +163,7 @@ private:
     quint32 m_bs;
     quint32 m_next;
     Output m_out;
+    qint64 m_fromSize;
 };
 
 // A new file beside the old one, locked as the table is, with the old one's permissions.
@@ -288,6 +294,58 @@ Error writeNew(TableAccess::Impl &t, Keep keep, NewFiles *out)
     return {};
 }
 
+// Whether a pack would write the same files again: no record deleted, nothing after the
+// records, and the memos of the records filling the memo file from its header to its end,
+// each once (a pack drops what no record points to). Costs a read of the files, not a write.
+bool alreadyPacked(TableAccess::Impl &t)
+{
+    const TableLayout &layout = t.layout;
+    const qint64 end = t.recordOffset(layout.recordCount + 1);
+    const qint64 size = io::fileSize(t.fd);
+    if (size != end && size != end + 1)
+        return false;
+    std::vector<std::pair<quint32, quint32>> memos; // first block, blocks
+    std::optional<MemoFile::Scan> scan;
+    QList<int> memoFields;
+    if (t.memo) {
+        if (t.memo->form() != MemoForm::Fpt)
+            return false;
+        scan.emplace(*t.memo);
+        for (qsizetype i = 0; i < layout.fields.size(); ++i) {
+            if (layout.codecs[i] == FieldCodec::Memo)
+                memoFields.append(int(i));
+        }
+    }
+    for (quint32 r = 1; r <= layout.recordCount; ++r) {
+        const char *rec = t.record(r);
+        if (!rec || rec[0] == '*')
+            return false;
+        for (int f : memoFields) {
+            const Field &field = layout.fields[f];
+            const quint32 block = codec::memoBlock(field, rec + field.offset);
+            qint64 bytes = 0;
+            if (block != 0 && (scan->check(block, &bytes) || bytes == 0))
+                return false;
+            if (block != 0)
+                memos.emplace_back(block, quint32(bytes / t.memo->blockSize()));
+        }
+    }
+    if (!t.memo)
+        return true;
+    char head[4];
+    if (io::readAt(t.memo->fd(), head, 4, 0) != 4)
+        return false;
+    const quint32 bs = t.memo->blockSize();
+    std::sort(memos.begin(), memos.end());
+    quint32 next = (MemoFile::HeaderSize + bs - 1) / bs;
+    for (const auto &[block, blocks] : memos) {
+        if (block != next)
+            return false;
+        next += blocks;
+    }
+    return next == be32(head) && qint64(next) * bs == t.memo->size();
+}
+
 bool writeMarker(const QString &path)
 {
     const int fd = io::openFile(path, O_WRONLY | O_CREAT | O_TRUNC);
@@ -323,6 +381,8 @@ Error run(TableAccess::Impl &t, Keep keep)
         return Error::make(Error::Kind::Io, QStringLiteral("%1 is read-only").arg(t.path));
     if (t.guard)
         return t.invalid(QStringLiteral("cannot be rewritten while a unit of work runs on it"));
+    if (keep == Keep::Live && alreadyPacked(t))
+        return {};
     const IndexedChange change(t, 0, -1); // a first change removes a foreign index file
 
     NewFiles files;

@@ -3,6 +3,7 @@
 #include "store/fileio.h"
 #include "store/filenames.h"
 #include "store/storelog.h"
+#include "store/tagcache.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -203,7 +204,10 @@ Error TableIndexes::build(const std::vector<Tag *> &tags)
         takeStamp();
         m_table.dropCache();
     }
+    if (first && loadKept(todo))
+        return {};
     const quint32 count = first ? m_table.layout.recordCount : m_indexed;
+    ++m_recordPasses;
     std::vector<std::vector<char>> flat(todo.size());
     for (size_t i = 0; i < todo.size(); ++i) {
         todo[i]->index = KeyIndex(todo[i]->builder->width());
@@ -243,6 +247,66 @@ Error TableIndexes::build(const std::vector<Tag *> &tags)
         t->built = true;
     m_indexed = held;
     return {};
+}
+
+void TableIndexes::setCache(const QString &dir, quint32 minRecords)
+{
+    m_cacheDir = dir;
+    m_cacheMinRecords = minRecords;
+}
+
+QByteArray TableIndexes::signature(const Tag &tag) const
+{
+    const TableLayout &layout = m_table.layout;
+    QByteArray s = "v" + QByteArray::number(layout.version) + " h"
+                   + QByteArray::number(layout.headerLength) + " r"
+                   + QByteArray::number(layout.recordLength) + " cp"
+                   + QByteArray::number(m_table.codePage->mark()) + "\n";
+    for (const Field &f : layout.fields)
+        s += f.name.toUtf8() + ' ' + f.type + ' ' + QByteArray::number(f.offset) + ' '
+             + QByteArray::number(f.length) + ' ' + QByteArray::number(f.decimals) + '\n';
+    s += "tag " + tag.def.name.toUtf8() + (tag.def.descending ? " desc" : "");
+    for (const KeyPart &p : tag.def.parts)
+        s += ' ' + p.field.toUtf8() + ':' + QByteArray::number(int(p.form));
+    return s;
+}
+
+bool TableIndexes::loadKept(const std::vector<Tag *> &tags)
+{
+    const quint32 count = m_table.layout.recordCount;
+    if (m_cacheDir.isEmpty() || count < qMax<quint32>(m_cacheMinRecords, 1))
+        return false;
+    const tagcache::FileStamp now = tagcache::stampOf(m_table.fd);
+    for (Tag *t : tags) {
+        KeyIndex index(t->builder->width());
+        if (!tagcache::load(
+                    m_cacheDir, m_table.path, t->def.name, signature(*t), now, count, &index))
+            return false;
+        t->index = std::move(index);
+    }
+    for (Tag *t : tags)
+        t->built = true;
+    m_indexed = count;
+    if (m_table.mode == OpenMode::Shared)
+        takeStamp();
+    return true;
+}
+
+void TableIndexes::keep()
+{
+    const quint32 count = m_table.layout.recordCount;
+    if (m_cacheDir.isEmpty() || count < qMax<quint32>(m_cacheMinRecords, 1) || !anyBuilt()
+        || m_indexed != count || changedByOthers())
+        return;
+    const tagcache::FileStamp now = tagcache::stampOf(m_table.fd);
+    if (now.size != m_table.recordOffset(count + 1)
+        && now.size != m_table.recordOffset(count + 1) + 1)
+        return; // more records on disk than this open has taken in
+    for (const auto &t : m_tags) {
+        if (t->built && !t->temporary)
+            tagcache::save(
+                    m_cacheDir, m_table.path, t->def.name, signature(*t), now, count, t->index);
+    }
 }
 
 Error TableIndexes::prepare(const QString &name)

@@ -2,8 +2,9 @@
 
 // The index tags of one open table, kept in memory by the Table itself, so that every work
 // area using the table sees them and every change through any of them keeps them right.
-// No index file is written: a tag is built from the records when it is first used and then
-// kept up to date by the table's own writes. In shared mode, changes by other processes are
+// No index file is written beside the table: a tag is built from the records when it is first
+// used (or taken from this workstation's kept tags, tagcache.h) and then kept up to date by
+// the table's own writes. In shared mode, changes by other processes are
 // noticed from the file's modification stamp, and the tags are then built again.
 
 #include "store/keyexpr.h"
@@ -64,6 +65,14 @@ public:
     // next use.
     void markStale();
 
+    // Keeps the built tags of a table of at least minRecords records in dir when the table
+    // closes, and takes them from there when they fit the file (tagcache.h). Empty: off.
+    void setCache(const QString &dir, quint32 minRecords);
+    // Before the table's file is closed.
+    void keep();
+    // How often the records were read to build tags (for tests).
+    int recordPasses() const { return m_recordPasses; }
+
 private:
     friend class IndexedChange;
     struct Tag;
@@ -76,6 +85,8 @@ private:
     Tag *find(const QString &name) const;
     void ensureCurrent();
     Error build(const std::vector<Tag *> &tags);
+    bool loadKept(const std::vector<Tag *> &tags);
+    QByteArray signature(const Tag &tag) const;
     void extend();
     bool keyOf(const Tag &tag, quint32 recno, char *out) const;
     Stamp stamp() const;
@@ -91,6 +102,9 @@ private:
     bool m_stampValid = false;
     bool m_stampRecent = false; // another write could still carry the same stamp
     bool m_foreignIndexChecked = false;
+    QString m_cacheDir;
+    quint32 m_cacheMinRecords = 0;
+    int m_recordPasses = 0;
 };
 
 // Keeps the table's tags right across one change of a record (or an append, recno 0), and

@@ -307,6 +307,8 @@ struct WorkAreas::Impl
     QHash<QString, std::weak_ptr<Table>> open;
     QHash<QString, TableDef> definitions; // by lower-case name
     LogSink logSink;
+    QString tagCache;
+    quint32 tagCacheMinRecords = 0;
 };
 
 WorkAreas::WorkAreas()
@@ -368,6 +370,12 @@ QString WorkAreas::resolve(const QString &tableName) const
 void WorkAreas::setLogSink(LogSink sink)
 {
     d->logSink = std::move(sink);
+}
+
+void WorkAreas::setTagCache(const QString &directory, quint32 minRecords)
+{
+    d->tagCache = directory;
+    d->tagCacheMinRecords = minRecords;
 }
 
 const LogSink &WorkAreas::logSink() const
@@ -434,8 +442,11 @@ Error WorkAreas::use(int slot, const QString &nameOrPath, OpenMode mode)
         }
         table = std::move(opened);
         d->open.insert(key, table);
-        if (const TableDef *def = definition(table->name()))
-            TableIndexes::of(*table).define(def->tags);
+        if (const TableDef *def = definition(table->name())) {
+            TableIndexes &indexes = TableIndexes::of(*table);
+            indexes.define(def->tags);
+            indexes.setCache(d->tagCache, d->tagCacheMinRecords);
+        }
     }
     WorkArea &a = d->areas[slot];
     a.d->table = std::move(table);

@@ -101,6 +101,10 @@ public:
     void setLogSink(LogSink sink);
     const LogSink &logSink() const;
 
+    // A folder of this workstation where the defined tags of big tables are kept between runs
+    // (tagcache.h); empty, the default: built from the records at every open.
+    void setTagCache(const QString &directory, quint32 minRecords = 20000);
+
     void setHideDeleted(bool hide); // run-wide
     bool hideDeleted() const;
     void setExclusiveDefault(bool exclusive); // the mode of use() without an explicit mode
