@@ -229,3 +229,34 @@ TEST_F(ArticleFormTest, StockBoxesOnlyWithStockManagement)
 }
 
 } // namespace
+
+// A list over many codes reads a page at a time; whatever was read stays listed, and the
+// article being worked on stays current however far down it lies.
+TEST_F(ArticleListTest, ManyCodesComeAPageAtATime)
+{
+    for (int i = 0; i < 120; ++i) {
+        const QByteArray code = QByteArray("P") + QByteArray::number(1000 + i);
+        add({.code = code.constData(), .description = "Onderdeel"});
+    }
+    quint32 edited = 0;
+    ArticleList list(ctx, [&](quint32 recno) { edited = recno; });
+    const int page = app::RowPager::PageRows;
+    EXPECT_EQ(list.rowCount(), page);
+    EXPECT_EQ(list.moreRows(), page);
+    list.fetchMore();
+    list.fetchMore();
+    EXPECT_EQ(list.rowCount(), 125);
+    EXPECT_EQ(list.moreRows(), 0);
+    EXPECT_EQ(list.currentRow(), 0);
+
+    // The same order as one pass over the tag.
+    QStringList all;
+    for (codes().goTop(); !codes().eof(); codes().skip())
+        all << codes().text(u"artikel");
+    EXPECT_EQ(shown(list), all);
+
+    list.edit(110);
+    EXPECT_EQ(list.currentRow(), 110);
+    EXPECT_EQ(list.cell(110, 0), all[110]);
+    EXPECT_EQ(codes().recno(), edited);
+}

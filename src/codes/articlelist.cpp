@@ -54,6 +54,8 @@ public:
         return out;
     }
     int rowCount() const override { return m_list.rowCount(); }
+    int moreRows() const override { return m_list.moreRows(); }
+    void fetchMore() override { m_list.fetchMore(); }
     QString cell(int row, int column) const override { return m_list.cell(row, column); }
     int currentRow() const override { return m_list.currentRow(); }
     QList<app::FormButton> buttons() const override
@@ -196,7 +198,7 @@ QString ArticleList::cell(int row, int column) const
         return {};
     store::WorkArea &area = codes();
     const quint32 at = area.recno();
-    area.go(m_rows.at(row));
+    area.go(m_pager.rows().at(row));
     const QStringView field(columnSpecs[column].field);
     const store::Value value = area.value(field);
     QString out;
@@ -217,23 +219,26 @@ void ArticleList::setCurrentRow(int row)
     if (!validRow(row))
         return;
     m_current = row;
-    codes().go(m_rows.at(row));
+    codes().go(m_pager.rows().at(row));
 }
 
 void ArticleList::refresh()
 {
     store::WorkArea &area = codes();
-    const quint32 at = area.eof() ? 0 : area.recno();
-    m_rows.clear();
-    for (area.goTop(); !area.eof(); area.skip())
-        m_rows.append(area.recno());
-    m_current = at ? int(m_rows.indexOf(at)) : -1;
-    if (m_current < 0 && !m_rows.isEmpty())
-        m_current = 0;
+    const int row = m_pager.reload(area, area.eof() ? 0 : area.recno());
+    m_current = row >= 0 ? row : (m_pager.rows().isEmpty() ? -1 : 0);
     if (m_current >= 0)
-        area.go(m_rows.at(m_current));
+        area.go(m_pager.rows().at(m_current));
     else
         area.goTop();
+}
+
+void ArticleList::fetchMore()
+{
+    store::WorkArea &area = codes();
+    const quint32 at = area.recno(); // scrolling on leaves the current article where it was
+    m_pager.fetchMore(area);
+    area.go(at);
 }
 
 bool ArticleList::search(const QString &typed, SearchField field)
@@ -282,7 +287,7 @@ void ArticleList::edit(int row)
     if (!validRow(row))
         return;
     setCurrentRow(row);
-    m_editor(m_rows.at(row));
+    m_editor(m_pager.rows().at(row));
     refresh();
 }
 
@@ -302,9 +307,9 @@ void ArticleList::remove(int row)
         m_ctx.ui().message(e.reason, app::Icon::Stop);
         return;
     }
-    m_rows.removeAt(row);
-    if (!m_rows.isEmpty())
-        area.go(m_rows.at(std::min(row, int(m_rows.size()) - 1)));
+    m_pager.removeAt(row);
+    if (m_pager.size() > 0)
+        area.go(m_pager.rows().at(std::min(row, m_pager.size() - 1)));
     refresh();
 }
 

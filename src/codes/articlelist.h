@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/rowpager.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -44,7 +46,10 @@ public:
     QStringList searchFields() const;
     static constexpr SearchField initialField = SearchField::Description;
 
-    int rowCount() const { return int(m_rows.size()); }
+    // The rows read so far, a page at a time as the grid scrolls on.
+    int rowCount() const { return m_pager.size(); }
+    int moreRows() const { return m_pager.ahead(); }
+    void fetchMore();
     QString cell(int row, int column) const;
     int currentRow() const { return m_current; }
     void setCurrentRow(int row);
@@ -65,13 +70,13 @@ public:
 
 private:
     store::WorkArea &codes() const;
-    bool validRow(int row) const { return row >= 0 && row < m_rows.size(); }
+    bool validRow(int row) const { return row >= 0 && row < m_pager.size(); }
 
     app::RunContext &m_ctx;
     Editor m_editor;
     bool m_stockShown;
     bool m_french;
-    QList<quint32> m_rows;
+    app::RowPager m_pager;
     int m_current = -1;
 };
 

@@ -17,7 +17,6 @@ namespace {
 const QString NumberOrder = QStringLiteral("factnr");
 
 // Rows read at a time: a few screens, so that opening a large book reads only its top.
-constexpr qsizetype PageRows = 50;
 
 struct ColumnSpec
 {
@@ -157,13 +156,13 @@ store::WorkArea *InvoiceList::book() const
 store::Value InvoiceList::value(int row, const QString &field) const
 {
     const store::WorkArea *area = book();
-    if (!area || row < 0 || row >= m_rows.size())
+    if (!area || row < 0 || row >= m_pager.size())
         return {};
     const store::Table *table = area->table();
     const int index = table->fieldIndex(field);
-    if (index < 0 || m_rows[row] > table->recordCount())
+    if (index < 0 || m_pager.rows()[row] > table->recordCount())
         return {};
-    return table->value(m_rows[row], index);
+    return table->value(m_pager.rows()[row], index);
 }
 
 QString InvoiceList::cell(int row, int column) const
@@ -203,7 +202,7 @@ bool InvoiceList::isOpenInvoice(int row) const
 
 void InvoiceList::setCurrentRow(int row)
 {
-    if (row >= 0 && row < m_rows.size())
+    if (row >= 0 && row < m_pager.size())
         m_current = row;
 }
 
@@ -216,11 +215,11 @@ void InvoiceList::setChoice(int row)
 bool InvoiceList::positionOn(int row)
 {
     store::WorkArea *area = book();
-    if (!area || row < 0 || row >= m_rows.size())
+    if (!area || row < 0 || row >= m_pager.size())
         return false;
     m_current = row;
     m_ctx.workAreas().select(app::slot::header);
-    area->go(m_rows[row]);
+    area->go(m_pager.rows()[row]);
     return !area->eof();
 }
 
@@ -237,92 +236,42 @@ void InvoiceList::orderByNumber()
         area->setOrder(NumberOrder);
 }
 
-void InvoiceList::readAhead()
-{
-    m_ahead.clear();
-    store::WorkArea *area = book();
-    if (!area)
-        return;
-    // Newest first: the number order walked backwards.
-    if (m_rows.isEmpty()) {
-        area->goBottom();
-    } else {
-        area->go(m_rows.last());
-        if (area->eof()) // gone from the file: nothing follows it
-            return;
-        area->skip(-1);
-    }
-    while (!area->eof() && !area->bof()) {
-        m_ahead.append(area->recno());
-        if (m_ahead.size() == PageRows)
-            return;
-        area->skip(-1);
-    }
-}
-
-bool InvoiceList::takePage(quint32 recno)
-{
-    const bool held = recno != 0 && m_ahead.contains(recno);
-    m_rows += m_ahead;
-    readAhead();
-    return held;
-}
-
-bool InvoiceList::isListed(quint32 recno)
-{
-    store::WorkArea *area = book();
-    if (!area || recno == 0)
-        return false;
-    area->go(recno);
-    if (area->eof())
-        return false;
-    // A step on and back lands on it again only when it is visible.
-    area->skip(1);
-    area->skip(-1);
-    return !area->eof() && area->recno() == recno;
-}
-
 void InvoiceList::fetchMore()
 {
     store::WorkArea *area = book();
-    if (!area || m_ahead.isEmpty())
+    if (!area || m_pager.ahead() == 0)
         return;
     // The grid scrolling on leaves slot 1 where it was.
     const quint32 at = area->recno();
-    takePage();
+    m_pager.fetchMore(*area);
     area->go(at);
 }
 
 void InvoiceList::refresh()
 {
-    const quint32 was = m_current >= 0 && m_current < m_rows.size() ? m_rows[m_current] : 0;
-    const qsizetype read = m_rows.size();
-    m_rows.clear();
-    m_ahead.clear();
+    const quint32 was = m_current >= 0 && m_current < m_pager.size() ? m_pager.rows()[m_current]
+                                                                     : 0;
     m_current = -1;
     store::WorkArea *area = book();
-    if (!area)
+    if (!area) {
+        m_pager.clear();
         return;
-    const bool wasListed = isListed(was);
-    readAhead();
-    bool found = takePage(was);
-    while (!m_ahead.isEmpty() && (m_rows.size() < read || (wasListed && !found)))
-        found = takePage(was) || found;
-    if (m_rows.isEmpty()) {
+    }
+    const int at = m_pager.reload(*area, was);
+    if (m_pager.rows().isEmpty()) {
         area->goBottom();
         area->skip(); // past the end: the list is on no record
         return;
     }
-    const qsizetype at = was != 0 ? m_rows.indexOf(was) : -1;
-    m_current = at >= 0 ? int(at) : 0;
-    area->go(m_rows[m_current]);
+    m_current = at >= 0 ? at : 0;
+    area->go(m_pager.rows()[m_current]);
 }
 
 void InvoiceList::firstRow()
 {
     m_current = -1;
     refresh();
-    if (!m_rows.isEmpty())
+    if (!m_pager.rows().isEmpty())
         positionOn(0);
 }
 
@@ -397,7 +346,7 @@ void InvoiceList::editInvoice(int row)
 
 void InvoiceList::click(int row)
 {
-    if (row < 0 || row >= m_rows.size())
+    if (row < 0 || row >= m_pager.size())
         return;
     editInvoice(row);
     ++m_scrollLeft;
@@ -406,13 +355,13 @@ void InvoiceList::click(int row)
 
 void InvoiceList::enter(int row)
 {
-    if (row >= 0 && row < m_rows.size())
+    if (row >= 0 && row < m_pager.size())
         editInvoice(row);
 }
 
 QList<InvoiceMenuItem> InvoiceList::menuItems(int row) const
 {
-    if (row < 0 || row >= m_rows.size())
+    if (row < 0 || row >= m_pager.size())
         return {};
     const config::FcVar fc = config::readFcVar(m_ctx.workAreas().area(app::slot::fcvar));
     return invoiceListMenu(m_mode,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/formmodel.h"
+#include "app/rowpager.h"
 #include "lists/invoicelistmenu.h"
 
 #include <QList>
@@ -100,8 +101,8 @@ public:
     const QList<SearchChoice> &choices() const { return m_choices; }
 
     // The rows read so far; the rest follow a page at a time as the grid scrolls.
-    int rowCount() const override { return int(m_rows.size()); }
-    int moreRows() const override { return int(m_ahead.size()); }
+    int rowCount() const override { return m_pager.size(); }
+    int moreRows() const override { return m_pager.ahead(); }
     void fetchMore() override;
     // The field of the row's header; a blank value past the rows.
     store::Value value(int row, const QString &field) const;
@@ -161,12 +162,6 @@ private:
     void dropFilter();
     void orderByNumber();
     void firstRow();
-    // The page of records that follows the rows into m_ahead; moves slot 1.
-    void readAhead();
-    // The page read ahead added to the rows, the next one read; true when it held recno.
-    bool takePage(quint32 recno = 0);
-    // Whether the record is one the list shows (filter, deleted records); moves slot 1.
-    bool isListed(quint32 recno);
     void editInvoice(int row);
 
     app::RunContext &m_ctx;
@@ -177,8 +172,7 @@ private:
     InvoiceListCaptions m_captions;
     QList<InvoiceColumn> m_columns;
     QList<SearchChoice> m_choices;
-    QList<quint32> m_rows;  // record numbers, in the order shown
-    QList<quint32> m_ahead; // the next page, read ahead so that its size is known
+    app::RowPager m_pager{app::RowPager::Direction::Backward}; // newest first
     int m_current = -1;
     int m_choice = 0;
     QString m_searchText;
