@@ -194,6 +194,7 @@ TEST_F(ReportPrint, PagesEveryLineOnceAndLeavesSlotOneOnTheDocument)
         const char *sheets;
         QList<int> pageStarts; // the line count at which each later pagina begins
         int lastPage;
+        bool french = false;
     };
     const std::vector<Case> cases{
             {"20 lines", printing::rptprint, 20, "factuur2", {}, 1},
@@ -206,6 +207,13 @@ TEST_F(ReportPrint, PagesEveryLineOnceAndLeavesSlotOneOnTheDocument)
              "factuur3",
              {21, 41, 61, 81, 101, 121, 141},
              8},
+            {"45 lines, French",
+             printing::rptprint,
+             45,
+             "factuur1f factuur1fi factuur3f",
+             {21, 41},
+             3,
+             true},
             {"150 lines, VAT per line",
              printing::rptprintb,
              150,
@@ -220,6 +228,7 @@ TEST_F(ReportPrint, PagesEveryLineOnceAndLeavesSlotOneOnTheDocument)
         addDocument(++number, c.lines);
         addDocument(number + 500, 3); // another document after it
         ASSERT_TRUE(documents::findDocument(area(app::slot::header), number));
+        ASSERT_TRUE(area(app::slot::header).replace(u"frans", c.french).ok());
         ctx.vars.zoekfc = number;
         print::Recorder recorder;
         print::PrintJob job(recorder);
