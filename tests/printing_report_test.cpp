@@ -10,8 +10,10 @@
 #include "documents/docstore.h"
 #include "documents/doctables.h"
 #include "documents_testutil.h"
+#include "platform/print/pdfviewer.h"
 #include "platform/print/printjob.h"
 #include "platform/print/recorder.h"
+#include "print_testutil.h"
 #include "printing/directprint.h"
 #include "printing/documentoutput.h"
 #include "printing/reportprint.h"
@@ -20,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -510,6 +513,45 @@ TEST_F(ReportPrint, CopiesAndConditionsInOneJob)
         EXPECT_TRUE(paper.jobs[0]->finished);
         EXPECT_EQ(sheets(*paper.jobs[0]).join(u' '), QString::fromLatin1(c.sheets));
         EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    }
+}
+
+TEST_F(ReportPrint, ALongFrenchInvoiceReachesThePdfWhole)
+{
+    print::FakePdfViewer viewer;
+    ctx.services.pdfViewer = servicestest::borrowed<print::PdfViewer>(viewer);
+    printing::DocumentOutput &out = printing::documentOutput(ctx);
+    addDocument(20260701, 45);
+    ASSERT_TRUE(area(app::slot::header).replace(u"frans", true).ok());
+    printing::OutputDevice pdf;
+    pdf.kind = printing::OutputDevice::Kind::Pdf;
+    pdf.pdfFile = dir.filePath(QStringLiteral("facturen/2026/factuur20260701.pdf"));
+    ASSERT_TRUE(out.select(ctx, pdf));
+    ctx.vars.printnum = 1;
+    EXPECT_TRUE(out.rptprint(ctx)) << ui.messages().join(u'|').toStdString();
+    ASSERT_TRUE(out.finish(ctx));
+    EXPECT_EQ(printtest::pdfPages(pdf.pdfFile), 3);
+    const QString text = printtest::pdfText(pdf.pdfFile);
+    for (int i = 1; i <= 45; ++i) {
+        EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("\\bL%1\\b").arg(i))), 1)
+                << "line " << i;
+    }
+    for (const char *t : {"factuur1f", "factuur1fi", "factuur3f", "Blad 1/3", "Blad 3/3"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(t))) << t;
+}
+
+TEST_F(ReportPrint, WithoutADeviceTheValuesAreStoredAllTheSame)
+{
+    // No printer service: the job cannot open.
+    printing::DocumentOutput &out = printing::documentOutput(ctx);
+    for (const bool vatPerLine : {false, true}) {
+        SCOPED_TRACE(vatPerLine);
+        addDocument(20260801 + vatPerLine, 25, QStringLiteral("huurauto"), "100.20");
+        EXPECT_FALSE(vatPerLine ? out.rptprintb(ctx) : out.rptprint(ctx));
+        store::WorkArea &h = area(app::slot::header);
+        EXPECT_EQ(h.number(u"fcinc"), dec(vatPerLine ? "3031.05" : "3031.10"));
+        EXPECT_EQ(paginas(20260801 + vatPerLine).last(), 2);
+        EXPECT_EQ(ctx.workAreas().selected(), app::slot::header);
     }
 }
 

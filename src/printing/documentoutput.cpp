@@ -61,8 +61,14 @@ class JobOutput : public DocumentOutput
 public:
     ~JobOutput() override { closeJob(); }
 
-    bool rptprint(app::RunContext &ctx) override { return direct(ctx, printing::rptprint); }
-    bool rptprintb(app::RunContext &ctx) override { return direct(ctx, printing::rptprintb); }
+    bool rptprint(app::RunContext &ctx) override
+    {
+        return direct(ctx, printing::rptprint, printing::rptstore);
+    }
+    bool rptprintb(app::RunContext &ctx) override
+    {
+        return direct(ctx, printing::rptprintb, printing::rptstoreb);
+    }
     bool txtprint(app::RunContext &ctx) override { return direct(ctx, printing::txtprint); }
     bool fraprint(app::RunContext &ctx) override { return direct(ctx, printing::fraprint); }
 
@@ -89,12 +95,16 @@ public:
 
 private:
     using DirectPrinter = bool (*)(app::RunContext &, print::PrintJob &);
+    using Storer = void (*)(app::RunContext &);
 
-    bool direct(app::RunContext &ctx, DirectPrinter printer)
+    static void storeTotals(app::RunContext &ctx) { documents::fcincbtw(ctx); }
+
+    // Without a device the printer's stored values are stored all the same.
+    bool direct(app::RunContext &ctx, DirectPrinter printer, Storer store = storeTotals)
     {
         print::PrintJob *job = openJob(ctx);
         if (!job) {
-            documents::fcincbtw(ctx);
+            store(ctx);
             return false;
         }
         job->beginDocument();

@@ -239,7 +239,8 @@ void backOnDocument(app::RunContext &ctx, qint64 number)
     documents::findDocument(areas.area(app::slot::header), number);
 }
 
-bool printThroughReports(app::RunContext &ctx, print::PrintJob &job, ReportSet set)
+// Without a job only what is stored before drawing.
+bool printThroughReports(app::RunContext &ctx, print::PrintJob *job, ReportSet set)
 {
     store::WorkAreas &areas = ctx.workAreas();
     store::WorkArea &header = areas.area(app::slot::header);
@@ -269,9 +270,12 @@ bool printThroughReports(app::RunContext &ctx, print::PrintJob &job, ReportSet s
                            .arg(pc.header.factnr)
                            .arg(e.reason));
 
-    const report::Variables variables = reportVariables(pc, set, amounts, lastPage);
-    const QList<TemplateRun> runs = reportTemplates(shape(pc, lastPage), set);
-    const bool printed = printRuns(ctx, job, pc, runs, pages, variables);
+    bool printed = false;
+    if (job) {
+        const report::Variables variables = reportVariables(pc, set, amounts, lastPage);
+        const QList<TemplateRun> runs = reportTemplates(shape(pc, lastPage), set);
+        printed = printRuns(ctx, *job, pc, runs, pages, variables);
+    }
     backOnDocument(ctx, pc.header.factnr);
     return printed;
 }
@@ -280,12 +284,22 @@ bool printThroughReports(app::RunContext &ctx, print::PrintJob &job, ReportSet s
 
 bool rptprint(app::RunContext &ctx, print::PrintJob &job)
 {
-    return printThroughReports(ctx, job, ReportSet::Standard);
+    return printThroughReports(ctx, &job, ReportSet::Standard);
 }
 
 bool rptprintb(app::RunContext &ctx, print::PrintJob &job)
 {
-    return printThroughReports(ctx, job, ReportSet::VatPerLine);
+    return printThroughReports(ctx, &job, ReportSet::VatPerLine);
+}
+
+void rptstore(app::RunContext &ctx)
+{
+    printThroughReports(ctx, nullptr, ReportSet::Standard);
+}
+
+void rptstoreb(app::RunContext &ctx)
+{
+    printThroughReports(ctx, nullptr, ReportSet::VatPerLine);
 }
 
 } // namespace printing

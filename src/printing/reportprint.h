@@ -18,4 +18,8 @@ namespace printing {
 bool rptprint(app::RunContext &ctx, print::PrintJob &job);  // up to 8 pages
 bool rptprintb(app::RunContext &ctx, print::PrintJob &job); // the VAT of each line, 2 pages
 
+// What each stores before drawing, alone: for a device that cannot take the print.
+void rptstore(app::RunContext &ctx);
+void rptstoreb(app::RunContext &ctx);
+
 } // namespace printing
