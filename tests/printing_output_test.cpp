@@ -214,15 +214,18 @@ TEST_F(Output, AFailingDeviceIsNamedInTheScreensLanguageLeavesNoFileAndKeepsTheT
     EXPECT_EQ(printtest::entries(dir.path()).filter(QStringLiteral(".pdf")), QStringList{});
 }
 
-TEST_F(Output, APrintNotYetAvailableMakesNoFileAndStoresTheTotals)
+TEST_F(Output, AReportPrintWithoutItsTemplateMakesNoFileAndStoresTheTotals)
 {
+    // The install has no reports folder.
     const QString path = dir.filePath(QStringLiteral("facturen/2026/factuur20260001.pdf"));
     ASSERT_TRUE(out.select(ctx, pdf(path)));
     for (int copy = 0; copy < 2; ++copy)
         EXPECT_FALSE(out.rptprint(ctx));
     EXPECT_FALSE(out.finish(ctx));
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("rptprint: not yet available")});
+    ASSERT_EQ(ui.messages().size(), 2);
+    for (const QString &m : ui.messages())
+        EXPECT_TRUE(m.contains(QStringLiteral("factuur2.rpt"))) << m.toStdString();
     EXPECT_EQ(storedTotal(), dec("121.00"));
 }
 

@@ -35,11 +35,11 @@ QStringList remarkPrintLines(const QString &factopm)
     return print;
 }
 
-QStringList directRemarkLines(const QString &factopm)
+QStringList directRemarkLines(const QString &factopm, int count)
 {
     QStringList print;
     for (const QString &piece : pieces(factopm, DirectRemarkWidth)) {
-        if (print.size() == RemarkPrintLines)
+        if (print.size() == count)
             break;
         if (!piece.trimmed().isEmpty())
             print.append(piece);

@@ -15,7 +15,7 @@ QStringList remarkPrintLines(const QString &factopm);
 
 constexpr int DirectRemarkWidth = 110;
 // The remark lines of the direct text printers: the memo's lines in pieces of up to 110
-// characters, blank pieces passed over, the first three others. At most three entries.
-QStringList directRemarkLines(const QString &factopm);
+// characters, blank pieces passed over, the first `count` others. At most `count` entries.
+QStringList directRemarkLines(const QString &factopm, int count = RemarkPrintLines);
 
 } // namespace documents

@@ -1,7 +1,6 @@
 #include "printing/documentoutput.h"
 
 #include "app/eventlog.h"
-#include "app/notyet.h"
 #include "app/runcontext.h"
 #include "documents/totals.h"
 #include "platform/print/directprinter.h"
@@ -9,6 +8,7 @@
 #include "platform/print/pdfviewer.h"
 #include "platform/print/printjob.h"
 #include "printing/directprint.h"
+#include "printing/reportprint.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,8 +61,14 @@ class JobOutput : public DocumentOutput
 public:
     ~JobOutput() override { closeJob(); }
 
-    bool rptprint(app::RunContext &ctx) override { return pending(ctx, u"rptprint"); }
-    bool rptprintb(app::RunContext &ctx) override { return pending(ctx, u"rptprintb"); }
+    bool rptprint(app::RunContext &ctx) override
+    {
+        return direct(ctx, printing::rptprint, printing::rptstore);
+    }
+    bool rptprintb(app::RunContext &ctx) override
+    {
+        return direct(ctx, printing::rptprintb, printing::rptstoreb);
+    }
     bool txtprint(app::RunContext &ctx) override { return direct(ctx, printing::txtprint); }
     bool fraprint(app::RunContext &ctx) override { return direct(ctx, printing::fraprint); }
 
@@ -83,19 +89,22 @@ public:
     {
         const bool whole = endJob(ctx);
         m_device = {};
-        m_saidFor = -1;
         return whole;
     }
     OutputDevice current() const override { return m_device; }
 
 private:
     using DirectPrinter = bool (*)(app::RunContext &, print::PrintJob &);
+    using Storer = void (*)(app::RunContext &);
 
-    bool direct(app::RunContext &ctx, DirectPrinter printer)
+    static void storeTotals(app::RunContext &ctx) { documents::fcincbtw(ctx); }
+
+    // Without a device the printer's stored values are stored all the same.
+    bool direct(app::RunContext &ctx, DirectPrinter printer, Storer store = storeTotals)
     {
         print::PrintJob *job = openJob(ctx);
         if (!job) {
-            documents::fcincbtw(ctx);
+            store(ctx);
             return false;
         }
         job->beginDocument();
@@ -167,21 +176,10 @@ private:
         m_printed = false;
     }
 
-    // Says so once for the copies of a document printed on one device.
-    bool pending(app::RunContext &ctx, const char16_t *name)
-    {
-        documents::fcincbtw(ctx);
-        if (m_saidFor != ctx.vars.zoekfc)
-            app::notYetAvailable(ctx, QString::fromUtf16(name));
-        m_saidFor = ctx.vars.zoekfc;
-        return false;
-    }
-
     OutputDevice m_device;
     std::shared_ptr<print::Target> m_target;
     std::unique_ptr<print::PrintJob> m_job;
     bool m_printed = false; // a printer drew a document on the job
-    qint64 m_saidFor = -1;
     QSet<QString> m_loggedImages;
 };
 

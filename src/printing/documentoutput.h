@@ -60,8 +60,7 @@ public:
 // program's own keeps one print job per selected device: the copies and documents printed on
 // it join that job, each on pages of its own, and the next selection or a reset ends it (the
 // PDF written whole, the paper job sent). A device that fails is named to the user in the
-// screens' language and leaves no file; the printers have stored the totals all the same. The
-// report printers are not built yet: they store the totals and say so.
+// screens' language and leaves no file; the printers have stored the totals all the same.
 DocumentOutput &documentOutput(app::RunContext &ctx);
 
 // The run's PDF viewer: the desktop's unless the services hold another.
