@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -527,5 +528,30 @@ TEST(DocumentTemplates, ConditionsOfSaleInTheDocumentsLanguage)
         EXPECT_TRUE(pages[0].contains(QStringLiteral("Garage Tarvelin")));
         EXPECT_FALSE(pages[0].contains(QStringLiteral("#ZEPA")));
         EXPECT_FALSE(pages[0].contains(description(c.french, 1))); // no lines
+    }
+}
+
+TEST(DocumentTemplates, TheSecondLetterheadsAreImagesAndTheBlankPairIsBlank)
+{
+    struct Case
+    {
+        const char *file;
+        bool blank;
+    };
+    const Case cases[] = {{"header2.bmp", false},
+                          {"header3.bmp", false},
+                          {"footer2.bmp", false},
+                          {"headerleeg.bmp", true},
+                          {"footerleeg.bmp", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QImage image(QDir(kBitmaps).filePath(QString::fromLatin1(c.file)));
+        ASSERT_FALSE(image.isNull());
+        bool white = true;
+        for (int y = 0; y < image.height() && white; ++y) {
+            for (int x = 0; x < image.width() && white; ++x)
+                white = image.pixelColor(x, y) == Qt::white;
+        }
+        EXPECT_EQ(white, c.blank);
     }
 }
