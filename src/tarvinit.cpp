@@ -1,4 +1,6 @@
-// Lays out a fresh install directory with demo data: tarvinit <directory>.
+// Lays out a fresh install directory with demo data, the bitmaps and the report templates of
+// this source tree: tarvinit <directory>.
+#include "platform/fileutil.h"
 #include "shell/demoinstall.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,14 @@ int main(int argc, char *argv[])
         || !shell::install::addDemoData(dir, QDate::currentDate(), &error)) {
         err << "tarvinit: " << error << '\n';
         return 1;
+    }
+    for (const QString &folder : {QStringLiteral("bitmaps"), QStringLiteral("reports")}) {
+        if (!platform::files::copyAllFiles(QDir(QStringLiteral(TARV_SOURCE_DIR)).filePath(folder),
+                                           QDir(dir).filePath(folder),
+                                           &error)) {
+            err << "tarvinit: " << error << '\n';
+            return 1;
+        }
     }
     return 0;
 }

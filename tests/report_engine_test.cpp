@@ -198,6 +198,30 @@ end
     EXPECT_EQ(printed(rec), expected);
 }
 
+TEST(ReportEngine, AMemoWithLineBreaksPrintsOnItsRow)
+{
+    const Template t = parsed(QStringLiteral(R"(
+band detail height 1.2
+  text 0 2 beschrijf
+  text 0 30 format(beschrijf, "XXXXXXXXXXXXXXXXXXXX")
+end
+)"));
+    TableRows rows(QStringLiteral("verkoop"),
+                   {QStringLiteral("beschrijf")},
+                   {{QStringLiteral("Distributieriem\r\nmet waterpomp\nen\rspanner")}});
+    Data data;
+    data.rows = &rows;
+    Recorder rec;
+    PrintJob job(rec);
+    ASSERT_TRUE(render(t, data, job));
+    ASSERT_TRUE(job.finish());
+    const QList<Printed> expected = {
+            {1, 0, 2, "Distributieriem met waterpomp en spanner"},
+            {1, 0, 30, "Distributieriem met"}, // cut to 20 with the break counted as two
+    };
+    EXPECT_EQ(printed(rec), expected);
+}
+
 TEST(ReportEngine, AddressLabelsThreeAcrossAndEightDownOnA4)
 {
     QString error;

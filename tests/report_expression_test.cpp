@@ -140,6 +140,10 @@ TEST(ReportExpression, EvaluatesFieldsVariablesAndFunctions)
             {"\"Blad \" + page()", QStringLiteral("Blad 3")},
             {"format(factuur.factdatum, \"dd/MM/yyyy\")", QStringLiteral("01/03/2024")},
             {"replicate(\"═\", 3)", QStringLiteral("═══")},
+            {"left(factuur.klantnaam, 7)", QStringLiteral("Peeters")},
+            {"left(f1, 0) + left(f1, -2) + left(f1, 99)", QStringLiteral("factuur")},
+            {"at(\"Jan\", factuur.klantnaam)", dec("9")},
+            {"at(\"#\", f1)", dec("0")},
             {"(aantal + 1) + \" st\"", QStringLiteral("3 st")},
             {"true and false", false},
     };

@@ -16,6 +16,15 @@ namespace {
 
 constexpr double kEpsilon = 1e-9;
 
+// A text item takes one row: the line breaks of a memo print as blanks, so its words stay apart.
+QString oneRow(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
 class Run : public Scope
 {
 public:
@@ -159,7 +168,7 @@ private:
                 const Value v = eval(i.value, i.line);
                 job.text(row0 + i.row,
                          col0 + i.col,
-                         applyPicture(v, i.picture, o.decimalComma),
+                         oneRow(applyPicture(v, i.picture, o.decimalComma)),
                          i.font,
                          i.align,
                          i.width);

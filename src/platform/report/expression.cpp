@@ -38,6 +38,8 @@ constexpr Function kFunctions[] = {
         {"format", 2},
         {"page", 0},
         {"replicate", 2},
+        {"left", 2},
+        {"at", 2},
 };
 
 const Function *function(const QString &name)
@@ -407,6 +409,12 @@ private:
             const Value v = eval(*n.args[0]);
             return applyPicture(v, text(*n.args[1]), s.decimalComma());
         }
+        if (f == QLatin1String("left")) {
+            const qint64 count = eval(*n.args[1]).toDecimal().toInt();
+            return text(*n.args[0]).left(qMax<qint64>(count, 0));
+        }
+        if (f == QLatin1String("at"))
+            return int(text(*n.args[1]).indexOf(text(*n.args[0])) + 1);
         const QString t = text(*n.args[0]);
         if (f == QLatin1String("trim"))
             return t.trimmed();

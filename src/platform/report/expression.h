@@ -34,7 +34,8 @@ struct Node;
 // elements name(n), literals ("text", 'text', 12.50, true, false), + (sum of two numbers,
 // otherwise concatenation), - (numbers), comparisons (= == != <> < <= > >=, exact), and, or,
 // not, and the functions if(c, a, b), trim, ltrim, rtrim, upper, lower, empty, format(value,
-// picture), replicate(text, count) and page().
+// picture), replicate(text, count), left(text, count), at(part, text) (the position of part in
+// text counted from 1, 0 when absent) and page().
 class Expression
 {
 public:
