@@ -55,14 +55,11 @@ void copyInstall(const QString &dataDir, const QString &to)
     }
 }
 
-// Why a document of the technology is not printed yet, or empty when it is.
-QString skipReason(const QString &type, printing::Technology technology)
+// Why a document is not printed yet, or empty when it is.
+QString skipReason(const QString &type)
 {
     if (documents::isTradeSale(type))
         return QStringLiteral("trade sale: its printers are not built yet");
-    if (technology == printing::Technology::Report
-        || technology == printing::Technology::ReportVatPerLine)
-        return QStringLiteral("report printing is not yet available");
     return {};
 }
 
@@ -156,7 +153,7 @@ int main(int argc, char *argv[])
         ctx.vars.printnum = 1;
         const printing::Technology technology = printing::choosePrinter(ctx,
                                                                         printing::Caller::Reprint);
-        if (const QString why = skipReason(type, technology); !why.isEmpty()) {
+        if (const QString why = skipReason(type); !why.isEmpty()) {
             std::printf("%lld skipped: %s\n", number, qPrintable(why));
             ++skipped;
             continue;

@@ -1,5 +1,6 @@
-// Writes a small install to time and check the direct print on: print_gen OUT_DIR. The
-// configuration prints directly (no report templates) with the letterhead bitmaps of the
+// Writes a small install to time and check the printers on: print_gen OUT_DIR [TECHNOLOGY].
+// The configuration prints directly (the default), through the report templates ("report") or
+// through those with the VAT of every line ("reportvat"), with the bitmaps and templates of the
 // source tree; the invoice book holds one-page Dutch invoices, one invoice of 160 lines,
 // credit notes, French invoices and a used-car sale (which print_bench lists as skipped).
 // The data is the same on every run; OUT_DIR must not hold an install yet.
@@ -117,18 +118,24 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: print_gen OUT_DIR\n");
+    const QString technology = args.value(2, QStringLiteral("direct"));
+    if (args.size() < 2 || args.size() > 3
+        || !QStringList{QStringLiteral("direct"),
+                        QStringLiteral("report"),
+                        QStringLiteral("reportvat")}
+                    .contains(technology)) {
+        std::fprintf(stderr, "usage: print_gen OUT_DIR [direct|report|reportvat]\n");
         return 2;
     }
     const QString dir = QDir(args.at(1)).absolutePath();
     QString error;
     if (!shell::install::createInstall(dir, &error))
         die(error);
-    if (!platform::files::copyAllFiles(QStringLiteral(TARV_SOURCE_DIR "/bitmaps"),
-                                       dir + QStringLiteral("/bitmaps"),
-                                       &error))
-        die(error);
+    for (const QString &folder : {QStringLiteral("bitmaps"), QStringLiteral("reports")}) {
+        if (!platform::files::copyAllFiles(
+                    QStringLiteral(TARV_SOURCE_DIR "/") + folder, dir + u'/' + folder, &error))
+            die(error);
+    }
 
     app::ScriptedUi ui;
     app::RunContext ctx(ui, dir);
@@ -138,11 +145,16 @@ int main(int argc, char *argv[])
     if (!shell::openConfiguration(ctx))
         die(QStringLiteral("cannot open the configuration"));
     store::WorkAreas &areas = ctx.workAreas();
-    // Direct print from row 20 on: positions 1-2 of eserver other than 0.
-    check(config::writeFlag(areas.area(app::slot::fcvar),
+    // Direct print from row 20 on: positions 1-2 of eserver other than 0; 0 prints through
+    // the report templates, with the VAT of every line when position 14 is set.
+    store::WorkArea &fcvar = areas.area(app::slot::fcvar);
+    check(config::writeFlag(fcvar,
                             config::eserver::PrintFirstLine,
-                            QStringLiteral("20")),
+                            technology == u"direct" ? QStringLiteral("20") : QStringLiteral("00")),
           QStringLiteral("fcvar"));
+    if (technology == u"reportvat")
+        check(config::writeFlag(fcvar, config::eserver::VatPerLine, QStringLiteral("1")),
+              QStringLiteral("fcvar"));
     check(areas.use(app::slot::header, QStringLiteral("factuur")), QStringLiteral("factuur"));
     check(areas.use(app::slot::lines, QStringLiteral("verkoop")), QStringLiteral("verkoop"));
 
