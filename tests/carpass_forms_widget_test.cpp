@@ -47,6 +47,10 @@ TEST_F(ActivityWindow, TyreBoxesAndTheSaveButtonFollowTheChosenRow)
     EXPECT_FALSE(brandHolder->isVisible());
     EXPECT_FALSE(save->isVisible());
     EXPECT_TRUE(text->isVisible());
+    // One box a line: the job description sits below the search.
+    auto *search = dialog.findChild<QLineEdit *>(QStringLiteral("zoek"));
+    ASSERT_TRUE(search);
+    EXPECT_GT(text->mapTo(&dialog, QPoint()).y(), search->mapTo(&dialog, QPoint()).y());
 
     QTableView *table = dialog.table();
     ASSERT_EQ(table->model()->index(1, 0).data().toString(),

@@ -216,6 +216,14 @@ QList<app::Box> ActivityEntry::boxes() const
     return out;
 }
 
+app::ListLook ActivityEntry::look() const
+{
+    app::ListLook l;
+    l.minWidth = 760;
+    l.boxRows = true;
+    return l;
+}
+
 QString ActivityEntry::boxText(const QString &box) const
 {
     if (box == u"merk")

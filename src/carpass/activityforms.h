@@ -68,6 +68,7 @@ public:
     QList<app::Box> boxes() const override;
     QString boxText(const QString &box) const override;
     void editBox(const QString &box, const QString &text) override;
+    app::ListLook look() const override;
     const ActivityInputs &inputs() const { return m_inputs; }
     bool tyreInputsShown() const { return m_tyres; }
 

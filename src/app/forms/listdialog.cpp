@@ -186,6 +186,7 @@ void ListDialog::buildBoxes(QVBoxLayout *layout, const app::ListLook &look)
     if (boxes.isEmpty() && buttons.isEmpty())
         return;
     auto *row = new QHBoxLayout;
+    auto *lines = look.boxRows ? new QVBoxLayout : nullptr;
     for (const app::Box &b : boxes) {
         // Each box with its texts in a holder of its own, so the model can hide it.
         auto *holder = new QWidget(this);
@@ -219,13 +220,21 @@ void ListDialog::buildBoxes(QVBoxLayout *layout, const app::ListLook &look)
         if (!b.after.isEmpty())
             parts->addWidget(plainLabel(b.after, holder));
         holder->setVisible(b.visible);
-        row->addWidget(holder, look.wideTextBoxes ? 1 : 0);
+        if (lines)
+            lines->addWidget(holder);
+        else
+            row->addWidget(holder, look.wideTextBoxes ? 1 : 0);
     }
     for (const app::FormButton &fb : buttons)
         addButton(row, fb);
     if (!look.wideTextBoxes)
         row->addStretch();
-    layout->addLayout(row);
+    if (lines) {
+        lines->addLayout(row);
+        layout->addLayout(lines);
+    } else {
+        layout->addLayout(row);
+    }
 }
 
 void ListDialog::search()
