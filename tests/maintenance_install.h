@@ -24,14 +24,6 @@ namespace maintenancetest {
 
 using Fields = QList<std::pair<QString, store::Value>>;
 
-// The Car-Pass activities of an invoice; the program only copies it from its template.
-inline store::TableDef cp3Table()
-{
-    return {QStringLiteral("cp3"),
-            {{"factnr", 'N', 8}, {"send", 'L', 1}, {"en1", 'C', 10}, {"en2", 'C', 10}},
-            {}};
-}
-
 class Install : public ::testing::Test
 {
 protected:
@@ -45,7 +37,6 @@ protected:
             ctx->workAreas().define(def);
             makeTable(def);
         }
-        makeTable(cp3Table());
         ctx->workAreas().setSearchPath({path(QStringLiteral("data"))});
         add(QStringLiteral("fcvar"), {});
         ASSERT_TRUE(config::writeFcVar(area(), config::defaultFcVar()).ok());

@@ -330,6 +330,7 @@ TEST(StructureUpgrade, GeneralModeRefreshesTheCataloguesAndConvertsTheConfigurat
             install.append(QStringLiteral("datanew/") + QLatin1String(cp), {{{code, "nieuw"}}});
         }
         if (!ownActivities) {
+            ASSERT_TRUE(QFile::remove(install.dbf(QStringLiteral("data/cp3"))));
             install.create(QStringLiteral("datanew/cp3"), catalogue);
             install.append(QStringLiteral("datanew/cp3"), {{{code, "sjabloon"}}});
         }

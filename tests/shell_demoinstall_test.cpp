@@ -1,6 +1,7 @@
 #include "app/newmonth.h"
 #include "app/runcontext.h"
 #include "app/scriptedui.h"
+#include "carpass/carpasstables.h"
 #include "config/fcvarrecord.h"
 #include "shell/demoinstall.h"
 #include "shell/startup.h"
@@ -50,8 +51,13 @@ TEST(Install, LaysOutEveryTableEmptyAndOneConfigurationRecord)
             }
             const bool configRecord = def.name == QLatin1String("fcvar")
                                       && qstrcmp(folder, "data") == 0;
-            EXPECT_EQ(t->recordCount(), configRecord ? 1u : 0u)
-                    << folder << '/' << def.name.toStdString();
+            // The Car-Pass catalogue comes with its shipped rows, in both folders.
+            quint32 records = configRecord ? 1u : 0u;
+            if (def.name == QLatin1String("cp1"))
+                records = quint32(carpass::shippedMainActivities().size());
+            if (def.name == QLatin1String("cp2"))
+                records = quint32(carpass::shippedSubActivities().size());
+            EXPECT_EQ(t->recordCount(), records) << folder << '/' << def.name.toStdString();
         }
     }
 
@@ -69,6 +75,42 @@ TEST(Install, LaysOutEveryTableEmptyAndOneConfigurationRecord)
     // An existing installation is never laid out again.
     EXPECT_FALSE(shell::install::createInstall(dir, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("fcvar"))) << error.toStdString();
+}
+
+TEST(Install, ShipsTheCarPassCatalogueWithEveryNameAndCodeWhole)
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath("tarv");
+    QString error;
+    ASSERT_TRUE(shell::install::createInstall(dir, &error)) << error.toStdString();
+    for (const char *folder : {"data", "datanew"}) {
+        SCOPED_TRACE(folder);
+        store::WorkAreas areas;
+        ASSERT_TRUE(
+                areas.use(1, QDir(dir).filePath(QStringLiteral("%1/cp2.dbf").arg(folder))).ok());
+        ASSERT_TRUE(
+                areas.use(2, QDir(dir).filePath(QStringLiteral("%1/cp1.dbf").arg(folder))).ok());
+        const QList<carpass::CatalogueRow> shipped = carpass::shippedSubActivities();
+        store::WorkArea &sub = areas.area(1);
+        QStringList codes;
+        for (sub.goTop(); !sub.eof(); sub.skip()) {
+            codes << sub.text(u"en2");
+            const auto it = std::find_if(shipped.begin(), shipped.end(), [&](const auto &r) {
+                return r.en2 == sub.text(u"en2");
+            });
+            ASSERT_NE(it, shipped.end());
+            EXPECT_EQ(sub.text(u"nl2"), it->nl2);
+            EXPECT_EQ(sub.text(u"fr2"), it->fr2);
+            EXPECT_EQ(sub.text(u"nl1"), it->nl1);
+            // Every sub-activity hangs under a main activity by its Dutch name.
+            EXPECT_TRUE(areas.area(2).locate(
+                    [&](const store::WorkArea &m) { return m.text(u"nl0") == it->nl1; }));
+        }
+        EXPECT_EQ(codes,
+                  (QStringList{"PERIODIC_MAINTENANCE",
+                               "NEW_TYRES",
+                               "SEASON_CHANGE_TYRES_WITH_NEW_TYRES"}));
+    }
 }
 
 TEST(Install, DemoDataIsAWorkingStart)

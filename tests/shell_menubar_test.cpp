@@ -205,7 +205,7 @@ TEST_P(MenuBarTest, EveryEntryNotBuiltYetSaysSoByName)
             "codesxls",      "klantenxls",  "klanteneti1", "dbdiag2",         "dbreorg2",
             "dbreorg",       "stockwaarde", "bestel1",     "codes",           "stockwaardef",
             "bestel1f",      "codesf",      "importdb",    "factlijst1",      "factlijst2",
-            "klantenlijst1", "autorap"};
+            "klantenlijst1", "autorap",     "carpasrap"};
     const MenuBarDef def = GetParam().def();
     shell::PadMenuBar *bar = installBar(GetParam().install);
     ASSERT_NE(bar, nullptr);
@@ -339,7 +339,8 @@ TEST(SharedShortcut, EnterRunsTheHighlightedPadAndEscapeLeavesIt)
     bar->reach(altC);
     bar->reach(altC);
     QTest::keyClick(bar, Qt::Key_Return);
-    EXPECT_EQ(install.ui.messages(), QStringList{"carpasrap: not yet available"});
+    EXPECT_EQ(install.ui.messages(),
+              QStringList{"Er zijn nog geen kilometerstanden verstuurd naar Car-pass"});
     EXPECT_EQ(bar->activeAction(), nullptr);
 
     // No pad has it.
@@ -450,7 +451,8 @@ TEST(SharedShortcut, KeyPressesHighlightAPadThatRunsOneEntryAndEnterRunsIt)
     EXPECT_EQ(pressAltC(), QStringLiteral("Carpass"));
     EXPECT_TRUE(install.ui.messages().isEmpty());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(install.ui.messages(), QStringList{"carpasrap: not yet available"});
+    EXPECT_EQ(install.ui.messages(),
+              QStringList{"Er zijn nog geen kilometerstanden verstuurd naar Car-pass"});
 
     // A pad's own letter, shared with none, still opens it the way Qt does.
     QTest::keyClick(&window, Qt::Key_K, Qt::AltModifier);

@@ -188,6 +188,7 @@ struct ListLook
     bool stretchLastColumn = true;
     bool wideTextBoxes = false; // the text boxes above the rows take the room left on their row
     bool buttonsLeft = false;   // the buttons below the rows keep to the left
+    bool boxRows = false;       // each box above the rows on a line of its own
 };
 
 // A pick list without widgets: columns, rows, buttons and a right-click menu.

@@ -2,20 +2,28 @@
 
 #include "app/notyet.h"
 #include "app/runcontext.h"
+#include "carpass/activityforms.h"
+#include "carpass/jsonchain.h"
+#include "config/carpasspassword.h"
+#include "platform/secrets.h"
 
 #include <QString>
+#include <QThread>
 
 namespace carpass {
 
 namespace {
 
-class PendingServices : public CarPassServices
+class ProgramServices : public CarPassServices
 {
 public:
-    void carpasjson0(app::RunContext &ctx) override { pending(ctx, u"carpasjson0"); }
+    explicit ProgramServices(ChainHelpers helpers)
+        : m_helpers(std::move(helpers))
+    {}
+    void carpasjson0(app::RunContext &ctx) override { carpass::carpasjson0(ctx, m_helpers); }
     void carpasweb0(app::RunContext &ctx) override { pending(ctx, u"carpasweb0"); }
-    void carpassw3(app::RunContext &ctx) override { pending(ctx, u"carpassw3"); }
-    void carpasst(app::RunContext &ctx) override { pending(ctx, u"carpasst"); }
+    void carpassw3(app::RunContext &ctx) override { carpass::carpassw3(ctx); }
+    void carpasst(app::RunContext &ctx) override { carpass::carpasst(ctx); }
     void carpass(app::RunContext &ctx) override { pending(ctx, u"carpass"); }
 
 private:
@@ -23,15 +31,30 @@ private:
     {
         app::notYetAvailable(ctx, QString::fromUtf16(name));
     }
+    ChainHelpers m_helpers;
 };
 
+ChainHelpers systemHelpers()
+{
+    return {[](app::RunContext &ctx) {
+                platform::SystemSecretStore secrets;
+                return config::carPassPassword(ctx, secrets);
+            },
+            [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }};
+}
+
 } // namespace
+
+std::shared_ptr<CarPassServices> programCarPassServices(ChainHelpers helpers)
+{
+    return std::make_shared<ProgramServices>(std::move(helpers));
+}
 
 CarPassServices &carPassServices(app::RunContext &ctx)
 {
     std::shared_ptr<CarPassServices> &services = ctx.services.carPass;
     if (!services)
-        services = std::make_shared<PendingServices>();
+        services = programCarPassServices(systemHelpers());
     return *services;
 }
 

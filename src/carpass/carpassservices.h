@@ -1,5 +1,9 @@
 #pragma once
 
+#include "carpass/jsonchain.h"
+
+#include <memory>
+
 namespace app {
 class RunContext;
 }
@@ -25,8 +29,12 @@ public:
     virtual void carpass(app::RunContext &ctx) = 0;
 };
 
-// The services of the run, the program's own unless the run's services hold others; the
-// program's own say they are not available yet and change nothing.
+// The program's own: the JSON chain and the activity forms; the SOAP generation and the old
+// batch queue are not available yet and change nothing.
+std::shared_ptr<CarPassServices> programCarPassServices(ChainHelpers helpers);
+
+// The services of the run, the program's own (with the system's secret store and a real
+// pause) unless the run's services hold others.
 CarPassServices &carPassServices(app::RunContext &ctx);
 
 } // namespace carpass

@@ -2,6 +2,7 @@
 
 #include "store/codepage.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 namespace platform::textfile {
@@ -24,6 +25,18 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = QStringLiteral("%1 kon niet geschreven worden: %2").arg(path, file.errorString());
+    return false;
+}
+
+bool append(const QString &path, const QStringList &lines, QString *error)
+{
+    QFile file(path);
+    const QByteArray bytes = encode(lines, LineBreak::After);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(bytes) == bytes.size()
+        && file.flush())
         return true;
     if (error)
         *error = QStringLiteral("%1 kon niet geschreven worden: %2").arg(path, file.errorString());

@@ -20,6 +20,9 @@ bool write(const QString &path,
            LineBreak breaks = LineBreak::After,
            QString *error = nullptr);
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// Adds lines at the end of a log, each ended by CR LF; makes the file when missing. What is
+// there already is never rewritten.
+bool append(const QString &path, const QStringList &lines, QString *error = nullptr);
 
 // Line by line, for files written while a run goes on; nothing is written before commit().
 class Writer

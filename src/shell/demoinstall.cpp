@@ -1,5 +1,6 @@
 #include "shell/demoinstall.h"
 
+#include "carpass/carpasstables.h"
 #include "config/fcvarrecord.h"
 #include "documents/amounts.h"
 #include "documents/payment.h"
@@ -212,6 +213,10 @@ bool createInstall(const QString &dir, QString *error)
     }
     if (!createTables(data, error))
         return false;
+    for (const QString &tables : {install.filePath(QStringLiteral("datanew")), data}) {
+        if (store::Error e = carpass::shipCatalogue(tables))
+            return fail(error, QStringLiteral("%1: %2").arg(tables, e.reason));
+    }
 
     store::WorkAreas areas;
     store::Error e = areas.use(

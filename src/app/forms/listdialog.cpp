@@ -186,20 +186,28 @@ void ListDialog::buildBoxes(QVBoxLayout *layout, const app::ListLook &look)
     if (boxes.isEmpty() && buttons.isEmpty())
         return;
     auto *row = new QHBoxLayout;
+    auto *lines = look.boxRows ? new QVBoxLayout : nullptr;
     for (const app::Box &b : boxes) {
+        // Each box with its texts in a holder of its own, so the model can hide it.
+        auto *holder = new QWidget(this);
+        holder->setObjectName(b.name + QStringLiteral("Holder"));
+        auto *parts = new QHBoxLayout(holder);
+        parts->setContentsMargins(0, 0, 0, 0);
+        if (!b.above.isEmpty())
+            parts->addWidget(plainLabel(b.above, holder));
         if (!b.label.isEmpty())
-            row->addWidget(plainLabel(b.label, this));
+            parts->addWidget(plainLabel(b.label, holder));
         if (b.kind == app::BoxKind::Choice) {
-            auto *combo = new QComboBox(this);
+            auto *combo = new QComboBox(holder);
             combo->addItems(b.options);
             connect(combo, &QComboBox::activated, this, [this, name = b.name](int index) {
                 m_list.chooseOption(name, index);
                 afterModel();
             });
             combo->setObjectName(b.name);
-            row->addWidget(combo);
+            parts->addWidget(combo);
         } else {
-            auto *edit = new QLineEdit(this);
+            auto *edit = new QLineEdit(holder);
             if (b.maxLength > 0)
                 edit->setMaxLength(b.maxLength);
             connect(edit, &QLineEdit::textEdited, this, [this, name = b.name](const QString &t) {
@@ -207,14 +215,26 @@ void ListDialog::buildBoxes(QVBoxLayout *layout, const app::ListLook &look)
             });
             connect(edit, &QLineEdit::returnPressed, this, &ListDialog::search);
             edit->setObjectName(b.name);
-            row->addWidget(edit, look.wideTextBoxes ? 1 : 0);
+            parts->addWidget(edit, 1);
         }
+        if (!b.after.isEmpty())
+            parts->addWidget(plainLabel(b.after, holder));
+        holder->setVisible(b.visible);
+        if (lines)
+            lines->addWidget(holder);
+        else
+            row->addWidget(holder, look.wideTextBoxes ? 1 : 0);
     }
     for (const app::FormButton &fb : buttons)
         addButton(row, fb);
     if (!look.wideTextBoxes)
         row->addStretch();
-    layout->addLayout(row);
+    if (lines) {
+        lines->addLayout(row);
+        layout->addLayout(lines);
+    } else {
+        layout->addLayout(row);
+    }
 }
 
 void ListDialog::search()
@@ -234,6 +254,8 @@ void ListDialog::search()
 void ListDialog::refreshBoxes()
 {
     for (const app::Box &b : m_list.boxes()) {
+        if (auto *holder = findChild<QWidget *>(b.name + QStringLiteral("Holder")))
+            holder->setVisible(b.visible);
         if (auto *combo = findChild<QComboBox *>(b.name)) {
             combo->setCurrentIndex(m_list.boxChoice(b.name));
         } else if (auto *edit = findChild<QLineEdit *>(b.name)) {

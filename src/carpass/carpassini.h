@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The settings of the Car-Pass service that live outside the configuration table, in
+// carpass.ini in the install directory: the hosts, the test sender id, the authorities trusted
+// for the service's certificate, the time-outs and the words of a status still being judged.
+namespace carpass {
+
+struct CarPassIni
+{
+    QString productionHost; // host[:port]; empty: not configured
+    QString testHost;
+    QString testSenderId; // this sender id goes to the test host
+    QString caBundle;     // PEM file; empty: the system's authorities
+    int connectTimeoutMs = 10000;
+    int timeoutMs = 30000;
+    QStringList pendingWords{QStringLiteral("PENDING")}; // a status beginning so is asked again
+    int statusTries = 10;     // asks of the status in all while it is pending
+    int statusPauseMs = 1000; // between two asks
+
+    // The host for this sender id (trimmed): the test host for the test sender id.
+    QString hostFor(const QString &senderId) const;
+    bool isTestSender(const QString &senderId) const;
+};
+
+// The file's keys, all optional: productionhost, testhost, testsenderid, cabundle,
+// connecttimeoutms, timeoutms, pendingwords (separated by commas), statustries, statuspausems.
+CarPassIni readCarPassIni(const QString &tarvdir);
+
+} // namespace carpass
