@@ -251,10 +251,18 @@ void timeSave(const QString &tarvdir)
             if (store::Error e = unit.join(*area->table()))
                 die(e.reason);
         }
-        store::Error e = documents::storeLines(lines, number, headers.date(u"factdatum"), doc);
-        for (int i = 0; i < 2 && !e && i < doc.size(); ++i) {
+        // The records the save changes named first, as the editor names them.
+        QList<quint32> booked;
+        for (int i = 0; i < 2 && i < doc.size(); ++i) {
             if (codes::seekCode(codes, doc[i].artikel))
-                e = codes.replace(u"artstock", codes.number(u"artstock") - store::Decimal(1));
+                booked.append(codes.recno());
+        }
+        codes.table()->willChange(booked);
+        headers.table()->willChange({headers.recno()});
+        store::Error e = documents::storeLines(lines, number, headers.date(u"factdatum"), doc);
+        for (int i = 0; !e && i < booked.size(); ++i) {
+            codes.go(booked[i]);
+            e = codes.replace(u"artstock", codes.number(u"artstock") - store::Decimal(1));
         }
         if (!e)
             e = headers.replace(u"betaling", QStringLiteral("C"));

@@ -452,3 +452,47 @@ TEST_F(TableTest, SharedOpensSeeEachOthersAppends)
         EXPECT_EQ(b->value(r, 1).toText(), memos[r - 1]);
     }
 }
+
+// The search for a document's lines compares the number in place; whatever another program
+// wrote into the field, the answer is that of the decoded value.
+TEST_F(TableTest, HoldsNumberAgreesWithTheDecodedValue)
+{
+    struct Case
+    {
+        const char *bytes; // the field N(8) as another program may leave it
+        qint64 number;
+        bool holds;
+    };
+    const Case cases[] = {
+            {"20260001", 20260001, true}, {"    1234", 1234, true},  {"    1234", 123, false},
+            {"00001234", 1234, true},     {"  1234  ", 1234, true},  {"   -1234", -1234, true},
+            {"   +1234", 1234, true},     {"        ", 0, true},     {"        ", 7, false},
+            {"  12.000", 12, true},       {"  12.500", 12, false},   {"1.2e3   ", 1200, true},
+            {"99999999", 99999999, true}, {"9999999a", 9999999, false},
+    };
+    auto t = create("nrs.dbf", {{"NR", 'N', 8}});
+    ASSERT_TRUE(t);
+    const Field field = t->fields().at(0);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        ASSERT_FALSE(t->append({Value()}));
+    t.reset();
+    QFile f(path("nrs.dbf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QByteArray head = f.read(32);
+    const int header = le16(head, 8), record = le16(head, 10);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        f.seek(header + qint64(i) * record + field.offset);
+        f.write(cases[i].bytes, 8);
+    }
+    f.close();
+    t = open("nrs.dbf");
+    ASSERT_TRUE(t);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.bytes);
+        const quint32 recno = quint32(i + 1);
+        EXPECT_EQ(t->holdsNumber(recno, 0, c.number), c.holds);
+        EXPECT_EQ(t->holdsNumber(recno, 0, c.number),
+                  t->value(recno, 0).toDecimal() == Decimal::fromInt(c.number));
+    }
+}

@@ -33,8 +33,7 @@ quint32 firstRecordOf(const WorkArea &area, qint64 number, bool includingDeleted
     const store::Table *table = area.table();
     const int nr = table ? table->fieldIndex(u"factnr") : -1;
     for (quint32 r = 1; nr >= 0 && r <= table->recordCount(); ++r) {
-        if ((includingDeleted || !table->isDeleted(r))
-            && table->value(r, nr).toDecimal() == Decimal::fromInt(number))
+        if ((includingDeleted || !table->isDeleted(r)) && table->holdsNumber(r, nr, number))
             return r;
     }
     return 0;
@@ -51,7 +50,7 @@ QList<quint32> lineRecords(const WorkArea &lines, qint64 number)
     if (nr < 0)
         return found;
     for (quint32 r = 1; r <= table->recordCount(); ++r) {
-        if (!table->isDeleted(r) && table->value(r, nr).toDecimal() == Decimal::fromInt(number))
+        if (!table->isDeleted(r) && table->holdsNumber(r, nr, number))
             found.append(r);
     }
     return found;

@@ -600,6 +600,33 @@ Value Table::value(quint32 recno, int field) const
     return d->decodeField(field, rec);
 }
 
+bool Table::holdsNumber(quint32 recno, int field, qint64 n) const
+{
+    if (field < 0 || field >= d->layout.fields.size())
+        return false;
+    const char *rec = d->record(recno);
+    if (!rec)
+        return false;
+    const Field &f = d->layout.fields[field];
+    if (d->layout.codecs[field] == FieldCodec::Number && d->layout.nullBits[field] < 0 && n >= 0) {
+        // Blanks, then digits to the end: the number itself, read in place.
+        const char *p = rec + f.offset;
+        int i = 0;
+        while (i < f.length && p[i] == ' ')
+            ++i;
+        if (i < f.length) {
+            quint64 v = 0;
+            int j = i;
+            for (; j < f.length && p[j] >= '0' && p[j] <= '9' && j - i < 18; ++j)
+                v = v * 10 + quint64(p[j] - '0');
+            if (j == f.length)
+                return v == quint64(n);
+        }
+    }
+    const Value v = d->decodeField(field, rec);
+    return v.toDecimal() == Decimal::fromInt(n);
+}
+
 Value Table::blank(int field) const
 {
     if (field < 0 || field >= d->layout.fields.size())

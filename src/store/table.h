@@ -55,6 +55,9 @@ public:
     quint32 recordCount() const; // physical, deleted records included
     bool isDeleted(quint32 recno) const;
     Value value(quint32 recno, int field) const; // text without its trailing blanks
+    // Whether the field holds the whole number n: value() compared, without decoding the
+    // usual right-aligned digits of an N field (a search through a big table).
+    bool holdsNumber(quint32 recno, int field, qint64 n) const;
     // What an empty field of this type reads as.
     Value blank(int field) const;
     // Refuses a value that does not fit the field (Error::Kind::Invalid), never stores '*'.
