@@ -126,16 +126,19 @@ bool load(const QString &dir,
     QFile file(fileFor(dir, tablePath, tag));
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray body = file.readAll();
-    if (body.size() < qsizetype(sizeof Magic) + 8
-        || std::memcmp(body.constData(), Magic, sizeof Magic) != 0)
+    // Read once into what becomes the entries: a big table's tag is megabytes.
+    std::vector<char> entries(size_t(file.size()));
+    if (file.read(entries.data(), qint64(entries.size())) != qint64(entries.size())
+        || entries.size() < sizeof Magic + 8
+        || std::memcmp(entries.data(), Magic, sizeof Magic) != 0)
         return false;
+    const qsizetype bodySize = qsizetype(entries.size()) - 8;
     quint64 sum;
-    std::memcpy(&sum, body.constData() + body.size() - 8, 8);
-    if (sum != checksum(body.constData(), body.size() - 8))
+    std::memcpy(&sum, entries.data() + bodySize, 8);
+    if (sum != checksum(entries.data(), bodySize))
         return false;
 
-    QDataStream in(body);
+    QDataStream in(QByteArray::fromRawData(entries.data(), bodySize));
     in.skipRawData(sizeof Magic);
     QByteArray keptSignature;
     FileStamp kept;
@@ -146,11 +149,12 @@ bool load(const QString &dir,
     const qsizetype head = qsizetype(in.device()->pos());
     if (in.status() != QDataStream::Ok || keptSignature != signature || kept != stamp
         || keptRecords != records || entry != index->entrySize()
-        || body.size() - 8 - head != qsizetype(records) * entry)
+        || bodySize - head != qsizetype(records) * entry)
         return false;
+    entries.erase(entries.begin(), entries.begin() + head);
+    entries.resize(size_t(records) * size_t(entry));
 
     // Every record once, and in order: what a build from the records gives.
-    std::vector<char> entries(body.constData() + head, body.constData() + body.size() - 8);
     std::vector<bool> seen(size_t(records) + 1, false);
     const int width = index->keyWidth();
     for (quint32 i = 0; i < records; ++i) {
