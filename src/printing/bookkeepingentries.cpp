@@ -1,6 +1,7 @@
 #include "printing/bookkeepingentries.h"
 
 #include "app/notyet.h"
+#include "printing/vatnumbercleanup.h"
 
 namespace printing {
 
@@ -26,7 +27,7 @@ void boekcp(app::RunContext &ctx)
 
 void btwtoond(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("btwtoond"));
+    cleanVatNumbers(ctx);
 }
 
 } // namespace printing

@@ -1,0 +1,111 @@
+#pragma once
+
+// The invoice book on disk for the bookkeeping reports: headers and lines written as a test
+// states them, a fixed today and a viewer that notes what it was asked to show.
+
+#include "app/clock.h"
+#include "app/runcontext.h"
+#include "app/scriptedui.h"
+#include "config/fcvarrecord.h"
+#include "config/fcvartable.h"
+#include "documents/doctables.h"
+#include "documents_testutil.h"
+#include "platform/textviewer.h"
+
+namespace booktest {
+
+class FixedClock : public app::Clock
+{
+public:
+    explicit FixedClock(QDate day)
+        : day(day)
+    {}
+    QDate today() const override { return day; }
+    QDate day;
+};
+
+class NotingViewer : public platform::TextViewer
+{
+public:
+    void show(const QString &path) override { shown << path; }
+    QStringList shown;
+};
+
+// A header as a test writes it.
+struct Header
+{
+    qint64 factnr;
+    QDate factdatum;
+    const char *type;
+    const char *klantnaam;
+    const char *klantbtw;
+    const char *fcexc;
+    const char *fcbtw;
+    const char *fcinc;
+    const char *betaling = "";
+};
+
+class BookFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        // Kept by the fixture, not owned by the run.
+        ctx.services.clock = std::shared_ptr<app::Clock>(&clock, [](app::Clock *) {});
+        ctx.services.textViewer = std::shared_ptr<platform::TextViewer>(
+                &viewer, [](platform::TextViewer *) {});
+        store::WorkAreas &areas = ctx.workAreas();
+        doctest::openNew(dir, areas, app::slot::header, documents::factuurTable());
+        doctest::openNew(dir, areas, app::slot::lines, documents::verkoopTable());
+        doctest::openNew(dir, areas, app::slot::fcvar, config::fcvarTable());
+        ASSERT_TRUE(areas[app::slot::fcvar].appendBlank().ok());
+        ASSERT_TRUE(config::writeFcVar(areas[app::slot::fcvar], config::defaultFcVar()).ok());
+    }
+
+    store::WorkArea &area(int slot) { return ctx.workAreas()[slot]; }
+    const store::Table &headers() { return *area(app::slot::header).table(); }
+    const store::Table &lines() { return *area(app::slot::lines).table(); }
+
+    void add(const Header &h, bool deleted = false)
+    {
+        store::WorkArea &a = area(app::slot::header);
+        ASSERT_TRUE(a.appendBlank().ok());
+        ASSERT_TRUE(a.replace(u"factnr", store::Decimal::fromInt(h.factnr)).ok());
+        ASSERT_TRUE(a.replace(u"factdatum", h.factdatum).ok());
+        ASSERT_TRUE(a.replace(u"type", QString::fromLatin1(h.type)).ok());
+        ASSERT_TRUE(a.replace(u"klantnaam", QString::fromLatin1(h.klantnaam)).ok());
+        ASSERT_TRUE(a.replace(u"klantbtw", QString::fromLatin1(h.klantbtw)).ok());
+        ASSERT_TRUE(a.replace(u"fcexc", dec(h.fcexc)).ok());
+        ASSERT_TRUE(a.replace(u"fcbtw", dec(h.fcbtw)).ok());
+        ASSERT_TRUE(a.replace(u"fcinc", dec(h.fcinc)).ok());
+        ASSERT_TRUE(a.replace(u"betaling", QString::fromLatin1(h.betaling)).ok());
+        if (deleted) {
+            ASSERT_TRUE(a.deleteRecord().ok());
+        }
+    }
+    void addLine(qint64 number,
+                 const QDate &day,
+                 const doctest::Line &line,
+                 const QString &beschrijf = {},
+                 bool deleted = false)
+    {
+        store::WorkArea &a = area(app::slot::lines);
+        doctest::addLine(a, number, line);
+        ASSERT_TRUE(a.replace(u"factdatum", day).ok());
+        if (!beschrijf.isEmpty()) {
+            ASSERT_TRUE(a.replace(u"beschrijf", beschrijf).ok());
+        }
+        if (deleted) {
+            ASSERT_TRUE(a.deleteRecord().ok());
+        }
+    }
+
+    QTemporaryDir dir;
+    app::ScriptedUi ui;
+    app::RunContext ctx{ui, dir.path()};
+    FixedClock clock{QDate(2026, 4, 22)};
+    NotingViewer viewer;
+};
+
+} // namespace booktest
