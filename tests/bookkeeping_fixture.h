@@ -4,6 +4,7 @@
 // states them, a fixed today and a viewer that notes what it was asked to show.
 
 #include "app/clock.h"
+#include "app/formmodel.h"
 #include "app/runcontext.h"
 #include "app/scriptedui.h"
 #include "config/fcvarrecord.h"
@@ -11,6 +12,9 @@
 #include "documents/doctables.h"
 #include "documents_testutil.h"
 #include "platform/textviewer.h"
+
+#include <deque>
+#include <functional>
 
 namespace booktest {
 
@@ -45,6 +49,30 @@ struct Header
     const char *betaling = "";
 };
 
+// Plays each form that opens with the next step; a form a step leaves open gets Escape.
+class FormSteps : public app::FormScript
+{
+public:
+    using Step = std::function<void(app::FormModel &)>;
+    void add(Step step) { m_steps.push_back(std::move(step)); }
+    void run(app::FormModel &form) override
+    {
+        titles << form.title();
+        if (!m_steps.empty()) {
+            Step step = std::move(m_steps.front());
+            m_steps.pop_front();
+            step(form);
+        }
+        if (!form.isClosed())
+            form.escape();
+    }
+    void run(app::ListModel &list) override { list.escape(); }
+    QStringList titles;
+
+private:
+    std::deque<Step> m_steps;
+};
+
 class BookFixture : public ::testing::Test
 {
 protected:
@@ -55,12 +83,18 @@ protected:
         ctx.services.clock = std::shared_ptr<app::Clock>(&clock, [](app::Clock *) {});
         ctx.services.textViewer = std::shared_ptr<platform::TextViewer>(
                 &viewer, [](platform::TextViewer *) {});
+        ui.setFormScript(&steps);
         store::WorkAreas &areas = ctx.workAreas();
         doctest::openNew(dir, areas, app::slot::header, documents::factuurTable());
         doctest::openNew(dir, areas, app::slot::lines, documents::verkoopTable());
         doctest::openNew(dir, areas, app::slot::fcvar, config::fcvarTable());
         ASSERT_TRUE(areas[app::slot::fcvar].appendBlank().ok());
         ASSERT_TRUE(config::writeFcVar(areas[app::slot::fcvar], config::defaultFcVar()).ok());
+        const QString reports = dir.filePath(QStringLiteral("reports"));
+        QDir().mkpath(reports);
+        const QDir source(QStringLiteral(TARV_TEST_SCRIPTS "/../reports"));
+        for (const QString &file : source.entryList({QStringLiteral("*.rpt")}, QDir::Files))
+            QFile::copy(source.filePath(file), reports + u'/' + file);
     }
 
     store::WorkArea &area(int slot) { return ctx.workAreas()[slot]; }
@@ -105,6 +139,7 @@ protected:
     app::ScriptedUi ui;
     app::RunContext ctx{ui, dir.path()};
     FixedClock clock{QDate(2026, 4, 22)};
+    FormSteps steps;
     NotingViewer viewer;
 };
 
