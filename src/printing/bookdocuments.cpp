@@ -7,6 +7,7 @@
 namespace printing {
 
 QList<BookDocument> readDocuments(const store::Table &headers,
+                                  const Period &period,
                                   const std::function<bool(const BookDocument &)> &wanted)
 {
     const int factnr = headers.fieldIndex(u"factnr");
@@ -28,6 +29,8 @@ QList<BookDocument> readDocuments(const store::Table &headers,
             continue;
         BookDocument d;
         d.factdatum = read(r, factdatum).toDate();
+        if (!period.contains(d.factdatum))
+            continue;
         d.factnr = read(r, factnr).toInt();
         d.type = read(r, type).toText();
         d.klantnaam = read(r, klantnaam).toText();
@@ -36,7 +39,7 @@ QList<BookDocument> readDocuments(const store::Table &headers,
         d.fcexc = read(r, fcexc).toDecimal();
         d.fcbtw = read(r, fcbtw).toDecimal();
         d.fcinc = read(r, fcinc).toDecimal();
-        if (wanted(d))
+        if (!wanted || wanted(d))
             result.append(std::move(d));
     }
     std::stable_sort(

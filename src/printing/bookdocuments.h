@@ -52,8 +52,10 @@ struct BookSums
     }
 };
 
-// The headers not deleted that `wanted` takes, in number order.
+// The headers not deleted dated in the period that `wanted` takes (all when not given), in
+// number order. The date is read first: the other fields only of the records in the period.
 QList<BookDocument> readDocuments(const store::Table &headers,
-                                  const std::function<bool(const BookDocument &)> &wanted);
+                                  const Period &period,
+                                  const std::function<bool(const BookDocument &)> &wanted = {});
 
 } // namespace printing

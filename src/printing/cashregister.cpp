@@ -6,10 +6,10 @@ namespace printing {
 
 CashRegister cashRegister(const store::Table &headers, const QDate &since, const QDate &today)
 {
-    QList<BookDocument> documents = readDocuments(headers, [&](const BookDocument &d) {
-        return d.betaling == u"C" && d.factdatum.isValid() && d.factdatum > since
-               && d.factdatum <= today;
-    });
+    QList<BookDocument> documents = readDocuments(
+            headers, {since.addDays(1), today}, [](const BookDocument &d) {
+                return d.betaling == u"C";
+            });
     std::stable_sort(documents.begin(), documents.end(), [](const auto &a, const auto &b) {
         return a.factdatum < b.factdatum;
     });

@@ -160,8 +160,7 @@ VatDeclaration vatDeclaration(const store::Table &headers,
                               const Decimal &standardRate)
 {
     VatDeclaration result;
-    const QList<BookDocument> documents = readDocuments(
-            headers, [&period](const BookDocument &d) { return period.contains(d.factdatum); });
+    const QList<BookDocument> documents = readDocuments(headers, period);
     QHash<qint64, int> withLines;
     for (int i = 0; i < documents.size(); ++i) {
         if (!documents::isTradeSale(documents.at(i).type))

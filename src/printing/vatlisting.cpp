@@ -23,8 +23,7 @@ struct Latest
 VatListing vatListing(const store::Table &headers, int year)
 {
     const Period period{QDate(year, 1, 1), QDate(year, 12, 31)};
-    const QList<BookDocument> documents = readDocuments(
-            headers, [&period](const BookDocument &d) { return period.contains(d.factdatum); });
+    const QList<BookDocument> documents = readDocuments(headers, period);
     VatListing result;
     std::map<QString, std::pair<ListingCustomer, Latest>> byNumber;
     for (const BookDocument &d : documents) {
