@@ -76,7 +76,8 @@ void cleanVatNumbers(app::RunContext &ctx)
             screen->waitKey();
             const QString name = QString::fromLatin1(t.name);
             QStringList log;
-            store::Error e = areas.use(workSlot, name);
+            // Exclusively: a table another workstation holds is refused before anything changes.
+            store::Error e = areas.use(workSlot, name, store::OpenMode::Exclusive);
             if (!e)
                 e = rewrite(areas, *screen, log);
             areas.closeAll();
