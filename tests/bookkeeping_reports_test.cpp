@@ -133,7 +133,7 @@ TEST(BookkeepingForms, AStartAfterTheEndIsRefusedInTheScreensLanguage)
     }
 }
 
-TEST(BookkeepingForms, TheFrenchDeclarationHasNoSpreadsheetBox)
+TEST(BookkeepingForms, FrenchDialogsHaveTheirCaptionsAndNoFileBoxes)
 {
     app::ScriptedUi ui;
     ui.setLanguage(app::Language::French);
@@ -142,6 +142,16 @@ TEST(BookkeepingForms, TheFrenchDeclarationHasNoSpreadsheetBox)
     EXPECT_EQ(s(form->heading()), "Donner tous les facturens pendant la period");
     EXPECT_EQ(form->box(QStringLiteral("periode"))->options.last(), u"Annee");
     EXPECT_EQ(s(form->buttons().first().caption), "Suivant");
+
+    printing::ListingForm listing(ui, QDate(2026, 4, 22));
+    EXPECT_FALSE(listing.box(QStringLiteral("printrap")).has_value());
+    EXPECT_EQ(s(listing.box(QStringLiteral("datumjaar"))->label), "Année ");
+
+    // The articles' dialog keeps the Dutch buttons.
+    const auto articles = printing::articlesForm(ui, QDate(2026, 4, 22));
+    EXPECT_EQ(s(articles->heading()), "Codes/articles utilisée pendant la period");
+    EXPECT_EQ(s(articles->box(QStringLiteral("datum1"))->label), "Start Date");
+    EXPECT_EQ(s(articles->buttons().first().caption), "Verder");
 }
 
 TEST(BookkeepingForms, TheListingTakesOnlyAYearOfFourDigits)
