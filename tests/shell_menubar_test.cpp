@@ -205,7 +205,8 @@ TEST_P(MenuBarTest, EveryEntryNotBuiltYetSaysSoByName)
             "codesxls",      "klantenxls",  "klanteneti1", "dbdiag2",         "dbreorg2",
             "dbreorg",       "stockwaarde", "bestel1",     "codes",           "stockwaardef",
             "bestel1f",      "codesf",      "importdb",    "factlijst1",      "factlijst2",
-            "klantenlijst1", "autorap",     "carpasrap"};
+            "klantenlijst1", "autorap",     "carpasrap",   "boekh1",          "boekh2",
+            "boekk1",        "boekcp",      "btwtoond"};
     const MenuBarDef def = GetParam().def();
     shell::PadMenuBar *bar = installBar(GetParam().install);
     ASSERT_NE(bar, nullptr);

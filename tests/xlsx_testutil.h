@@ -31,8 +31,9 @@ inline QByteArray member(const QString &xlsx, const char *name)
     return out;
 }
 
-// Shared strings by their index, numbers and logicals as written ("1" for TRUE).
-inline QList<QStringList> rows(const QString &xlsx)
+// Shared strings by their index, numbers and logicals as written ("1" for TRUE); the first
+// sheet unless another is named ("sheet2").
+inline QList<QStringList> rows(const QString &xlsx, const char *sheet = "sheet1")
 {
     QStringList strings;
     QXmlStreamReader s(member(xlsx, "xl/sharedStrings.xml"));
@@ -44,7 +45,7 @@ inline QList<QStringList> rows(const QString &xlsx)
             strings.last() += s.readElementText();
     }
     QList<QStringList> out;
-    QXmlStreamReader x(member(xlsx, "xl/worksheets/sheet1.xml"));
+    QXmlStreamReader x(member(xlsx, (QByteArray("xl/worksheets/") + sheet + ".xml").constData()));
     bool shared = false;
     while (!x.atEnd()) {
         x.readNext();

@@ -1,5 +1,6 @@
 #include "app/services.h"
 
+#include "app/clock.h"
 #include "app/runcontext.h"
 #include "platform/textviewer.h"
 
@@ -11,6 +12,14 @@ platform::TextViewer &textViewer(RunContext &ctx)
     if (!viewer)
         viewer = std::make_shared<platform::SystemTextViewer>();
     return *viewer;
+}
+
+QDate today(RunContext &ctx)
+{
+    std::shared_ptr<Clock> &clock = ctx.services.clock;
+    if (!clock)
+        clock = std::make_shared<SystemClock>();
+    return clock->today();
 }
 
 void serviceMissing(RunContext &ctx, const QString &routine)

@@ -49,6 +49,7 @@ class LauncherWindow;
 
 namespace app {
 
+class Clock;
 class RunContext;
 
 // The replaceable services of one run. Each library reaches its own through one accessor taking
@@ -70,6 +71,8 @@ struct Services
     std::shared_ptr<usedcars::PurchasePrinters> purchasePrinters;
     // The used-car sale driver, built above the document flows; shell::installServices().
     std::shared_ptr<usedcars::SaleDriver> saleDriver;
+    // What day it is; app::today() fills it with the system's date.
+    std::shared_ptr<Clock> clock;
     // Shows a finished text file; app::textViewer() fills it.
     std::shared_ptr<platform::TextViewer> textViewer;
     // The wait between two looks for a PDF file; documents::pdfPause() fills it.

@@ -1,32 +1,33 @@
 #include "printing/bookkeepingentries.h"
 
-#include "app/notyet.h"
+#include "printing/bookkeepingreports.h"
+#include "printing/vatnumbercleanup.h"
 
 namespace printing {
 
 void boekh1(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("boekh1"));
+    runDeclaration(ctx, platform::spreadsheet::desktopOpener());
 }
 
 void boekh2(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("boekh2"));
+    runListing(ctx);
 }
 
 void boekk1(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("boekk1"));
+    runCashRegister(ctx);
 }
 
 void boekcp(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("boekcp"));
+    runArticlesUsed(ctx);
 }
 
 void btwtoond(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("btwtoond"));
+    cleanVatNumbers(ctx);
 }
 
 } // namespace printing

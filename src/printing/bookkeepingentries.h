@@ -6,8 +6,7 @@ namespace app {
 class RunContext;
 }
 
-// The bookkeeping reports and the VAT-number clean-up.
-// Those not built yet only say so: nothing else happens.
+// The bookkeeping reports and the VAT-number clean-up, as the menus start them.
 namespace printing {
 
 // The VAT declaration.

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "printing/bookdocuments.h"
+
+#include <array>
+
+namespace printing {
+
+// The kinds of document the declaration counts apart, in the order of its summary.
+enum class DeclarationKind {
+    Invoice,
+    CreditNote,
+    CostNote,
+    UsedCarMargin, // a used-car sale under the margin scheme
+    UsedCarVat,    // a used-car sale of a VAT car (also at 6 %)
+    NewCar,
+    Rental,
+};
+constexpr int declarationKindCount = 7;
+DeclarationKind declarationKind(const QString &type);
+
+// The rows by rate: 0 %, 6 %, the standard rate, and the margin scheme.
+enum class RateRow { Zero, Six, Standard, Margin };
+constexpr int rateRowCount = 4;
+
+struct RateSums
+{
+    store::Decimal base;
+    store::Decimal vat;
+};
+
+struct DeclarationDocument
+{
+    BookDocument document;
+    // A document of several VAT classes whose lines no longer give its stored totals.
+    bool mismatch = false;
+};
+
+struct VatDeclaration
+{
+    QList<DeclarationDocument> documents; // in number order
+    std::array<BookSums, declarationKindCount> perKind;
+    std::array<RateSums, rateRowCount> perRate;       // all but the credit notes
+    std::array<RateSums, rateRowCount> perRateCredit; // the credit notes
+    BookSums total;                                   // the sums of the stored totals
+    int mismatches = 0;
+};
+
+// The declaration over the headers not deleted dated in the period. A document whose lines
+// are of one VAT class counts whole at that rate with its stored totals; one of several classes
+// is split by its lines through the computation that stored its totals (at `standardRate`),
+// the cents its per-class rounding loses going to its largest class; a trade sale counts at
+// the rate its type names, under the margin scheme in a row of its own. The lines are read in
+// one pass over `lines`.
+VatDeclaration vatDeclaration(const store::Table &headers,
+                              const store::Table &lines,
+                              const Period &period,
+                              const store::Decimal &standardRate);
+
+} // namespace printing
