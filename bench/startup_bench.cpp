@@ -1,8 +1,8 @@
 // The start-up's work up to the main screen on a fresh demo install, with the program's own
 // Ui offscreen: a first start of the day (reorganisation and backup) and a second one.
-// Usage: startup_bench [RUNS]; prints the best of the runs for each, once with the notices as
-// they are and once with each notice holding up the work for its time, as a plain timed
-// message does.
+// Usage: startup_bench [RUNS [INSTALL]]; prints the best of the runs for each, once with the
+// notices as they are and once with each notice holding up the work for its time, as a plain
+// timed message does. With INSTALL (a grown garage, say), each run starts on a copy of it.
 
 #include "app/forms/qtui.h"
 #include "app/runcontext.h"
@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -68,8 +69,18 @@ int main(int argc, char **argv)
         for (int run = 0; run < runs; ++run) {
             QTemporaryDir dir;
             QString error;
-            if (!shell::install::createInstall(dir.path(), &error)
-                || !shell::install::addDemoData(dir.path(), QDate::currentDate(), &error)) {
+            if (argc > 2) {
+                std::error_code ec;
+                std::filesystem::copy(argv[2],
+                                      dir.path().toStdString(),
+                                      std::filesystem::copy_options::recursive,
+                                      ec);
+                if (ec) {
+                    std::fprintf(stderr, "%s: %s\n", argv[2], ec.message().c_str());
+                    return 1;
+                }
+            } else if (!shell::install::createInstall(dir.path(), &error)
+                       || !shell::install::addDemoData(dir.path(), QDate::currentDate(), &error)) {
                 std::fprintf(stderr, "%s\n", qPrintable(error));
                 return 1;
             }
@@ -80,7 +91,8 @@ int main(int argc, char **argv)
             first = std::min(first, a);
             second = std::min(second, b);
         }
-        std::printf("demo install, %s: first start %.0f ms, second start %.0f ms\n",
+        std::printf("%s, %s: first start %.0f ms, second start %.0f ms\n",
+                    argc > 2 ? argv[2] : "demo install",
                     blocking ? "notices holding up the work" : "work behind the notices",
                     first,
                     second);
