@@ -217,6 +217,33 @@ TEST_F(CustomerList, DealerCarsComeBackToTheListsFilterAndRecord)
     EXPECT_TRUE(host.problems.isEmpty()) << s(host.problems.join(", "));
 }
 
+// Forty thousand customers are a normal garage: the list reads a page at a time, the rows
+// read stay, and a customer far down stays current when the list is read again.
+TEST_F(CustomerList, ManyCustomersComeAPageAtATime)
+{
+    for (int i = 0; i < 130; ++i)
+        add(QStringLiteral("5X%1").arg(1000 + i), {{"klantnaam", "Klant"}});
+    klanten().goTop(); // as the entry opens the table
+    KlantenLijst list(*ctx);
+    const int page = RowPager::PageRows;
+    EXPECT_EQ(list.rowCount(), page);
+    EXPECT_EQ(list.moreRows(), page);
+    while (list.moreRows() > 0)
+        list.fetchMore();
+    EXPECT_EQ(list.rowCount(), 134);
+    const QStringList all = plates(list);
+    EXPECT_EQ(all.first(), "1DES001");
+    EXPECT_EQ(all.last(), "@@123456");
+
+    // Deleting a customer far down reads the list again: the next one is current there.
+    ui.answer(app::Answer::Yes);
+    list.trigger(120, "verwijder");
+    EXPECT_EQ(list.rowCount(), 133);
+    EXPECT_EQ(list.currentRow(), 120);
+    EXPECT_EQ(list.cell(120, 0), all[121]);
+    EXPECT_EQ(klanten().text(u"nummerpl"), all[121]);
+}
+
 // ------------------------------------------------------------------------ klantedit
 
 TEST_F(CustomerList, NewCustomerLeftAtOnceLeavesNothing)

@@ -104,27 +104,38 @@ store::WorkArea &KlantenRows::klanten() const
     return m_ctx.workAreas().area(app::slot::klanten);
 }
 
-void KlantenRows::refresh()
+int KlantenRows::reloadRows(quint32 keep)
 {
     store::WorkArea &k = klanten();
     const quint32 current = k.eof() ? 0 : k.recno();
-    m_rows.clear();
-    for (k.goTop(); !k.eof(); k.skip())
-        m_rows.append(k.recno());
+    const int shown = m_pager.reload(k, keep);
     if (current != 0)
         k.go(current);
-    if (m_current >= m_rows.size())
-        m_current = int(m_rows.size()) - 1;
-    if (m_current < 0 && !m_rows.isEmpty())
+    if (m_current >= m_pager.size())
+        m_current = m_pager.size() - 1;
+    if (m_current < 0 && m_pager.size() > 0)
         m_current = 0;
+    return shown;
+}
+
+void KlantenRows::refresh()
+{
+    reloadRows(klanten().eof() ? 0 : klanten().recno());
 }
 
 void KlantenRows::refreshShowing(quint32 recno)
 {
-    refresh();
-    const int shown = int(m_rows.indexOf(recno));
+    const int shown = reloadRows(recno);
     if (shown >= 0)
         m_current = shown;
+}
+
+void KlantenRows::fetchMore()
+{
+    store::WorkArea &k = klanten();
+    const quint32 at = k.recno(); // scrolling on leaves the current record where it was
+    m_pager.fetchMore(k);
+    k.go(at);
 }
 
 QString KlantenRows::field(int row, const char16_t *name) const
@@ -132,13 +143,13 @@ QString KlantenRows::field(int row, const char16_t *name) const
     const store::Table *table = klanten().table();
     if (!table || !validRow(row))
         return {};
-    return table->value(m_rows[row], table->fieldIndex(name)).toText();
+    return table->value(m_pager.rows()[row], table->fieldIndex(name)).toText();
 }
 
 void KlantenRows::select(int row)
 {
     m_current = row;
-    klanten().go(m_rows[row]);
+    klanten().go(m_pager.rows()[row]);
 }
 
 void KlantenRows::choose(quint32 recno, app::FormExit exit)
@@ -152,7 +163,7 @@ void KlantenRows::pick(int row, app::FormExit exit)
     if (!validRow(row))
         return;
     select(row);
-    choose(m_rows[row], exit);
+    choose(m_pager.rows()[row], exit);
 }
 
 void KlantenRows::cancel()
@@ -187,10 +198,10 @@ bool KlantenRows::deleteRecord(int row)
         m_ctx.ui().message(e.reason, app::Icon::Stop);
         return false;
     }
-    m_rows.removeAt(row);
-    m_current = row < m_rows.size() ? row : int(m_rows.size()) - 1;
+    m_pager.removeAt(row);
+    m_current = row < m_pager.size() ? row : m_pager.size() - 1;
     if (m_current >= 0)
-        klanten().go(m_rows[m_current]);
+        klanten().go(m_pager.rows()[m_current]);
     else
         klanten().goTop(); // none left: no record is current
     return true;
@@ -290,7 +301,7 @@ QString VehicleRows::cell(int row, int column) const
         if (!table || !validRow(row))
             return {};
         return m_ctx.formatDate(
-                table->value(m_rows[row], table->fieldIndex(u"ingebruik")).toDate());
+                table->value(m_pager.rows()[row], table->fieldIndex(u"ingebruik")).toDate());
     }
     case 4:
         return field(row, u"klantnaam");
@@ -365,7 +376,7 @@ void WagenzoekList::click(int row)
         return;
     select(row);
     writeDealerCopy(m_ctx, DealerCopy::Picked);
-    choose(m_rows[row], app::FormExit::Picked);
+    choose(m_pager.rows()[row], app::FormExit::Picked);
 }
 
 void WagenzoekList::enter(int row)

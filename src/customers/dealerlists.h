@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/formmodel.h"
+#include "app/rowpager.h"
 
 #include <QList>
 
@@ -38,7 +39,10 @@ class KlantenRows : public app::ListModel
 public:
     explicit KlantenRows(app::RunContext &ctx);
 
-    int rowCount() const override { return int(m_rows.size()); }
+    // The rows read so far, a page at a time as the grid scrolls on.
+    int rowCount() const override { return m_pager.size(); }
+    int moreRows() const override { return m_pager.ahead(); }
+    void fetchMore() override;
     int currentRow() const override { return m_current; }
     // The record chosen or made; 0 when none.
     quint32 chosen() const { return m_chosen; }
@@ -46,10 +50,13 @@ public:
 protected:
     // Reads the rows again; the current record stays current.
     void refresh();
+    // The rows read again, on to keep when it is listed; its row or -1. The current record
+    // stays current.
+    int reloadRows(quint32 keep);
     // Reads the rows again and shows the record's row current when it is among them.
     void refreshShowing(quint32 recno);
     QString field(int row, const char16_t *name) const;
-    bool validRow(int row) const { return row >= 0 && row < m_rows.size(); }
+    bool validRow(int row) const { return row >= 0 && row < m_pager.size(); }
     // Makes the row's record current.
     void select(int row);
     void choose(quint32 recno, app::FormExit exit);
@@ -71,7 +78,7 @@ protected:
 
     app::RunContext &m_ctx;
     bool m_french;
-    QList<quint32> m_rows;
+    app::RowPager m_pager;
     int m_current = -1;
     quint32 m_chosen = 0;
 };

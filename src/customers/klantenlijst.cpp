@@ -213,7 +213,7 @@ void KlantenLijst::edit(int row)
     if (!validRow(row))
         return;
     select(row);
-    klantedit(m_ctx, m_rows[row], &m_filter);
+    klantedit(m_ctx, m_pager.rows()[row], &m_filter);
     reload();
 }
 
@@ -228,7 +228,7 @@ QList<app::ListAction> KlantenLijst::menu(int row) const
     if (!validRow(row))
         return {};
     const store::Table *table = klanten().table();
-    const bool dealer = table->value(m_rows[row], table->fieldIndex(u"handelaar")).toBool();
+    const bool dealer = table->value(m_pager.rows()[row], table->fieldIndex(u"handelaar")).toBool();
     QList<app::ListAction> out;
     for (const MenuItem &item : menuItems)
         out.append({QString::fromUtf16(item.name), caption(m_french, item.dutch, item.french)});
@@ -270,7 +270,7 @@ void KlantenLijst::history(int row)
 {
     select(row);
     facturenvanklanten(m_ctx);
-    klanten().go(m_rows[row]);
+    klanten().go(m_pager.rows()[row]);
     reload();
 }
 
