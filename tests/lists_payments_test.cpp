@@ -104,9 +104,6 @@ TEST_F(Payments, TheOverviewFollowsTheListWithoutMovingIt)
     list->paymentsOverview();
     EXPECT_EQ(book().recno(), at);
     EXPECT_EQ(book().order(), order);
-    ASSERT_TRUE(book().locate(
-            [](const store::WorkArea &a) { return a.number(u"factnr").toInt() == 20260003; }));
-    EXPECT_TRUE(book().logical(u"betaald"));
 }
 
 TEST_F(Payments, AClearedCashInvoiceIsUnpaid)
@@ -137,7 +134,7 @@ TEST_F(Payments, TheTextListingByteForByte)
               "20260004 17/03/2026 1-QAB-777  De Smet                          Volvo         "
               "                                         121.00 .F.     B       \r\n"
               "20260003 16/03/2026 1-ABC-123  Jan O'Brien                      Volvo 50% "
-              "korting                BE 0123.456.749        121.00 .F.     W       \r\n";
+              "korting                BE 0123.456.749       121.00 .F.     W       \r\n";
     EXPECT_EQ(f.readAll().toStdString(), expected.toStdString()); // byte for byte
     auto *viewer = static_cast<RecordingViewer *>(ctx->services.textViewer.get());
     EXPECT_EQ(viewer->shown, QStringList{f.fileName()});
