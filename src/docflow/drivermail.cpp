@@ -61,7 +61,11 @@ void composeMail(app::RunContext &ctx, const QString &pdfPath)
     // left for the user to type in the mail itself.
     if (!message.to.isEmpty() && !platform::mail::isPlainAddress(message.to))
         message.to.clear();
+    openMail(ctx, message);
+}
 
+void openMail(app::RunContext &ctx, const platform::mail::Message &message)
+{
     using Status = platform::mail::Result::Status;
     const platform::MailClientProbe &probe = *ctx.probes.mail;
     if (!probe.find()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/mailcompose.h"
 #include "store/decimal.h"
 
 #include <QString>
@@ -29,5 +30,9 @@ Texts mailTexts(const QString &type,
 // customer current in slot 2, with the PDF at pdfPath attached, in the mail client the system
 // offers, and tells the user what happens.
 void composeMail(app::RunContext &ctx, const QString &pdfPath);
+
+// Opens the message in the mail client the system offers and tells the user what happens, as
+// the document's mail does; the recipient is taken as it stands.
+void openMail(app::RunContext &ctx, const platform::mail::Message &message);
 
 } // namespace documents::drivermail

@@ -9,6 +9,8 @@
 #include "docflow/factform.h"
 #include "docflow/fcadd.h"
 #include "documents/payment.h"
+#include "lists/paymentsoverview.h"
+#include "lists/reminders.h"
 
 namespace lists {
 
@@ -72,12 +74,16 @@ QString text(const char16_t *s)
 
 InvoiceListActions InvoiceListActions::standard()
 {
-    return {&documents::fcadd,
-            &documents::fcedit,
-            &customers::wijzigklant,
-            &config::fcboodschap,
-            [](app::RunContext &ctx) { app::notYetAvailable(ctx, QStringLiteral("betaald")); },
-            &app::notYetAvailable};
+    InvoiceListActions a;
+    a.fcadd = &documents::fcadd;
+    a.fcedit = &documents::fcedit;
+    a.wijzigklant = &customers::wijzigklant;
+    a.fcboodschap = &config::fcboodschap;
+    a.betaald = &lists::betaald;
+    a.notYet = &app::notYetAvailable;
+    a.herinnering = &lists::factherinnering;
+    a.mailherinnering = &lists::mailherinnering;
+    return a;
 }
 
 QList<InvoiceColumn> invoiceColumns(InvoiceListMode mode, bool french)
@@ -385,6 +391,14 @@ void InvoiceList::trigger(int row, const QString &operation)
         m_ctx.workAreas().select(app::slot::header);
         orderByNumber();
         refresh();
+    } else if (operation == invoiceop::Herinnering && m_actions.herinnering) {
+        m_actions.herinnering(m_ctx, value(row, QStringLiteral("factnr")).toDecimal().toInt());
+        m_ctx.workAreas().select(app::slot::header);
+        orderByNumber();
+    } else if (operation == invoiceop::Mailherinnering && m_actions.mailherinnering) {
+        m_actions.mailherinnering(m_ctx, value(row, QStringLiteral("factnr")).toDecimal().toInt());
+        m_ctx.workAreas().select(app::slot::header);
+        orderByNumber();
     } else {
         m_actions.notYet(m_ctx, operation);
     }

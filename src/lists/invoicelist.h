@@ -29,6 +29,9 @@ struct InvoiceListActions
     std::function<void(app::RunContext &)> betaald; // the payments overview
     // An operation of the menu that is not built yet.
     std::function<void(app::RunContext &, const QString &)> notYet;
+    // The payment reminders of an invoice, on paper and by mail.
+    std::function<void(app::RunContext &, qint64)> herinnering;
+    std::function<void(app::RunContext &, qint64)> mailherinnering;
 
     static InvoiceListActions standard();
 };

@@ -8,6 +8,7 @@
 #include "platform/print/pdfviewer.h"
 #include "platform/print/printjob.h"
 #include "printing/directprint.h"
+#include "printing/reminderletter.h"
 #include "printing/reportprint.h"
 
 #include <QDir>
@@ -71,6 +72,10 @@ public:
     }
     bool txtprint(app::RunContext &ctx) override { return direct(ctx, printing::txtprint); }
     bool fraprint(app::RunContext &ctx) override { return direct(ctx, printing::fraprint); }
+    bool herinner(app::RunContext &ctx) override
+    {
+        return direct(ctx, printing::herinner, [](app::RunContext &) {});
+    }
 
     bool pdfPrinterInstalled(app::RunContext &ctx) override { return ctx.probes.pdf->available(); }
     bool select(app::RunContext &ctx, const OutputDevice &device) override

@@ -40,6 +40,9 @@ public:
     virtual bool rptprintb(app::RunContext &ctx) = 0; // report templates, second layout set
     virtual bool txtprint(app::RunContext &ctx) = 0;  // direct print, Dutch
     virtual bool fraprint(app::RunContext &ctx) = 0;  // direct print, French
+    // The payment reminder letter of the current invoice, which its copy follows on the same
+    // device; an output without it prints no letter.
+    virtual bool herinner(app::RunContext &) { return false; }
 
     virtual bool pdfPrinterInstalled(app::RunContext &ctx) = 0;
     // False when the device cannot be selected; the device stays as it was.

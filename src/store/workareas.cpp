@@ -148,6 +148,11 @@ void WorkArea::setFilter(Condition condition)
         d->filter = std::move(condition);
 }
 
+WorkArea::Condition WorkArea::filter() const
+{
+    return d ? d->filter : Condition();
+}
+
 void WorkArea::clearFilter()
 {
     if (d)

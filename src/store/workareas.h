@@ -33,6 +33,7 @@ public:
     // Records failing the filter, and deleted ones while they are hidden, are passed over.
     void setFilter(Condition condition);
     void clearFilter();
+    Condition filter() const;         // empty when none is set
     bool locate(Condition condition); // from the top; false leaves eof()
     bool continueLocate();            // the next match after the current record
 

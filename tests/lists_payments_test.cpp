@@ -1,0 +1,143 @@
+// The payments overview: the day rule, the list's filter, the paid mark stored at once without
+// moving the list, and the text listing byte for byte.
+
+#include "app/clock.h"
+#include "lists/paymentsoverview.h"
+#include "lists_invoicelist_fixture.h"
+#include "platform/textviewer.h"
+
+#include <QFile>
+
+#include <vector>
+
+namespace {
+
+using liststest::InvoiceBookFixture;
+
+class FixedClock : public app::Clock
+{
+public:
+    explicit FixedClock(QDate d)
+        : day(d)
+    {}
+    QDate today() const override { return day; }
+    QDate day;
+};
+
+class RecordingViewer : public platform::TextViewer
+{
+public:
+    void show(const QString &path) override { shown << path; }
+    QStringList shown;
+};
+
+TEST(PaymentsDayRule, FifteenDaysOnTheTwentiethAndZeroDays)
+{
+    const QDate today(2026, 3, 20);
+    struct Case
+    {
+        const char *what;
+        bool betaald;
+        QDate date;
+        int days;
+        bool overdue;
+    };
+    const std::vector<Case> cases{
+            {"the 5th is in", false, QDate(2026, 3, 5), 15, true},
+            {"the 6th is out", false, QDate(2026, 3, 6), 15, false},
+            {"0 days: today is in", false, today, 0, true},
+            {"0 days: tomorrow is out", false, today.addDays(1), 0, false},
+            {"paid is never in", true, QDate(2025, 1, 1), 0, false},
+            {"no date is never in", false, QDate(), 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(lists::isOverdue(c.betaald, c.date, today, c.days), c.overdue);
+    }
+}
+
+class Payments : public InvoiceBookFixture
+{
+protected:
+    void SetUp() override
+    {
+        InvoiceBookFixture::SetUp();
+        // Dated 1 March plus the number modulo 28: the 14th to the 17th.
+        addBook();
+        ctx->services.clock = std::make_shared<FixedClock>(QDate(2026, 4, 1));
+        ctx->services.textViewer = std::make_shared<RecordingViewer>();
+    }
+};
+
+// Through the list's filter, on a slot of its own: the list's pointer and order stay; a
+// tick is stored at once; a cleared cash invoice is unpaid although its code stays "C".
+TEST_F(Payments, TheOverviewFollowsTheListWithoutMovingIt)
+{
+    auto list = open();
+    list->setChoice(4); // "Automerk"
+    list->setSearchText(QStringLiteral("Volvo"));
+    list->search();
+    ASSERT_EQ(numbers(*list), (QList<qint64>{20260004, 20260003}));
+    const quint32 at = book().recno();
+    const QString order = book().order();
+
+    actions.betaald = [this](app::RunContext &c) {
+        store::WorkAreas &areas = c.workAreas();
+        ASSERT_TRUE(areas.use(lists::PaymentsSlot, QStringLiteral("factuur")).ok());
+        areas[lists::PaymentsSlot].setFilter(book().filter());
+        lists::PaymentsOverview overview(c);
+        ASSERT_EQ(overview.rowCount(), 2);
+        EXPECT_EQ(overview.cell(0, 2), QStringLiteral("20260004"));
+        EXPECT_EQ(overview.cell(0, 1), QStringLiteral("Overschrijving"));
+        EXPECT_EQ(overview.cell(1, 1), QString());
+        // 20260003 is dated 16 March, 20260004 the 17th: both 15 days old or more.
+        EXPECT_EQ(overview.overdue(), (QList<qint64>{20260004, 20260003}));
+        overview.editBox(QStringLiteral("odagen"), QStringLiteral("1000"));
+        EXPECT_EQ(overview.days(), 15);
+        overview.editBox(QStringLiteral("odagen"), QStringLiteral("16"));
+        EXPECT_EQ(overview.overdue(), QList<qint64>{20260003});
+        overview.click(1);
+        EXPECT_TRUE(overview.isChecked(1, 0));
+        EXPECT_TRUE(overview.overdue().isEmpty());
+        areas.close(lists::PaymentsSlot);
+    };
+    list->paymentsOverview();
+    EXPECT_EQ(book().recno(), at);
+    EXPECT_EQ(book().order(), order);
+}
+
+TEST_F(Payments, AClearedCashInvoiceIsUnpaid)
+{
+    store::WorkAreas &areas = ctx->workAreas();
+    ASSERT_TRUE(areas.use(lists::PaymentsSlot, QStringLiteral("factuur")).ok());
+    lists::PaymentsOverview overview(*ctx);
+    ASSERT_EQ(overview.cell(3, 2), QStringLiteral("20260001"));
+    EXPECT_EQ(overview.cell(3, 1), QStringLiteral("Cash"));
+    EXPECT_FALSE(overview.overdue().contains(20260001));
+    overview.click(3);
+    EXPECT_TRUE(overview.overdue().contains(20260001));
+    EXPECT_EQ(overview.cell(3, 1), QStringLiteral("Cash"));
+}
+
+TEST_F(Payments, TheTextListingByteForByte)
+{
+    store::WorkArea &b = book();
+    ASSERT_TRUE(b.locate(
+            [](const store::WorkArea &a) { return a.number(u"factnr").toInt() == 20260003; }));
+    ASSERT_TRUE(b.replace(u"klantbtw", QStringLiteral("BE 0123.456.749")).ok());
+    ASSERT_TRUE(lists::betalingen(*ctx, b));
+    QFile f(dir.filePath(QStringLiteral("betalingen.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray expected
+            = "  factnr factdatum  nummerpl   klantnaam                        merk          "
+              "                   klantbtw               fcinc betaald betaling\r\n"
+              "20260004 17/03/2026 1-QAB-777  De Smet                          Volvo         "
+              "                                         121.00 .F.     B       \r\n"
+              "20260003 16/03/2026 1-ABC-123  Jan O'Brien                      Volvo 50% "
+              "korting                BE 0123.456.749       121.00 .F.     W       \r\n";
+    EXPECT_EQ(f.readAll().toStdString(), expected.toStdString()); // byte for byte
+    auto *viewer = static_cast<RecordingViewer *>(ctx->services.textViewer.get());
+    EXPECT_EQ(viewer->shown, QStringList{f.fileName()});
+}
+
+} // namespace
