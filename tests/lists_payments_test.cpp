@@ -73,15 +73,8 @@ protected:
 // tick is stored at once; a cleared cash invoice is unpaid although its code stays "C".
 TEST_F(Payments, TheOverviewFollowsTheListWithoutMovingIt)
 {
-    auto list = open();
-    list->setChoice(4); // "Automerk"
-    list->setSearchText(QStringLiteral("Volvo"));
-    list->search();
-    ASSERT_EQ(numbers(*list), (QList<qint64>{20260004, 20260003}));
-    const quint32 at = book().recno();
-    const QString order = book().order();
-
-    actions.betaald = [this](app::RunContext &c) {
+    bool shown = false;
+    actions.betaald = [this, &shown](app::RunContext &c) {
         store::WorkAreas &areas = c.workAreas();
         ASSERT_TRUE(areas.use(lists::PaymentsSlot, QStringLiteral("factuur")).ok());
         areas[lists::PaymentsSlot].setFilter(book().filter());
@@ -100,10 +93,26 @@ TEST_F(Payments, TheOverviewFollowsTheListWithoutMovingIt)
         EXPECT_TRUE(overview.isChecked(1, 0));
         EXPECT_TRUE(overview.overdue().isEmpty());
         areas.close(lists::PaymentsSlot);
+        shown = true;
     };
+    auto list = open(); // takes the actions as they are now
+
+    list->setChoice(4); // "Nog niet Betaald": the text plays no part
+    list->setSearchText(QStringLiteral("Volvo"));
+    list->search();
+    ASSERT_EQ(numbers(*list), (QList<qint64>{20260004, 20260003}));
+    const quint32 at = book().recno();
+    const QString order = book().order();
+
     list->paymentsOverview();
+    ASSERT_TRUE(shown);
     EXPECT_EQ(book().recno(), at);
     EXPECT_EQ(book().order(), order);
+    // The tick is in the book the list shows: paid now, 20260003 leaves its "unpaid" view.
+    QList<qint64> unpaid;
+    for (book().goTop(); !book().eof(); book().skip())
+        unpaid << book().number(u"factnr").toInt();
+    EXPECT_EQ(unpaid, QList<qint64>{20260004});
 }
 
 TEST_F(Payments, AClearedCashInvoiceIsUnpaid)

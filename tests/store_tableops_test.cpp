@@ -298,8 +298,9 @@ TEST_F(TableOpsTest, PackRewritesOnlyWhenThereIsSomethingToDrop)
         EXPECT_EQ(liveRows(*own[1].table()), before);
         own.closeAll();
         EXPECT_EQ(inodeOf(path) != inode, c.rewritten);
-        if (QString(c.name).startsWith(u"a memo"))
+        if (QString(c.name).startsWith(u"a memo")) {
             EXPECT_LT(QFileInfo(here.filePath("werkbon.fpt")).size(), memoSize);
+        }
     }
 }
 
