@@ -13,6 +13,8 @@
 #include "documents/docstore.h"
 #include "documents/totals.h"
 #include "documents/vat.h"
+#include "lists/fieldwrites.h"
+#include "lists/plateseek.h"
 #include "lists/transfertables.h"
 #include "store/unitofwork.h"
 #include "store/workareas.h"
@@ -35,30 +37,7 @@ const char16_t *const customerFields[] = {
         u"email",      u"btw6",     u"ingebruik", u"handelaar", u"klantopm",
 };
 
-QString plateKey(const QString &plate)
-{
-    return plate.trimmed().toUpper();
-}
-
-// Keeps the first refusal of a run of writes.
-class Writes
-{
-public:
-    void operator()(WorkArea &area, QStringView field, const store::Value &value)
-    {
-        if (m_error.ok())
-            m_error = area.replace(field, value);
-    }
-    void take(Error e)
-    {
-        if (m_error.ok())
-            m_error = std::move(e);
-    }
-    const Error &error() const { return m_error; }
-
-private:
-    Error m_error;
-};
+using Writes = FieldWrites;
 
 bool failed(app::RunContext &ctx, const Error &e)
 {
@@ -86,19 +65,11 @@ Error openBooks(app::RunContext &ctx)
     return areas[app::slot::codes].setOrder(QStringLiteral("artikel"));
 }
 
-// The header of invoice `zoekfc`: a deleted invoice of that number is taken up again with
-// everything the import does not write blanked, so that none of its old marks survive.
+// The header of invoice `zoekfc`.
 void writeHeader(app::RunContext &ctx, const WorkArea &job, Writes &w)
 {
     WorkArea &h = ctx.workAreas()[app::slot::header];
-    bool restored = false;
-    w.take(documents::takeUpHeader(h, ctx.vars.zoekfc, &restored));
-    if (!w.error().ok())
-        return;
-    if (restored) {
-        for (const store::Field &f : h.table()->fields())
-            w(h, f.name, store::Value());
-    }
+    takeUpBlankHeader(h, ctx.vars.zoekfc, w);
     w(h, u"factnr", store::Decimal::fromInt(ctx.vars.zoekfc));
     w(h, u"factdatum", ctx.vars.fcdat);
     w(h, u"veld1", QString(12, u' '));
@@ -112,8 +83,7 @@ void writeHeader(app::RunContext &ctx, const WorkArea &job, Writes &w)
 void writeCustomer(app::RunContext &ctx, const WorkArea &job, const QString &plate, Writes &w)
 {
     WorkArea &k = ctx.workAreas()[app::slot::klanten];
-    k.clearFilter();
-    if (!k.locate([&](const WorkArea &c) { return plateKey(c.text(u"nummerpl")) == plate; })) {
+    if (!goToCustomerOfPlate(k, plate)) {
         w.take(k.appendBlank());
         w(k, u"nummerpl", job.value(u"nummerpl"));
     }
