@@ -156,7 +156,7 @@ TEST_F(MainScreen, InvoicesLookForAWaitingWorkshopJobFirst)
              {notFound.arg(dir + QStringLiteral("/weg"))},
              false},
             {"only deleted records", {true, true}, {}, {noJobs}, false},
-            {"a waiting job", {true, false}, {}, {"factuurbeh" + notYet}, true},
+            {"a waiting job", {true, false}, {}, {}, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,7 +196,7 @@ TEST_F(MainScreen, TransferTableIsFoundInAnyLetterCase)
     writeJobs({false}, QStringLiteral("TRANKL"));
     install.writeConfig(withImport(workshop));
     EXPECT_EQ(press(MainButton::Invoices), AfterButton::Nothing);
-    EXPECT_EQ(install.ui.messages(), QStringList{"factuurbeh" + notYet});
+    EXPECT_EQ(install.ui.messages(), QStringList());
 }
 
 TEST_F(MainScreen, OtherButtonsRunTheirEntryWithTheirTables)

@@ -409,6 +409,42 @@ TEST_F(TableOpsTest, ForeignIndexFileGoesWithTheFirstChange)
     }
 }
 
+// Another program's table whose index the store may keep: delete marks leave the index file
+// and the header's index mark, any other change still removes both.
+TEST_F(TableOpsTest, ForeignIndexFileSurvivesDeleteMarksWhereTheTableSaysSo)
+{
+    const std::pair<const char *, std::function<Error(WorkArea &)>> changes[] = {
+            {"delete", [](WorkArea &a) { return a.deleteRecord(); }},
+            {"recall", [](WorkArea &a) { return a.recall(); }},
+            {"replace", [](WorkArea &a) { return a.replace(u"naam", "anders"); }},
+    };
+    for (const auto &[name, change] : changes) {
+        SCOPED_TRACE(name);
+        QTemporaryDir d;
+        makeWorkOrders(d.path());
+        const QString dbf = d.filePath("werkbon.dbf");
+        {
+            QFile f(dbf);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.seek(28);
+            f.write("\x01", 1);
+        }
+        const QString cdx = d.filePath("werkbon.cdx");
+        touch(cdx);
+        store::TableDef def{"werkbon", {}, {}};
+        def.foreignIndexSurvivesDeleteMarks = true;
+        areas.define(def);
+        ASSERT_FALSE(areas.use(1, dbf, OpenMode::Shared));
+        ASSERT_FALSE(change(areas[1]));
+        areas.closeAll();
+        const bool kept = std::string(name) != "replace";
+        EXPECT_EQ(QFile::exists(cdx), kept);
+        QFile f(dbf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(uchar(f.readAll()[28]) & 0x01, kept ? 0x01 : 0x00);
+    }
+}
+
 TEST_F(TableOpsTest, CreateAndCopyStructure)
 {
     const QList<FieldDef> fields = {{"NAAM", 'C', 30}, {"BEDRAG", 'N', 10, 2}, {"OPM", 'M', 10}};

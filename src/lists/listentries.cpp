@@ -4,6 +4,7 @@
 #include "app/notyet.h"
 #include "app/runcontext.h"
 #include "lists/invoicelist.h"
+#include "lists/launcher.h"
 
 namespace lists {
 
@@ -53,7 +54,9 @@ void offlijst2(app::RunContext &ctx)
 
 void factuurbeh(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("factuurbeh"));
+    app::MenuBarOff menuBarOff(ctx.ui());
+    FactuurbehForm launcher(ctx);
+    ctx.ui().runForm(launcher);
 }
 
 } // namespace lists

@@ -432,21 +432,22 @@ static void dateBytes(const TableLayout &layout, QDate date, char out[3])
     out[2] = char(date.day());
 }
 
-void stamp(TableLayout *layout, QDate date)
+void stamp(TableLayout *layout, QDate date, bool keepIndexMark)
 {
     char *p = layout->fixed.data();
     dateBytes(*layout, date, p + 1);
     putLe32(p + 4, layout->recordCount);
-    layout->flags &= quint8(~0x01);
+    if (!keepIndexMark)
+        layout->flags &= quint8(~0x01);
     p[28] = char(layout->flags);
 }
 
-bool stampedOn(const TableLayout &layout, QDate date)
+bool stampedOn(const TableLayout &layout, QDate date, bool keepIndexMark)
 {
     char expect[3];
     dateBytes(layout, date, expect);
     const char *p = layout.fixed.constData();
-    return memcmp(p + 1, expect, 3) == 0 && (quint8(p[28]) & 0x01) == 0;
+    return memcmp(p + 1, expect, 3) == 0 && (keepIndexMark || (quint8(p[28]) & 0x01) == 0);
 }
 
 } // namespace header

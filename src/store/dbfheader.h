@@ -86,9 +86,9 @@ bool build(const QList<FieldDef> &defs,
            TableLayout *layout,
            QString *why);
 // Puts count, date and flags into layout.fixed (the structural-index flag is cleared, as no
-// index file is kept by the store).
-void stamp(TableLayout *layout, QDate date);
-bool stampedOn(const TableLayout &layout, QDate date);
+// index file is kept by the store, unless keepIndexMark: the change leaves that index right).
+void stamp(TableLayout *layout, QDate date, bool keepIndexMark = false);
+bool stampedOn(const TableLayout &layout, QDate date, bool keepIndexMark = false);
 
 } // namespace header
 } // namespace store

@@ -329,10 +329,10 @@ void Table::Impl::unlockHeader()
         io::lockRange(fd, io::AppendLockByte, 1, io::Lock::Unlock);
 }
 
-Error Table::Impl::touchHeader()
+Error Table::Impl::touchHeader(bool keepIndexMark)
 {
     const QDate today = QDate::currentDate();
-    if (header::stampedOn(layout, today))
+    if (header::stampedOn(layout, today, keepIndexMark))
         return {};
     if (Error e = lockHeader())
         return e;
@@ -343,7 +343,7 @@ Error Table::Impl::touchHeader()
             return e;
         layout.recordCount = count;
     }
-    header::stamp(&layout, today);
+    header::stamp(&layout, today, keepIndexMark);
     return writeHeader();
 }
 
@@ -686,7 +686,7 @@ Error Table::setDeleted(quint32 recno, bool deleted)
     const IndexedChange change(*d, recno, -1);
     if (Error e = d->writeRecordBytes(recno, 0, QByteArray(1, deleted ? '*' : ' ')))
         return e;
-    return d->touchHeader();
+    return d->touchHeader(d->foreignIndexSurvivesDeleteMarks);
 }
 
 Error Table::flush()

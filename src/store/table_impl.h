@@ -24,6 +24,8 @@ struct Table::Impl
     OpenMode mode = OpenMode::Shared;
     bool writable = true;
     bool dirty = false; // written since the last sync
+    // Delete marks leave another program's index file and the header's index mark alone.
+    bool foreignIndexSurvivesDeleteMarks = false;
     int fd = -1;
     TableLayout layout;
     QList<quint32> nameHashes; // per field, for lookups by name without allocating
@@ -102,7 +104,8 @@ struct Table::Impl
     Error writeHeader(); // the 32 fixed bytes from layout.fixed
 
     // Today's date in the header, written once a day.
-    Error touchHeader();
+    // keepIndexMark: a delete mark of a table whose foreign index survives it.
+    Error touchHeader(bool keepIndexMark = false);
     Error appendRecord(const QByteArray &record, quint32 *recno);
     Error readCount(quint32 *count) const; // the count as the file says now
 

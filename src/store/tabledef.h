@@ -18,9 +18,9 @@ struct FieldDef
 struct KeyPart
 {
     enum class Form {
-        AsIs, // the field's value (text, number as number, date, logical)
-        Upper, // text in upper case
-        DateYmd, // a date as the text yyyymmdd
+        AsIs,       // the field's value (text, number as number, date, logical)
+        Upper,      // text in upper case
+        DateYmd,    // a date as the text yyyymmdd
         NumberText, // a number as right-aligned text of the field's width, for joining
     };
     QString field;
@@ -42,6 +42,9 @@ struct TableDef
     QString name; // lower case, without extension
     QList<FieldDef> fields;
     QList<TagDef> tags;
+    // Another program's table whose own index file (.cdx) and its header mark stay when only
+    // delete marks change: a mark changes no key.
+    bool foreignIndexSurvivesDeleteMarks = false;
 };
 
 } // namespace store

@@ -427,9 +427,10 @@ void TableIndexes::refreshed()
         markStale();
 }
 
-void TableIndexes::beforeChange()
+void TableIndexes::beforeChange(bool deleteMark)
 {
-    if (!m_foreignIndexChecked && m_table.writable) {
+    const bool keepForeign = deleteMark && m_table.foreignIndexSurvivesDeleteMarks;
+    if (!m_foreignIndexChecked && m_table.writable && !keepForeign) {
         // An index file of another program no longer matches once the store changes the
         // table; the table is the data, the index is derived from it.
         m_foreignIndexChecked = true;
@@ -457,7 +458,7 @@ IndexedChange::IndexedChange(TableAccess::Impl &table, quint32 recno, int field)
     : m_indexes(TableIndexes::of(table))
     , m_recno(recno)
 {
-    m_indexes.beforeChange();
+    m_indexes.beforeChange(field < 0 && recno != 0);
     if (field < 0 || recno == 0 || recno > m_indexes.m_indexed)
         return;
     for (const auto &t : m_indexes.m_tags) {

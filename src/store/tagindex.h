@@ -91,7 +91,7 @@ private:
     bool keyOf(const Tag &tag, quint32 recno, char *out) const;
     Stamp stamp() const;
     void takeStamp();
-    void beforeChange();
+    void beforeChange(bool deleteMark);
     void afterChange();
     bool anyBuilt() const;
 

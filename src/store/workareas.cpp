@@ -448,6 +448,8 @@ Error WorkAreas::use(int slot, const QString &nameOrPath, OpenMode mode)
         table = std::move(opened);
         d->open.insert(key, table);
         if (const TableDef *def = definition(table->name())) {
+            TableAccess::impl(*table).foreignIndexSurvivesDeleteMarks
+                    = def->foreignIndexSurvivesDeleteMarks;
             TableIndexes &indexes = TableIndexes::of(*table);
             indexes.define(def->tags);
             indexes.setCache(d->tagCache, d->tagCacheMinRecords);
