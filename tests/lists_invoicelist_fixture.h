@@ -79,6 +79,18 @@ protected:
         };
         actions.fcboodschap = [this](app::RunContext &) { calls << QStringLiteral("fcboodschap"); };
         actions.betaald = [this](app::RunContext &) { calls << QStringLiteral("betaald"); };
+        actions.bekijkfactuur = [this](app::RunContext &, qint64 number) {
+            calls << QStringLiteral("bekijkfactuur %1").arg(number);
+            positionedAtCall = book().number(u"factnr").toInt();
+        };
+        actions.printreeks = [this](app::RunContext &) {
+            calls << QStringLiteral("printreeks");
+            positionedAtCall = book().number(u"factnr").toInt();
+        };
+        actions.fcalter = [this](app::RunContext &) {
+            calls << QStringLiteral("fcalter");
+            positionedAtCall = book().number(u"factnr").toInt();
+        };
         actions.notYet = [this](app::RunContext &, const QString &name) {
             calls << QStringLiteral("notYet ") + name;
         };

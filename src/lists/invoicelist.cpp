@@ -9,6 +9,10 @@
 #include "docflow/factform.h"
 #include "docflow/fcadd.h"
 #include "documents/payment.h"
+#include "documents/typecode.h"
+#include "lists/alternativeplate.h"
+#include "lists/invoicereprint.h"
+#include "lists/invoiceseries.h"
 
 namespace lists {
 
@@ -77,6 +81,9 @@ InvoiceListActions InvoiceListActions::standard()
             &customers::wijzigklant,
             &config::fcboodschap,
             [](app::RunContext &ctx) { app::notYetAvailable(ctx, QStringLiteral("betaald")); },
+            &lists::bekijkfactuur,
+            &lists::printreeks,
+            &lists::fcalter,
             &app::notYetAvailable};
 }
 
@@ -384,6 +391,23 @@ void InvoiceList::trigger(int row, const QString &operation)
         m_actions.wijzigklant(m_ctx);
         m_ctx.workAreas().select(app::slot::header);
         orderByNumber();
+        refresh();
+    } else if (operation == invoiceop::Printenfactuur) {
+        m_actions.bekijkfactuur(m_ctx, book()->number(u"factnr").toInt());
+        m_ctx.workAreas().select(app::slot::header);
+    } else if (operation == invoiceop::Printreeks) {
+        m_actions.printreeks(m_ctx);
+        m_ctx.workAreas().select(app::slot::header);
+    } else if (operation == invoiceop::Alternplt) {
+        if (!documents::isOrdinaryInvoice(book()->text(u"type"))) {
+            m_ctx.ui().message(OrdinaryInvoicesOnlyMessage);
+            return;
+        }
+        m_actions.fcalter(m_ctx);
+        m_ctx.workAreas().select(app::slot::header);
+    } else if (operation == invoiceop::Resetcarpass) {
+        if (store::Error e = book()->replace(u"fccarpass", !book()->logical(u"fccarpass")))
+            m_ctx.ui().message(e.reason, app::Icon::Stop);
         refresh();
     } else {
         m_actions.notYet(m_ctx, operation);
