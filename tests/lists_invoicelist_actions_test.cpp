@@ -82,3 +82,32 @@ TEST_F(InvoiceListActionsTest, TheCarPassMarkTurnsOverAndTheListShowsIt)
 }
 
 } // namespace
+
+TEST_F(InvoiceListActionsTest, ADeletionByTheListsModeAndTheListWithoutIt)
+{
+    struct Case
+    {
+        InvoiceListMode mode;
+        bool deletes;
+        QString call;
+        QList<qint64> after;
+    };
+    const Case cases[] = {
+            {InvoiceListMode::Vehicle,
+             false,
+             "verwijderfact",
+             {20260004, 20260003, 20260002, 20260001}},
+            {InvoiceListMode::Vehicle, true, "verwijderfact", {20260004, 20260002, 20260001}},
+            {InvoiceListMode::General, true, "verwijderfact2", {20260004, 20260001}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(s(c.call));
+        calls.clear();
+        deletes = c.deletes;
+        auto list = open(c.mode);
+        list->trigger(1, lists::invoiceop::Verwijderfact);
+        EXPECT_EQ(calls, QStringList({c.call}));
+        EXPECT_EQ(numbers(*list), c.after);
+        EXPECT_GE(list->currentRow(), 0);
+    }
+}

@@ -91,6 +91,12 @@ protected:
             calls << QStringLiteral("fcalter");
             positionedAtCall = book().number(u"factnr").toInt();
         };
+        actions.verwijderfact = [this](app::RunContext &, lists::DeletionMode mode) {
+            calls << (mode == lists::DeletionMode::Vehicle ? QStringLiteral("verwijderfact")
+                                                           : QStringLiteral("verwijderfact2"));
+            positionedAtCall = book().number(u"factnr").toInt();
+            return deletes && book().deleteRecord().ok();
+        };
         actions.notYet = [this](app::RunContext &, const QString &name) {
             calls << QStringLiteral("notYet ") + name;
         };
@@ -168,6 +174,7 @@ protected:
     std::function<void()> onEdit;
     quint32 visibleAtCall = 0;
     qint64 positionedAtCall = 0;
+    bool deletes = false; // the stand-in deletion deletes the header
 };
 
 } // namespace liststest

@@ -436,7 +436,7 @@ TEST_F(InvoiceListTest, MenuOperationsRunOnTheirRow)
     EXPECT_EQ(calls,
               QStringList({"bekijkfactuur 20260004",
                            "notYet herinnering",
-                           "notYet verwijderfact",
+                           "verwijderfact",
                            "notYet reorfactuur",
                            "printreeks"}));
     EXPECT_FALSE(book().logical(u"fccarpass")); // turned over

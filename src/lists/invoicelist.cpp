@@ -84,6 +84,7 @@ InvoiceListActions InvoiceListActions::standard()
             &lists::bekijkfactuur,
             &lists::printreeks,
             &lists::fcalter,
+            &lists::verwijderfact,
             &app::notYetAvailable};
 }
 
@@ -405,6 +406,13 @@ void InvoiceList::trigger(int row, const QString &operation)
         }
         m_actions.fcalter(m_ctx);
         m_ctx.workAreas().select(app::slot::header);
+    } else if (operation == invoiceop::Verwijderfact) {
+        const DeletionMode deletion = m_mode == InvoiceListMode::Vehicle ? DeletionMode::Vehicle
+                                                                         : DeletionMode::General;
+        if (!m_actions.verwijderfact(m_ctx, deletion))
+            return;
+        m_ctx.workAreas().select(app::slot::header);
+        refresh();
     } else if (operation == invoiceop::Resetcarpass) {
         if (store::Error e = book()->replace(u"fccarpass", !book()->logical(u"fccarpass")))
             m_ctx.ui().message(e.reason, app::Icon::Stop);

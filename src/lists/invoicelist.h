@@ -2,6 +2,7 @@
 
 #include "app/formmodel.h"
 #include "app/rowpager.h"
+#include "lists/invoicedeletion.h"
 #include "lists/invoicelistmenu.h"
 
 #include <QList>
@@ -30,6 +31,7 @@ struct InvoiceListActions
     std::function<void(app::RunContext &, qint64)> bekijkfactuur; // reprint
     std::function<void(app::RunContext &)> printreeks;            // reprint a series
     std::function<void(app::RunContext &)> fcalter;               // print with another plate
+    std::function<bool(app::RunContext &, DeletionMode)> verwijderfact;
     // An operation of the menu that is not built yet.
     std::function<void(app::RunContext &, const QString &)> notYet;
 
