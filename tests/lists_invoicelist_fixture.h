@@ -97,6 +97,12 @@ protected:
             positionedAtCall = book().number(u"factnr").toInt();
             return deletes && book().deleteRecord().ok();
         };
+        actions.fcrenum = [this](app::RunContext &) {
+            calls << QStringLiteral("fcrenum");
+            positionedAtCall = book().number(u"factnr").toInt();
+            book().setOrder({}); // the flow may leave another order behind
+            return renumberOutcome;
+        };
         actions.notYet = [this](app::RunContext &, const QString &name) {
             calls << QStringLiteral("notYet ") + name;
         };
@@ -175,6 +181,7 @@ protected:
     quint32 visibleAtCall = 0;
     qint64 positionedAtCall = 0;
     bool deletes = false; // the stand-in deletion deletes the header
+    lists::RenumberOutcome renumberOutcome;
 };
 
 } // namespace liststest

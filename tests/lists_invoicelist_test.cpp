@@ -437,7 +437,7 @@ TEST_F(InvoiceListTest, MenuOperationsRunOnTheirRow)
               QStringList({"bekijkfactuur 20260004",
                            "notYet herinnering",
                            "verwijderfact",
-                           "notYet reorfactuur",
+                           "fcrenum",
                            "printreeks"}));
     EXPECT_FALSE(book().logical(u"fccarpass")); // turned over
 

@@ -10,6 +10,8 @@
 #include "printing/printcontext.h"
 #include "usedcars/saledriver.h"
 
+#include <QFile>
+
 namespace liststest {
 
 class RecordingOutput : public printing::DocumentOutput
@@ -45,6 +47,14 @@ private:
     {
         const printing::PrintContext pc = printing::printContext(ctx);
         contexts << pc;
+        if (m_device.kind == printing::OutputDevice::Kind::Pdf) { // the file a PDF print leaves
+            QFile file(m_device.pdfFile);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(QStringLiteral("%1 %2")
+                                   .arg(pc.header.factnr)
+                                   .arg(pc.header.factdatum.toString(Qt::ISODate))
+                                   .toUtf8());
+        }
         m_log << QStringLiteral("%1 head=%2%3 letterhead=%4 copies=%5")
                          .arg(QString::fromLatin1(name))
                          .arg(pc.header2)

@@ -85,6 +85,7 @@ InvoiceListActions InvoiceListActions::standard()
             &lists::printreeks,
             &lists::fcalter,
             &lists::verwijderfact,
+            &lists::fcrenum,
             &app::notYetAvailable};
 }
 
@@ -413,6 +414,12 @@ void InvoiceList::trigger(int row, const QString &operation)
             return;
         m_ctx.workAreas().select(app::slot::header);
         refresh();
+    } else if (operation == invoiceop::Reorfactuur) {
+        if (m_actions.fcrenum(m_ctx).compacted)
+            dropFilter(); // the compaction showed the whole book
+        m_ctx.workAreas().select(app::slot::header);
+        orderByNumber();
+        firstRow();
     } else if (operation == invoiceop::Resetcarpass) {
         if (store::Error e = book()->replace(u"fccarpass", !book()->logical(u"fccarpass")))
             m_ctx.ui().message(e.reason, app::Icon::Stop);

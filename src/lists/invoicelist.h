@@ -4,6 +4,7 @@
 #include "app/rowpager.h"
 #include "lists/invoicedeletion.h"
 #include "lists/invoicelistmenu.h"
+#include "lists/invoicerenumber.h"
 
 #include <QList>
 #include <QString>
@@ -32,6 +33,7 @@ struct InvoiceListActions
     std::function<void(app::RunContext &)> printreeks;            // reprint a series
     std::function<void(app::RunContext &)> fcalter;               // print with another plate
     std::function<bool(app::RunContext &, DeletionMode)> verwijderfact;
+    std::function<RenumberOutcome(app::RunContext &)> fcrenum;
     // An operation of the menu that is not built yet.
     std::function<void(app::RunContext &, const QString &)> notYet;
 

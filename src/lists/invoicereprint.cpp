@@ -45,7 +45,9 @@ void repairRate(app::RunContext &ctx, const config::FcVar &fc)
         ctx.ui().message(e.reason, app::Icon::Stop);
 }
 
-void setPrintContext(app::RunContext &ctx, const config::FcVar &fc, qint64 number)
+} // namespace
+
+void setReprintContext(app::RunContext &ctx, const config::FcVar &fc, qint64 number)
 {
     app::SharedVars &v = ctx.vars;
     v.factdb = QStringLiteral("factuur");
@@ -62,6 +64,8 @@ void setPrintContext(app::RunContext &ctx, const config::FcVar &fc, qint64 numbe
     v.header2 = heads.header2;
     v.header3 = heads.header3;
 }
+
+namespace {
 
 // The document printer of the reprint rule on the selected device.
 void printDocument(app::RunContext &ctx, const config::FcVar &fc)
@@ -98,7 +102,7 @@ void reprint(app::RunContext &ctx, qint64 number, Use use)
     } else if (documents::isNewCarSale(type)) {
         newcars::fcnw(ctx, QStringLiteral("print"));
     } else {
-        setPrintContext(ctx, fc, number);
+        setReprintContext(ctx, fc, number);
         printing::DocumentOutput &out = printing::documentOutput(ctx);
         if (use == Use::AfterRenumber && fc.fcdepannag) {
             const QString path = ctx.path(renumberedPdfFile(number));
