@@ -178,7 +178,10 @@ TEST_F(ReprintTest, AfterRenumberingPdfOnlyWritesTheFileUnderTheNewNumberOutside
     EXPECT_EQ(output->selected[0].kind, printing::OutputDevice::Kind::Pdf);
     EXPECT_EQ(QDir::cleanPath(output->selected[0].pdfFile), QDir::cleanPath(file));
     EXPECT_TRUE(output->selected[0].showPdf);
-    EXPECT_FALSE(QFile::exists(file)); // the older file is gone before the print writes it
+    // The print replaced the older file.
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("20260042 "));
     EXPECT_EQ(log, QStringList({"pause 250", "rptprint head=00 letterhead=0 copies=1", "reset"}));
 
     // The list's reprint stays on paper; so do trade sales after a renumbering.
