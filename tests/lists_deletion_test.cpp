@@ -1,3 +1,4 @@
+#include "app/newmonth.h"
 #include "lists/invoicelist.h"
 #include "lists_deletion_fixture.h"
 
@@ -224,6 +225,19 @@ TEST_F(DeletionTest, FcdelLeavesTheHeaderAndNamesEachArticleBooked)
     EXPECT_EQ(find(QStringLiteral("codes"), QStringLiteral("artikel"), "OLIE").artstock, "7.00");
     EXPECT_EQ(ui.printed(), QStringList({"OLIE voorraad werd aangepast"}));
     EXPECT_EQ(ctx->workAreas().selected(), app::slot::header);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DeletionTest, TheHighestNumberDeletedIsProposedAgain)
+{
+    ui.answer(app::Answer::Yes);
+    ASSERT_TRUE(deleteCurrent(20260006));
+    ASSERT_TRUE(book().setOrder(QStringLiteral("factnr")).ok());
+    book().goBottom();
+    EXPECT_EQ(app::nextDocumentNumber(book(), QDate(2026, 6, 15)), 20260006);
 }
 
 } // namespace
