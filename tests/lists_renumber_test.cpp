@@ -146,6 +146,7 @@ TEST_F(RenumberTest, EveryTableFollowsTheNewNumberAndDate)
     EXPECT_EQ(output->contexts.last().header.factdatum, date);
     EXPECT_EQ(book().number(u"factnr").toInt(), 20270001);
     EXPECT_EQ(ui.pendingAnswers(), 0);
+    EXPECT_TRUE(ui.problems().isEmpty()) << s(ui.problems().join('\n'));
 }
 
 TEST_F(RenumberTest, CompactionOnlyWhenADeletedInvoiceHoldsTheNewNumber)
