@@ -79,6 +79,30 @@ protected:
         };
         actions.fcboodschap = [this](app::RunContext &) { calls << QStringLiteral("fcboodschap"); };
         actions.betaald = [this](app::RunContext &) { calls << QStringLiteral("betaald"); };
+        actions.bekijkfactuur = [this](app::RunContext &, qint64 number) {
+            calls << QStringLiteral("bekijkfactuur %1").arg(number);
+            positionedAtCall = book().number(u"factnr").toInt();
+        };
+        actions.printreeks = [this](app::RunContext &) {
+            calls << QStringLiteral("printreeks");
+            positionedAtCall = book().number(u"factnr").toInt();
+        };
+        actions.fcalter = [this](app::RunContext &) {
+            calls << QStringLiteral("fcalter");
+            positionedAtCall = book().number(u"factnr").toInt();
+        };
+        actions.verwijderfact = [this](app::RunContext &, lists::DeletionMode mode) {
+            calls << (mode == lists::DeletionMode::Vehicle ? QStringLiteral("verwijderfact")
+                                                           : QStringLiteral("verwijderfact2"));
+            positionedAtCall = book().number(u"factnr").toInt();
+            return deletes && book().deleteRecord().ok();
+        };
+        actions.fcrenum = [this](app::RunContext &) {
+            calls << QStringLiteral("fcrenum");
+            positionedAtCall = book().number(u"factnr").toInt();
+            book().setOrder({}); // the flow may leave another order behind
+            return renumberOutcome;
+        };
         actions.notYet = [this](app::RunContext &, const QString &name) {
             calls << QStringLiteral("notYet ") + name;
         };
@@ -156,6 +180,8 @@ protected:
     std::function<void()> onEdit;
     quint32 visibleAtCall = 0;
     qint64 positionedAtCall = 0;
+    bool deletes = false; // the stand-in deletion deletes the header
+    lists::RenumberOutcome renumberOutcome;
 };
 
 } // namespace liststest

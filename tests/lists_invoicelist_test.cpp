@@ -434,12 +434,12 @@ TEST_F(InvoiceListTest, MenuOperationsRunOnTheirRow)
     for (const QString &op : others)
         list->trigger(0, op);
     EXPECT_EQ(calls,
-              QStringList({"notYet printenfactuur",
+              QStringList({"bekijkfactuur 20260004",
                            "notYet herinnering",
-                           "notYet verwijderfact",
-                           "notYet reorfactuur",
-                           "notYet printreeks",
-                           "notYet resetcarpass"}));
+                           "verwijderfact",
+                           "fcrenum",
+                           "printreeks"}));
+    EXPECT_FALSE(book().logical(u"fccarpass")); // turned over
 
     // Not in this menu, or greyed: nothing runs.
     calls.clear();

@@ -35,6 +35,7 @@ struct SharedVars
     bool printheader = true;  // false: pre-printed paper, the templates leave the letterhead out
     int header2 = 0;          // 1: the document prints on letterhead 2
     int header3 = 0;          // 1: the document prints on letterhead 3
+    QString printplate;       // printed in place of the stored plate when not empty
     QString status;           // the status-bar text of the document flows
 
     // The start dialogs of the document flows.

@@ -9,6 +9,10 @@
 #include "docflow/factform.h"
 #include "docflow/fcadd.h"
 #include "documents/payment.h"
+#include "documents/typecode.h"
+#include "lists/alternativeplate.h"
+#include "lists/invoicereprint.h"
+#include "lists/invoiceseries.h"
 #include "lists/paymentsoverview.h"
 #include "lists/reminders.h"
 
@@ -80,6 +84,11 @@ InvoiceListActions InvoiceListActions::standard()
     a.wijzigklant = &customers::wijzigklant;
     a.fcboodschap = &config::fcboodschap;
     a.betaald = &lists::betaald;
+    a.bekijkfactuur = &lists::bekijkfactuur;
+    a.printreeks = &lists::printreeks;
+    a.fcalter = &lists::fcalter;
+    a.verwijderfact = &lists::verwijderfact;
+    a.fcrenum = &lists::fcrenum;
     a.notYet = &app::notYetAvailable;
     a.herinnering = &lists::factherinnering;
     a.mailherinnering = &lists::mailherinnering;
@@ -399,6 +408,36 @@ void InvoiceList::trigger(int row, const QString &operation)
         m_actions.mailherinnering(m_ctx, value(row, QStringLiteral("factnr")).toDecimal().toInt());
         m_ctx.workAreas().select(app::slot::header);
         orderByNumber();
+    } else if (operation == invoiceop::Printenfactuur) {
+        m_actions.bekijkfactuur(m_ctx, book()->number(u"factnr").toInt());
+        m_ctx.workAreas().select(app::slot::header);
+    } else if (operation == invoiceop::Printreeks) {
+        m_actions.printreeks(m_ctx);
+        m_ctx.workAreas().select(app::slot::header);
+    } else if (operation == invoiceop::Alternplt) {
+        if (!documents::isOrdinaryInvoice(book()->text(u"type"))) {
+            m_ctx.ui().message(OrdinaryInvoicesOnlyMessage);
+            return;
+        }
+        m_actions.fcalter(m_ctx);
+        m_ctx.workAreas().select(app::slot::header);
+    } else if (operation == invoiceop::Verwijderfact) {
+        const DeletionMode deletion = m_mode == InvoiceListMode::Vehicle ? DeletionMode::Vehicle
+                                                                         : DeletionMode::General;
+        if (!m_actions.verwijderfact(m_ctx, deletion))
+            return;
+        m_ctx.workAreas().select(app::slot::header);
+        refresh();
+    } else if (operation == invoiceop::Reorfactuur) {
+        if (m_actions.fcrenum(m_ctx).compacted)
+            dropFilter(); // the compaction showed the whole book
+        m_ctx.workAreas().select(app::slot::header);
+        orderByNumber();
+        firstRow();
+    } else if (operation == invoiceop::Resetcarpass) {
+        if (store::Error e = book()->replace(u"fccarpass", !book()->logical(u"fccarpass")))
+            m_ctx.ui().message(e.reason, app::Icon::Stop);
+        refresh();
     } else {
         m_actions.notYet(m_ctx, operation);
     }

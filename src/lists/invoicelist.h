@@ -2,7 +2,9 @@
 
 #include "app/formmodel.h"
 #include "app/rowpager.h"
+#include "lists/invoicedeletion.h"
 #include "lists/invoicelistmenu.h"
+#include "lists/invoicerenumber.h"
 
 #include <QList>
 #include <QString>
@@ -26,7 +28,12 @@ struct InvoiceListActions
     std::function<void(app::RunContext &, qint64)> fcedit;
     std::function<void(app::RunContext &)> wijzigklant;
     std::function<void(app::RunContext &)> fcboodschap;
-    std::function<void(app::RunContext &)> betaald; // the payments overview
+    std::function<void(app::RunContext &)> betaald;               // the payments overview
+    std::function<void(app::RunContext &, qint64)> bekijkfactuur; // reprint
+    std::function<void(app::RunContext &)> printreeks;            // reprint a series
+    std::function<void(app::RunContext &)> fcalter;               // print with another plate
+    std::function<bool(app::RunContext &, DeletionMode)> verwijderfact;
+    std::function<RenumberOutcome(app::RunContext &)> fcrenum;
     // An operation of the menu that is not built yet.
     std::function<void(app::RunContext &, const QString &)> notYet;
     // The payment reminders of an invoice, on paper and by mail.
@@ -73,6 +80,9 @@ InvoiceListCaptions invoiceListCaptions(bool french);
 
 inline const QString NothingFoundMessage = QStringLiteral(
         "Er werden geen facturen gevonden met deze zoekcriteria");
+
+inline const QString OrdinaryInvoicesOnlyMessage = QStringLiteral(
+        "Deze bewerking kan enkel op gewone facturen worden uitgevoerd!");
 
 // The names of the list's boxes and buttons.
 namespace invoicelistname {

@@ -62,6 +62,8 @@ PrintContext printContext(app::RunContext &ctx)
     pc.header3 = v.header3;
     pc.printheader = v.printheader;
     pc.printnum = v.printnum;
+    if (!v.printplate.isEmpty())
+        pc.plate = v.printplate;
 
     const store::WorkArea &header = areas.area(app::slot::header);
     if (header.isOpen() && !header.eof())
