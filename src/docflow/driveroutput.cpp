@@ -47,15 +47,6 @@ QString pdfPath(app::RunContext &ctx, pdfnames::Purpose purpose)
     return path;
 }
 
-OutputDevice pdfDevice(const QString &path, bool show)
-{
-    OutputDevice device;
-    device.kind = OutputDevice::Kind::Pdf;
-    device.pdfFile = path;
-    device.showPdf = show;
-    return device;
-}
-
 void storeTotals(app::RunContext &ctx)
 {
     if (store::Error e = fcincbtw(ctx))
@@ -86,7 +77,7 @@ void mail(app::RunContext &ctx)
     const FreshPdf pdf(path);
     out.reset(ctx);
     bool printed = false;
-    if (out.select(ctx, pdfDevice(path, false))) {
+    if (out.select(ctx, OutputDevice::pdf(path, false))) {
         ctx.vars.printheader = true;
         printed = printOne(ctx, false);
         // The file is written when the job ends: only a whole one is looked for.
@@ -109,7 +100,7 @@ void viewFirst(app::RunContext &ctx)
     ctx.vars.printnum = 1;
     printing::DocumentOutput &out = printing::documentOutput(ctx);
     out.reset(ctx);
-    out.select(ctx, pdfDevice(pdfPath(ctx, pdfnames::Purpose::ViewFirst), true));
+    out.select(ctx, OutputDevice::pdf(pdfPath(ctx, pdfnames::Purpose::ViewFirst), true));
     printLoop(ctx);
 }
 
@@ -183,7 +174,7 @@ void archiveCopy(app::RunContext &ctx)
     // A quote-book number may be an invoice's number as well: its document never takes the
     // invoice's archive name, and the quote book keeps no archive.
     const QString path = pdfPath(ctx, pdfnames::Purpose::Archive);
-    if (path.isEmpty() || !out.select(ctx, pdfDevice(path, false))) {
+    if (path.isEmpty() || !out.select(ctx, OutputDevice::pdf(path, false))) {
         out.reset(ctx);
         return;
     }

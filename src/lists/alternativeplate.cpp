@@ -66,13 +66,8 @@ void fcalter(app::RunContext &ctx)
     v.printnum = 1; // one copy
 
     const config::FcVar fc = config::readFcVar(areas[app::slot::fcvar]);
-    printing::OutputDevice device;
-    if (const QString name = fc.printnaam.trimmed(); !name.isEmpty()) {
-        device.kind = printing::OutputDevice::Kind::Paper;
-        device.printer = name;
-    }
     printing::DocumentOutput &out = printing::documentOutput(ctx);
-    if (out.select(ctx, device)) {
+    if (out.select(ctx, printing::OutputDevice::configuredPrinter(fc.printnaam))) {
         const PrintedPlate plate(
                 v, QStringLiteral(".") + entry->left(AlternativePlateLength).toUpper());
         const printing::Technology technology = printing::choosePrinter(

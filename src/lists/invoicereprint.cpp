@@ -22,17 +22,6 @@ constexpr int ReportPauseMs = 250; // lets the previous job leave the spooler fi
 
 enum class Use { List, AfterRenumber };
 
-printing::OutputDevice paperDevice(const config::FcVar &fc)
-{
-    printing::OutputDevice device;
-    const QString name = fc.printnaam.trimmed();
-    if (!name.isEmpty()) {
-        device.kind = printing::OutputDevice::Kind::Paper;
-        device.printer = name;
-    }
-    return device;
-}
-
 // A rate lost on a document that is not exempt becomes the standard rate, kept in the record.
 void repairRate(app::RunContext &ctx, const config::FcVar &fc)
 {
@@ -108,13 +97,9 @@ void reprint(app::RunContext &ctx, qint64 number, Use use)
             const QString path = ctx.path(renumberedPdfFile(number));
             QDir().mkpath(QFileInfo(path).absolutePath());
             const documents::FreshPdf pdf(path); // the older file of the name goes first
-            printing::OutputDevice device;
-            device.kind = printing::OutputDevice::Kind::Pdf;
-            device.pdfFile = path;
-            device.showPdf = true;
-            if (out.select(ctx, device))
+            if (out.select(ctx, printing::OutputDevice::pdf(path, true)))
                 printDocument(ctx, fc);
-        } else if (out.select(ctx, paperDevice(fc))) {
+        } else if (out.select(ctx, printing::OutputDevice::configuredPrinter(fc.printnaam))) {
             printDocument(ctx, fc);
         }
         out.reset(ctx);

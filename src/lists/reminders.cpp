@@ -81,15 +81,6 @@ QString pdfIn(app::RunContext &ctx, const QString &relative)
     return path;
 }
 
-OutputDevice pdfDevice(const QString &path, bool show)
-{
-    OutputDevice device;
-    device.kind = OutputDevice::Kind::Pdf;
-    device.pdfFile = path;
-    device.showPdf = show;
-    return device;
-}
-
 void backOnInvoice(app::RunContext &ctx, qint64 number)
 {
     ctx.workAreas().select(app::slot::header);
@@ -146,14 +137,9 @@ void factherinnering(app::RunContext &ctx, qint64 number)
         return;
     printing::DocumentOutput &out = printing::documentOutput(ctx);
     out.reset(ctx);
-    OutputDevice device;
-    if (fc.fcdepannag) {
-        device = pdfDevice(pdfIn(ctx, paperReminderPdf(number)), true);
-    } else if (!fc.printnaam.trimmed().isEmpty()) {
-        device.kind = OutputDevice::Kind::Paper;
-        device.printer = fc.printnaam.trimmed();
-    }
-    out.select(ctx, device);
+    out.select(ctx,
+               fc.fcdepannag ? OutputDevice::pdf(pdfIn(ctx, paperReminderPdf(number)), true)
+                             : OutputDevice::configuredPrinter(fc.printnaam));
     // Pre-printed paper carries the letterhead already.
     ctx.vars.printheader = !fc.preprintedPaper();
     out.herinner(ctx);
@@ -185,7 +171,7 @@ void mailherinnering(app::RunContext &ctx, qint64 number)
     printing::DocumentOutput &out = printing::documentOutput(ctx);
     out.reset(ctx);
     bool printed = false;
-    if (out.select(ctx, pdfDevice(path, false))) {
+    if (out.select(ctx, OutputDevice::pdf(path, false))) {
         // The mailed PDF always carries the letterhead.
         printed = out.herinner(ctx);
         backOnInvoice(ctx, number);

@@ -28,6 +28,14 @@ struct OutputDevice
     QString printer;      // Paper: the printer's name
     QString pdfFile;      // Pdf: the full path of the file to write
     bool showPdf = false; // Pdf: the file is shown once written
+
+    static OutputDevice pdf(const QString &file, bool show) { return {Kind::Pdf, {}, file, show}; }
+    // The configuration's printer (`printnaam`): the named one, the default when blank.
+    static OutputDevice configuredPrinter(const QString &printnaam)
+    {
+        const QString name = printnaam.trimmed();
+        return name.isEmpty() ? OutputDevice{} : OutputDevice{Kind::Paper, name, {}, false};
+    }
 };
 
 class DocumentOutput

@@ -48,18 +48,12 @@ void askOdometer(app::RunContext &ctx, app::Screen &screen)
 
 printing::OutputDevice outputDevice(app::RunContext &ctx, const config::FcVar &fc)
 {
-    printing::OutputDevice device;
-    if (fc.fcdepannag) {
-        const QString file = ctx.vars.off ? QStringLiteral("offerte.pdf")
-                                          : QStringLiteral("factuur%1.pdf").arg(ctx.vars.zoekfc);
-        device.kind = printing::OutputDevice::Kind::Pdf;
-        device.pdfFile = QDir(ctx.path(QStringLiteral("facturen"))).filePath(file);
-        device.showPdf = true;
-    } else if (!fc.printnaam.trimmed().isEmpty()) {
-        device.kind = printing::OutputDevice::Kind::Paper;
-        device.printer = fc.printnaam.trimmed();
-    }
-    return device;
+    if (!fc.fcdepannag)
+        return printing::OutputDevice::configuredPrinter(fc.printnaam);
+    const QString file = ctx.vars.off ? QStringLiteral("offerte.pdf")
+                                      : QStringLiteral("factuur%1.pdf").arg(ctx.vars.zoekfc);
+    return printing::OutputDevice::pdf(QDir(ctx.path(QStringLiteral("facturen"))).filePath(file),
+                                       true);
 }
 
 void printOnce(app::RunContext &ctx)
