@@ -4,6 +4,7 @@
 #include "app/runcontext.h"
 #include "carpass/activityforms.h"
 #include "carpass/jsonchain.h"
+#include "carpass/soapchain.h"
 #include "config/carpasspassword.h"
 #include "platform/secrets.h"
 
@@ -21,7 +22,7 @@ public:
         : m_helpers(std::move(helpers))
     {}
     void carpasjson0(app::RunContext &ctx) override { carpass::carpasjson0(ctx, m_helpers); }
-    void carpasweb0(app::RunContext &ctx) override { pending(ctx, u"carpasweb0"); }
+    void carpasweb0(app::RunContext &ctx) override { carpass::carpasweb0(ctx, m_helpers); }
     void carpassw3(app::RunContext &ctx) override { carpass::carpassw3(ctx); }
     void carpasst(app::RunContext &ctx) override { carpass::carpasst(ctx); }
     void carpass(app::RunContext &ctx) override { pending(ctx, u"carpass"); }
