@@ -1,8 +1,8 @@
 #include "carpass/carpassservices.h"
 
-#include "app/notyet.h"
 #include "app/runcontext.h"
 #include "carpass/activityforms.h"
+#include "carpass/batchqueue.h"
 #include "carpass/jsonchain.h"
 #include "carpass/soapchain.h"
 #include "config/carpasspassword.h"
@@ -25,13 +25,9 @@ public:
     void carpasweb0(app::RunContext &ctx) override { carpass::carpasweb0(ctx, m_helpers); }
     void carpassw3(app::RunContext &ctx) override { carpass::carpassw3(ctx); }
     void carpasst(app::RunContext &ctx) override { carpass::carpasst(ctx); }
-    void carpass(app::RunContext &ctx) override { pending(ctx, u"carpass"); }
+    void carpass(app::RunContext &ctx) override { queueReading(ctx); }
 
 private:
-    static void pending(app::RunContext &ctx, const char16_t *name)
-    {
-        app::notYetAvailable(ctx, QString::fromUtf16(name));
-    }
     ChainHelpers m_helpers;
 };
 

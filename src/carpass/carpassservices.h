@@ -29,8 +29,7 @@ public:
     virtual void carpass(app::RunContext &ctx) = 0;
 };
 
-// The program's own: the JSON and SOAP chains and the activity forms; the old batch queue is
-// not available yet and changes nothing.
+// The program's own: the JSON and SOAP chains, the activity forms and the batch queue.
 std::shared_ptr<CarPassServices> programCarPassServices(ChainHelpers helpers);
 
 // The services of the run, the program's own (with the system's secret store and a real
