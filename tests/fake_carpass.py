@@ -7,12 +7,13 @@ Makes its own certificate authority and a server certificate for 127.0.0.1 with 
 appends each request as one JSON line to --dir/requests.jsonl.
 
 Script (JSON): {"POST /api/observation": [{"status": 200, "body": "...", "delay": 0}], ...};
-an unscripted request gets 404.
+a SOAP call may be scripted as "POST /path operation"; an unscripted request gets 404.
 """
 import argparse
 import http.server
 import json
 import os
+import re
 import ssl
 import subprocess
 import sys
@@ -68,6 +69,10 @@ def main():
             length = int(self.headers.get("Content-Length") or 0)
             body = self.rfile.read(length) if length else b""
             key = self.command + " " + self.path
+            # A SOAP call is scripted by its operation, when the script names it.
+            op = re.search(r"<(?:\w+:)?(\w+OdometerReading\w*)[ >]", body.decode("utf-8", "replace"))
+            if op and key + " " + op.group(1) in script:
+                key = key + " " + op.group(1)
             with lock:
                 with open(log_path, "a", encoding="utf-8") as log:
                     log.write(json.dumps({"method": self.command, "path": self.path,

@@ -38,6 +38,7 @@ CarPassIni readCarPassIni(const QString &tarvdir)
     out.caBundle = ini.value(QStringLiteral("cabundle")).toString().trimmed();
     if (!out.caBundle.isEmpty() && QDir::isRelativePath(out.caBundle))
         out.caBundle = QDir(tarvdir).filePath(out.caBundle);
+    out.soapNamespace = ini.value(QStringLiteral("soapnamespace")).toString().trimmed();
     out.connectTimeoutMs = positive(ini, "connecttimeoutms", out.connectTimeoutMs);
     out.timeoutMs = positive(ini, "timeoutms", out.timeoutMs);
     out.statusTries = positive(ini, "statustries", out.statusTries);

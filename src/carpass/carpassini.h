@@ -19,6 +19,8 @@ struct CarPassIni
     QStringList pendingWords{QStringLiteral("PENDING")}; // a status beginning so is asked again
     int statusTries = 10;     // asks of the status in all while it is pending
     int statusPauseMs = 1000; // between two asks
+    // The URI of the older SOAP service's own namespace; empty: SOAP sends nothing.
+    QString soapNamespace;
 
     // The host for this sender id (trimmed): the test host for the test sender id.
     QString hostFor(const QString &senderId) const;
@@ -26,7 +28,8 @@ struct CarPassIni
 };
 
 // The file's keys, all optional: productionhost, testhost, testsenderid, cabundle,
-// connecttimeoutms, timeoutms, pendingwords (separated by commas), statustries, statuspausems.
+// connecttimeoutms, timeoutms, pendingwords (separated by commas), statustries, statuspausems,
+// soapnamespace.
 CarPassIni readCarPassIni(const QString &tarvdir);
 
 } // namespace carpass

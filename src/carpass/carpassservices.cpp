@@ -1,9 +1,10 @@
 #include "carpass/carpassservices.h"
 
-#include "app/notyet.h"
 #include "app/runcontext.h"
 #include "carpass/activityforms.h"
+#include "carpass/batchqueue.h"
 #include "carpass/jsonchain.h"
+#include "carpass/soapchain.h"
 #include "config/carpasspassword.h"
 #include "platform/secrets.h"
 
@@ -21,16 +22,12 @@ public:
         : m_helpers(std::move(helpers))
     {}
     void carpasjson0(app::RunContext &ctx) override { carpass::carpasjson0(ctx, m_helpers); }
-    void carpasweb0(app::RunContext &ctx) override { pending(ctx, u"carpasweb0"); }
+    void carpasweb0(app::RunContext &ctx) override { carpass::carpasweb0(ctx, m_helpers); }
     void carpassw3(app::RunContext &ctx) override { carpass::carpassw3(ctx); }
     void carpasst(app::RunContext &ctx) override { carpass::carpasst(ctx); }
-    void carpass(app::RunContext &ctx) override { pending(ctx, u"carpass"); }
+    void carpass(app::RunContext &ctx) override { queueReading(ctx); }
 
 private:
-    static void pending(app::RunContext &ctx, const char16_t *name)
-    {
-        app::notYetAvailable(ctx, QString::fromUtf16(name));
-    }
     ChainHelpers m_helpers;
 };
 

@@ -29,8 +29,7 @@ public:
     virtual void carpass(app::RunContext &ctx) = 0;
 };
 
-// The program's own: the JSON chain and the activity forms; the SOAP generation and the old
-// batch queue are not available yet and change nothing.
+// The program's own: the JSON and SOAP chains, the activity forms and the batch queue.
 std::shared_ptr<CarPassServices> programCarPassServices(ChainHelpers helpers);
 
 // The services of the run, the program's own (with the system's secret store and a real

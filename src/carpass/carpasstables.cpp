@@ -8,7 +8,8 @@ namespace carpass {
 
 store::TableDef carpassTable()
 {
-    // Text fields at the widths of the fixed batch line (78 characters), in line order.
+    // Text fields at the widths of the fixed batch line (78 characters), in line order, then the
+    // invoice number.
     return {QStringLiteral("carpass"),
             {
                     {"recid", 'C', 1},
@@ -21,6 +22,8 @@ store::TableDef carpassTable()
                     {"ent3", 'C', 10},
                     {"eersteregi", 'C', 8},
                     {"volgnr", 'C', 4},
+                    // Not in the batch line: the invoice the reading belongs to.
+                    {"factnr", 'N', 8},
             },
             {}};
 }
