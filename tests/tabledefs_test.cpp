@@ -157,6 +157,9 @@ TEST(TableDefs, BothDocumentBooksShareTheirLayouts)
 
 TEST(TableDefs, CarPassQueueRecordIsOneBatchLine)
 {
-    // 78 characters of fields behind the deleted flag.
-    EXPECT_EQ(recordLength(carpass::carpassTable()), 1 + 78);
+    // 78 characters of batch fields behind the deleted flag, then the invoice the reading is
+    // of, which the batch file leaves out.
+    const store::TableDef def = carpass::carpassTable();
+    EXPECT_EQ(recordLength(def), 1 + 78 + 8);
+    EXPECT_EQ(def.fields.last().name, "factnr");
 }
