@@ -487,4 +487,85 @@ TEST(QuoteBookList, InvoiceAndWorkOrderCloseTheListForTheEstimateOnly)
     EXPECT_EQ(list.outcome().number, 20260002);
 }
 
+// Plays the list window: notes what it saw, then picks the operation on the row, or Escape.
+class ListScript : public app::FormScript
+{
+public:
+    void run(app::FormModel &form) override { form.escape(); }
+    void run(app::ListModel &list) override
+    {
+        seen << QStringLiteral("%1 %2 menu bar %3")
+                        .arg(list.title())
+                        .arg(list.rowCount())
+                        .arg(ui->menuBarEnabled() ? "on" : "off");
+        if (!operation.isEmpty())
+            list.trigger(row, operation);
+        if (!list.isClosed())
+            list.escape();
+    }
+
+    app::ScriptedUi *ui = nullptr;
+    QString operation;
+    int row = 0;
+    QStringList seen;
+};
+
+TEST(QuoteBookList, ClosingEndsTheBookThenRunsWhatTheMenuAsked)
+{
+    struct Case
+    {
+        const char *name;
+        lists::QuoteListMode mode;
+        QString operation;
+        int row;
+        QStringList after;
+    };
+    const QList<Case> cases{
+            {"escape", lists::QuoteListMode::Vehicle, {}, 0, {}},
+            {"invoice in general mode",
+             lists::QuoteListMode::General,
+             lists::quoteop::Invoice,
+             1,
+             {"fcbestek 20260002 fcvar open, offerte closed"}},
+            {"work order",
+             lists::QuoteListMode::Vehicle,
+             lists::quoteop::WorkOrder,
+             1,
+             {"werkbestek 20260002 fcvar open, offerte closed"}},
+            {"a quote has no invoice",
+             lists::QuoteListMode::Vehicle,
+             lists::quoteop::Invoice,
+             0,
+             {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ListBench b;
+        b.fill();
+        ListScript script;
+        script.ui = &b.ui;
+        script.operation = c.operation;
+        script.row = c.row;
+        b.ui.setFormScript(&script);
+        auto after = [&b](const char *what) {
+            return [&b, what](app::RunContext &ctx, qint64 n) {
+                store::WorkAreas &areas = ctx.workAreas();
+                b.calls << QStringLiteral("%1 %2 fcvar %3, offerte %4")
+                                   .arg(what)
+                                   .arg(n)
+                                   .arg(areas[app::slot::fcvar].isOpen() ? "open" : "closed")
+                                   .arg(areas[app::slot::header].isOpen() ? "open" : "closed");
+            };
+        };
+        b.actions.fcbestek = after("fcbestek");
+        b.actions.werkbestek = after("werkbestek");
+        lists::quoteList(*b.ctx, c.mode, b.actions);
+        EXPECT_EQ(script.seen, QStringList{"offlijst1 3 menu bar off"});
+        EXPECT_EQ(b.calls, c.after);
+        EXPECT_TRUE(b.ui.menuBarEnabled());
+        EXPECT_TRUE(b.ctx->workAreas()[app::slot::fcvar].isOpen());
+        EXPECT_FALSE(b.ctx->workAreas()[app::slot::header].isOpen());
+    }
+}
+
 } // namespace

@@ -123,7 +123,14 @@ QString deleteQuoteQuestion(bool french, const QString &customer)
 
 QuoteListActions QuoteListActions::standard()
 {
-    return {&lists::offadd, &lists::offedit};
+    QuoteListActions a;
+    a.offadd = &lists::offadd;
+    a.offedit = &lists::offedit;
+    a.fcbestek = [](app::RunContext &ctx, qint64 number) { lists::fcbestek(ctx, number); };
+    a.werkbestek = [](app::RunContext &ctx, qint64) {
+        app::notYetAvailable(ctx, QStringLiteral("werkbestek"));
+    };
+    return a;
 }
 
 QuoteList::QuoteList(app::RunContext &ctx, QuoteListMode mode, QuoteListActions actions)
@@ -399,7 +406,7 @@ void quoteList(app::RunContext &ctx, QuoteListMode mode, QuoteListActions action
     QuoteListOutcome outcome;
     {
         app::MenuBarOff menuBarOff(ctx.ui());
-        QuoteList list(ctx, mode, std::move(actions));
+        QuoteList list(ctx, mode, actions);
         ctx.ui().runList(list);
         outcome = list.outcome();
     }
@@ -408,9 +415,9 @@ void quoteList(app::RunContext &ctx, QuoteListMode mode, QuoteListActions action
     if (const store::Error error = areas.use(app::slot::fcvar, QStringLiteral("fcvar")))
         ctx.ui().message(error.reason, app::Icon::Stop);
     if (outcome.next == QuoteListOutcome::Next::Invoice)
-        fcbestek(ctx, outcome.number);
+        actions.fcbestek(ctx, outcome.number);
     else if (outcome.next == QuoteListOutcome::Next::WorkOrder)
-        app::notYetAvailable(ctx, QStringLiteral("werkbestek"));
+        actions.werkbestek(ctx, outcome.number);
 }
 
 } // namespace lists

@@ -75,6 +75,9 @@ struct QuoteListActions
 {
     std::function<void(app::RunContext &)> offadd;
     std::function<void(app::RunContext &, qint64)> offedit;
+    // Run once the list has closed: the estimate into an invoice, or into a work order.
+    std::function<void(app::RunContext &, qint64)> fcbestek;
+    std::function<void(app::RunContext &, qint64)> werkbestek;
 
     static QuoteListActions standard();
 };
