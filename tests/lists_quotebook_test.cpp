@@ -466,7 +466,7 @@ TEST(QuoteBookList, DeleteAsksThenRemovesHeaderAndLines)
         EXPECT_EQ(b.names(list),
                   yes ? QStringList({"Janssens", "O'Brien & Zn"})
                       : QStringList({"Janssens", "Peeters Jan", "O'Brien & Zn"}));
-        EXPECT_GE(list.currentRow(), 0);
+        EXPECT_EQ(list.currentRow(), 1);
         b.ctx->workAreas().closeAll();
         EXPECT_EQ(b.live("offverk", {"artikel"}).size(), yes ? 1 : 3);
         // Deleted, not packed: the number stays taken.

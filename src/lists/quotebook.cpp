@@ -334,8 +334,10 @@ void QuoteList::remove(int row)
         m_ctx.ui().message(error.reason, app::Icon::Stop);
     }
     areas.select(app::slot::header);
-    m_current = std::min(row, m_pager.size() - 1);
     refresh();
+    // The row that took the deleted one's place, or the last one when it was the last.
+    if (m_pager.size() > 0 && error.ok())
+        positionOn(std::min(row, m_pager.size() - 1));
 }
 
 void QuoteList::trigger(int row, const QString &operation)
