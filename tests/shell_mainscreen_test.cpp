@@ -2,6 +2,7 @@
 #include "documents/doctables.h"
 #include "invoicelist_script.h"
 #include "lists/invoicelist.h"
+#include "lists/quotebook.h"
 #include "qtapp.h"
 #include "rental/rentaltables.h"
 #include "services_fixture.h"
@@ -61,8 +62,28 @@ protected:
     }
 
 public:
+    using InvoiceListScript::run;
+    // A quote list: its columns and the book under it while it is open; closed at once.
+    void run(app::ListModel &list) override
+    {
+        if (!dynamic_cast<lists::QuoteList *>(&list)) {
+            InvoiceListScript::run(list);
+            return;
+        }
+        const store::WorkArea &header = m_ctx.workAreas().area(app::slot::header);
+        quoteLists << QStringLiteral("%1 %2 columns on %3 %4")
+                              .arg(list.title())
+                              .arg(list.columns().size())
+                              .arg(header.alias(),
+                                   header.table()->mode() == store::OpenMode::Exclusive
+                                           ? "exclusive"
+                                           : "shared");
+        list.escape();
+    }
+
     QStringList titles;
     QList<bool> onExclusiveFactuur;
+    QStringList quoteLists;
 
 private:
     const app::RunContext &m_ctx;
@@ -209,8 +230,8 @@ TEST_F(MainScreen, OtherButtonsRunTheirEntryWithTheirTables)
         AfterButton after;
         bool exclusiveAfter;
     } cases[] = {
-            {MainButton::Quotes, true, "offlijst1", AfterButton::Nothing, false},
-            {MainButton::Quotes, false, "offlijst2", AfterButton::Nothing, false},
+            {MainButton::Quotes, true, "", AfterButton::Nothing, false},
+            {MainButton::Quotes, false, "", AfterButton::Nothing, false},
             // The launcher: under a test's Ui it closes at once and says nothing.
             {MainButton::UsedCars, true, "", AfterButton::Nothing, false},
             // Vehicle mode switched off after the screen opened.
@@ -233,9 +254,12 @@ TEST_F(MainScreen, OtherButtonsRunTheirEntryWithTheirTables)
         EXPECT_EQ(exclusive(), c.exclusiveAfter);
         EXPECT_EQ(tableIn(app::slot::fcvar), QStringLiteral("fcvar"));
         if (c.button == MainButton::Quotes) {
-            EXPECT_EQ(tableIn(app::slot::header), QStringLiteral("offerte"));
-            EXPECT_EQ(install.ctx->workAreas().area(app::slot::header).table()->mode(),
-                      store::OpenMode::Shared);
+            // The vehicle list has five columns, the general one three; closing it ends the
+            // quote book.
+            EXPECT_EQ(lists.quoteLists.last(),
+                      QStringLiteral("offlijst1 %1 columns on offerte shared")
+                              .arg(c.autobeh ? 5 : 3));
+            EXPECT_FALSE(install.ctx->workAreas().area(app::slot::header).isOpen());
         }
         if (c.button == MainButton::Rental) {
             EXPECT_EQ(tableIn(16), QStringLiteral("huurauto"));
@@ -250,8 +274,7 @@ TEST_F(MainScreen, QuotesOpenExclusivelyOnceTheInvoicesWereOpened)
     install.writeConfig(shelltest::configWith(true));
     press(MainButton::Invoices);
     press(MainButton::Quotes);
-    EXPECT_EQ(install.ctx->workAreas().area(app::slot::header).table()->mode(),
-              store::OpenMode::Exclusive);
+    EXPECT_EQ(lists.quoteLists, QStringList{"offlijst1 5 columns on offerte exclusive"});
 }
 
 TEST_F(MainScreen, AButtonReopensTheConfiguration)
@@ -342,7 +365,8 @@ TEST_F(MainScreenForm, TheMenuBarIsOnAgainAfterTheInvoiceList)
     EXPECT_FALSE(window.menuBar()->isEnabled());
     form->findChild<QPushButton *>(QStringLiteral("invoices"))->click();
     EXPECT_TRUE(window.menuBar()->isEnabled());
-    EXPECT_EQ(install.ui.messages(), QStringList({"offlijst1" + notYet}));
+    EXPECT_EQ(install.ui.messages(), QStringList());
+    EXPECT_EQ(lists.quoteLists.size(), 1);
     EXPECT_EQ(lists.titles, QStringList{"factlijst1"});
 }
 
@@ -369,7 +393,8 @@ TEST_F(MainScreenForm, TheFirstButtonHasTheKeyboardAtStartAndAfterAScreenOverItC
     // Opened by a button: the list closes and the keyboard is back at the first button.
     quotes->setFocus();
     QTest::keyClick(quotes, Qt::Key_Return);
-    EXPECT_EQ(install.ui.messages(), QStringList({"offlijst1" + notYet}));
+    EXPECT_EQ(install.ui.messages(), QStringList());
+    EXPECT_EQ(lists.quoteLists.size(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == invoices; }));
 }
 

@@ -5,6 +5,7 @@
 #include "app/runcontext.h"
 #include "lists/invoicelist.h"
 #include "lists/launcher.h"
+#include "lists/quotebook.h"
 
 namespace lists {
 
@@ -44,12 +45,12 @@ void factlijst2(app::RunContext &ctx)
 
 void offlijst1(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("offlijst1"));
+    quoteList(ctx, QuoteListMode::Vehicle);
 }
 
 void offlijst2(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("offlijst2"));
+    quoteList(ctx, QuoteListMode::General);
 }
 
 void factuurbeh(app::RunContext &ctx)
