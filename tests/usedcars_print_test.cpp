@@ -11,6 +11,7 @@
 #include "testutil.h"
 #include "usedcarflows/print/saleamounts.h"
 #include "usedcarflows/print/saleprinters.h"
+#include "usedcarflows/selling/salesteps.h"
 #include "usedcars/okkazietable.h"
 
 #include <QDir>
@@ -120,10 +121,6 @@ struct Row
 
 const std::vector<SaleVariant> all{
         SaleVariant::Printocc, SaleVariant::Printocf, SaleVariant::Rptocc, SaleVariant::Rptocf};
-const std::vector<SaleVariant> marginVat{SaleVariant::Printocc, SaleVariant::Rptocf};
-const std::vector<SaleVariant> noMarginVat{SaleVariant::Printocf, SaleVariant::Rptocc};
-const std::vector<SaleVariant> exportTaxed{
-        SaleVariant::Printocc, SaleVariant::Printocf, SaleVariant::Rptocf};
 
 const Stored vat121{"100.00", "21.00", "121.00", "okkazbtw", 21, "21.00", "100.00", "0"};
 const Stored six121{"114.15", "6.85", "121.00", "okkaz  6", 6, "6.85", "114.15", "0"};
@@ -144,30 +141,31 @@ const Row rows[] = {
          {"100.00", "6.00", "106.00", "okkaz  6", 6, "6.00", "100.00", "0"}},
         {"vat_car_eu", {.verkocht = true}, all, zero121},
         {"vat_car_eu_buyer_6", {.verkocht = true, .buyerBtw6 = true}, all, zero121},
-        {"vat_car_outside_eu", {.aankbtww = true}, {SaleVariant::Rptocc}, zero121},
-        {"vat_car_outside_eu", {.aankbtww = true}, exportTaxed, vat121},
+        {"vat_car_outside_eu", {.aankbtww = true}, all, zero121},
+        {"vat_car_outside_eu_buyer_6", {.aankbtww = true, .buyerBtw6 = true}, all, zero121},
         {"vat_car_invoice_rate", {.standardRate = "20"}, all, vat121},
         {"margin_car_no_purchase", {.btwwagen = false, .catprijs = "150"}, all, margin150},
+        // The VAT inside the margin: 50 × 21 / 121 = 8.677…, 100 × 21 / 121 = 17.355….
         {"margin_car_bought_below",
          {.btwwagen = false, .catprijs = "150", .aankoopeur = "100"},
-         marginVat,
-         {"139.50", "10.50", "150.00", "okkaz  0", 0, "10.50", "0", "150"}},
-        {"margin_car_bought_below",
-         {.btwwagen = false, .catprijs = "150", .aankoopeur = "100"},
-         noMarginVat,
-         margin150},
+         all,
+         {"141.32", "8.68", "150.00", "okkaz  0", 0, "8.68", "0", "150"}},
         {"margin_car_bought_below_500",
          {.btwwagen = false, .catprijs = "500", .aankoopeur = "400"},
-         {SaleVariant::Rptocf},
-         {"479.00", "21.00", "500.00", "okkaz  0", 0, "21.00", "0", "500"}},
+         all,
+         {"482.64", "17.36", "500.00", "okkaz  0", 0, "17.36", "0", "500"}},
         {"margin_car_margin_vat_cents",
          {.btwwagen = false, .catprijs = "133.33", .aankoopeur = "100"},
-         marginVat,
-         {"126.33", "7.00", "133.33", "okkaz  0", 0, "7.00", "0", "133.33"}},
+         all,
+         {"127.55", "5.78", "133.33", "okkaz  0", 0, "5.78", "0", "133.33"}},
         {"margin_car_configured_rate",
          {.btwwagen = false, .catprijs = "150", .aankoopeur = "100", .standardRate = "20"},
-         marginVat,
-         {"140.00", "10.00", "150.00", "okkaz  0", 0, "10.00", "0", "150"}},
+         all,
+         {"141.67", "8.33", "150.00", "okkaz  0", 0, "8.33", "0", "150"}},
+        {"margin_car_eu_bought_below",
+         {.btwwagen = false, .catprijs = "150", .aankoopeur = "100", .verkocht = true},
+         all,
+         {"141.32", "8.68", "150.00", "okkaz  0", 0, "8.68", "0", "150"}},
         {"margin_car_bought_at_price",
          {.btwwagen = false, .catprijs = "150", .aankoopeur = "150"},
          all,
@@ -210,7 +208,7 @@ std::vector<Case> cases()
 class StoredAmounts : public SalePrintFixture, public ::testing::WithParamInterface<Case>
 {};
 
-TEST_P(StoredAmounts, EachVariantStoresItsOwnRule)
+TEST_P(StoredAmounts, EveryVariantStoresTheSameFigures)
 {
     const Row &row = *GetParam().row;
     const SaleVariant variant = GetParam().variant;
@@ -252,11 +250,66 @@ TEST_F(SalePrinters, TheNetAtARateStaysUnroundedForTheSaleLine)
 {
     prepare({.catprijs = "100"}, 20249001);
     usedcars::SaleAmounts a;
-    ASSERT_TRUE(usedcars::storeSaleAmounts(*ctx, SaleVariant::Rptocc, &a).ok());
+    ASSERT_TRUE(usedcars::storeSaleAmounts(*ctx, &a).ok());
     EXPECT_EQ(ctx->vars.excbtw.rounded(6), dec("82.644628"));
     EXPECT_EQ(a.excbtw, ctx->vars.excbtw);
     EXPECT_EQ(a.vat, dec("17.36"));
     EXPECT_EQ(a.taxing, usedcars::SaleTaxing::Standard);
+}
+
+// The notes the invoice prints under its VAT block follow the car, not the variant.
+TEST(SaleNotes, ExportAndMarginSchemeNotesFollowTheCar)
+{
+    struct NoteRow
+    {
+        const char *name;
+        usedcars::SaleFacts facts;
+        bool exportNote;
+        bool marginNote;
+    };
+    const std::vector<NoteRow> noteRows{
+            {"vat_car_domestic", {.btwwagen = true}, false, false},
+            {"vat_car_export", {.btwwagen = true, .aankbtww = true}, true, false},
+            {"vat_car_eu", {.btwwagen = true, .verkocht = true}, false, false},
+            {"margin_car", {}, false, true},
+            {"margin_car_eu_flag", {.verkocht = true}, false, true},
+            {"margin_car_export_flag", {.aankbtww = true}, false, true},
+    };
+    for (const NoteRow &row : noteRows) {
+        SCOPED_TRACE(row.name);
+        usedcars::SaleFacts f = row.facts;
+        f.catprijs = dec("1210");
+        f.invoiceRate = f.standardRate = dec("21");
+        const usedcars::SaleAmounts a = usedcars::saleAmounts(f);
+        EXPECT_EQ(a.exportNote, row.exportNote);
+        EXPECT_EQ(a.marginNote, row.marginNote);
+        if (row.exportNote)
+            EXPECT_EQ(a.taxing, usedcars::SaleTaxing::Exempt);
+    }
+}
+
+// A sale stored without a print stores what its print would have stored.
+TEST_F(SalePrinters, UnprintedTotalsAreThoseOfThePrint)
+{
+    const std::vector<std::pair<const char *, Sale>> sales{
+            {"vat_car", {}},
+            {"buyer_6", {.buyerBtw6 = true}},
+            {"export", {.aankbtww = true}},
+            {"margin_bought_below", {.btwwagen = false, .catprijs = "150", .aankoopeur = "100"}},
+    };
+    qint64 number = 20249100;
+    for (const auto &[name, sale] : sales) {
+        SCOPED_TRACE(name);
+        prepare(sale, ++number);
+        ASSERT_TRUE(usedcars::storeUnprintedTotals(ctx->workAreas()).ok());
+        const usedcars::SaleAmounts a = usedcars::saleAmounts(
+                usedcars::saleFacts(ctx->workAreas()));
+        const store::WorkArea &header = area(app::slot::header);
+        EXPECT_EQ(header.number(u"fcinc"), a.totals.including);
+        EXPECT_EQ(header.number(u"fcexc"), a.totals.excluding);
+        EXPECT_EQ(header.number(u"fcbtw"), a.totals.vat);
+    }
+    EXPECT_EQ(area(app::slot::header).number(u"fcbtw"), dec("8.68"));
 }
 
 TEST_F(SalePrinters, CopiesStoreAlikeAndSayItOncePerInvoice)
@@ -266,8 +319,8 @@ TEST_F(SalePrinters, CopiesStoreAlikeAndSayItOncePerInvoice)
     EXPECT_FALSE(printers.print(*ctx, SaleVariant::Printocc));
     printers.eject(*ctx);
     EXPECT_FALSE(printers.print(*ctx, SaleVariant::Printocc));
-    EXPECT_EQ(area(app::slot::header).number(u"fcbtw"), dec("10.50"));
-    EXPECT_EQ(area(app::slot::okkazie).number(u"okkbtw"), dec("10.50"));
+    EXPECT_EQ(area(app::slot::header).number(u"fcbtw"), dec("8.68"));
+    EXPECT_EQ(area(app::slot::okkazie).number(u"okkbtw"), dec("8.68"));
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("printocc: not yet available")});
 
     prepare({}, 20249003);

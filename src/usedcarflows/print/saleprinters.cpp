@@ -2,8 +2,6 @@
 
 #include "app/notyet.h"
 #include "app/runcontext.h"
-#include "config/fcvar.h"
-#include "config/fcvarrecord.h"
 #include "usedcarflows/print/saleamounts.h"
 
 namespace usedcars {
@@ -41,7 +39,7 @@ class PendingSalePrinters : public SalePrinters
 public:
     bool print(app::RunContext &ctx, SaleVariant variant) override
     {
-        if (store::Error e = storeSaleAmounts(ctx, variant))
+        if (store::Error e = storeSaleAmounts(ctx))
             ctx.ui().message(e.reason, app::Icon::Stop);
         // Says so once for the copies of an invoice in one job.
         if (m_saidFor != ctx.vars.zoekfc)
@@ -56,10 +54,7 @@ public:
     bool okkarchive(app::RunContext &ctx) override
     {
         ctx.vars.printnum = 1;
-        store::WorkAreas &areas = ctx.workAreas();
-        const QString eserver = config::readFcVar(areas.area(app::slot::fcvar)).eserver;
-        const bool frans = areas.area(app::slot::header).logical(u"frans");
-        if (store::Error e = storeSaleAmounts(ctx, saleVariant(frans, eserver)))
+        if (store::Error e = storeSaleAmounts(ctx))
             ctx.ui().message(e.reason, app::Icon::Stop);
         app::notYetAvailable(ctx, QStringLiteral("okkarchive"));
         return false;
