@@ -8,14 +8,19 @@
 #include "customers/klantentable.h"
 #include "documents/doctables.h"
 #include "documents_testutil.h"
+#include "platform/print/printjob.h"
+#include "platform/print/recorder.h"
 #include "testutil.h"
+#include "usedcarflows/print/printocc.h"
 #include "usedcarflows/print/saleamounts.h"
+#include "usedcarflows/print/salememo.h"
 #include "usedcarflows/print/saleprinters.h"
 #include "usedcarflows/selling/salesteps.h"
 #include "usedcars/okkazietable.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -231,9 +236,12 @@ TEST_P(StoredAmounts, EveryVariantStoresTheSameFigures)
     EXPECT_EQ(ctx->vars.excbtw.rounded(2), dec(want.excbtw));
     EXPECT_EQ(ctx->vars.nulbtw, dec(want.nulbtw));
     EXPECT_EQ(ctx->workAreas().selected(), app::slot::okkazie);
+    // The Dutch direct text prints on the run's job; without a device it only stores.
     EXPECT_EQ(ui.messages(),
-              QStringList{usedcars::saleVariantName(variant)
-                          + QStringLiteral(": not yet available")});
+              variant == SaleVariant::Printocc
+                      ? QStringList()
+                      : QStringList{usedcars::saleVariantName(variant)
+                                    + QStringLiteral(": not yet available")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sales,
@@ -316,12 +324,12 @@ TEST_F(SalePrinters, CopiesStoreAlikeAndSayItOncePerInvoice)
 {
     prepare({.btwwagen = false, .catprijs = "150", .aankoopeur = "100"}, 20249002);
     usedcars::SalePrinters &printers = usedcars::salePrinters(*ctx);
-    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Printocc));
+    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Rptocc));
     printers.eject(*ctx);
-    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Printocc));
+    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Rptocc));
     EXPECT_EQ(area(app::slot::header).number(u"fcbtw"), dec("8.68"));
     EXPECT_EQ(area(app::slot::okkazie).number(u"okkbtw"), dec("8.68"));
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("printocc: not yet available")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("rptocc: not yet available")});
 
     prepare({}, 20249003);
     EXPECT_FALSE(printers.print(*ctx, SaleVariant::Printocf));
@@ -367,3 +375,127 @@ TEST_F(SalePrinters, WithoutACarNothingIsStoredAndTheFailureIsShown)
 }
 
 } // namespace
+
+namespace {
+
+// The Dutch direct text on a recorder, with the default plan: margin 2, VAT block from row 55.
+class DutchSalePrint : public SalePrintFixture
+{
+protected:
+    print::Recorder recorder;
+
+    bool printed(const Sale &sale, qint64 number, const QString &remark = {})
+    {
+        prepare(sale, number);
+        EXPECT_TRUE(area(app::slot::header).replace(u"factopm", remark).ok());
+        print::PrintJob job(recorder);
+        const bool ok = usedcars::printocc(*ctx, job);
+        EXPECT_TRUE(job.finish());
+        return ok;
+    }
+    QString at(int page, double row, double col) const
+    {
+        const print::TextItem *t = recorder.textAt(page, row, col);
+        return t ? t->text : QString();
+    }
+    bool shows(const QString &text) const
+    {
+        return std::any_of(recorder.texts.begin(),
+                           recorder.texts.end(),
+                           [&](const print::TextItem &t) { return t.text.startsWith(text); });
+    }
+};
+
+} // namespace
+
+TEST_F(DutchSalePrint, PrintedFiguresAreThoseStoredForEverySale)
+{
+    struct PrintRow
+    {
+        const char *name;
+        Sale sale;
+        bool marginNote;
+        bool exportNote;
+        bool euNote;
+    };
+    const std::vector<PrintRow> printRows{
+            {"vat_121", {}, false, false, false},
+            {"buyer_6", {.buyerBtw6 = true}, false, false, false},
+            {"intra_eu", {.verkocht = true}, false, false, true},
+            {"export", {.aankbtww = true}, false, true, false},
+            {"margin_150_100",
+             {.btwwagen = false, .catprijs = "150", .aankoopeur = "100"},
+             true,
+             false,
+             false},
+            {"margin_500_400",
+             {.btwwagen = false, .catprijs = "500", .aankoopeur = "400"},
+             true,
+             false,
+             false},
+            {"margin_intra_eu_flag",
+             {.btwwagen = false, .catprijs = "150", .aankoopeur = "100", .verkocht = true},
+             true,
+             false,
+             false},
+            {"margin_no_purchase", {.btwwagen = false, .catprijs = "150"}, true, false, false},
+    };
+    qint64 number = 20249200;
+    for (const PrintRow &row : printRows) {
+        SCOPED_TRACE(row.name);
+        recorder = print::Recorder();
+        ASSERT_TRUE(printed(row.sale, ++number));
+        const usedcars::SaleAmounts a = usedcars::saleAmounts(
+                usedcars::saleFacts(ctx->workAreas()));
+        const double base = 55 + 1.2 + 1.2 + 1.2;
+        const double vat = base + 1.2 + 1.2;
+        const double due = vat + 1.2 + 1;
+        EXPECT_EQ(at(1, base, 75).trimmed(), a.printedNet.toString(2));
+        EXPECT_EQ(at(1, vat, 75).trimmed(), a.vat.toString(2));
+        EXPECT_EQ(at(1, due, 75).trimmed(), a.totals.including.toString(2));
+        EXPECT_EQ(at(1, due, 58), QStringLiteral("Te betalen EUR"));
+        EXPECT_EQ(shows(QStringLiteral("Bijzondere regeling")), row.marginNote);
+        EXPECT_EQ(shows(QStringLiteral("Uitvoer buiten")), row.exportNote);
+        EXPECT_EQ(shows(QStringLiteral("Intracommunautaire")), row.euNote);
+        // What the page shows is what the header keeps.
+        const store::WorkArea &header = area(app::slot::header);
+        EXPECT_EQ(header.number(u"fcinc"), a.totals.including);
+        EXPECT_EQ(header.number(u"fcbtw"), a.totals.vat);
+        EXPECT_EQ(ctx->workAreas().selected(), app::slot::okkazie);
+        EXPECT_EQ(recorder.pages, 1);
+    }
+}
+
+TEST_F(DutchSalePrint, ALongRemarkGoesOnOnANewPageBeforeTheVatBlock)
+{
+    QStringList lines;
+    for (int i = 1; i <= 30; ++i)
+        lines << QStringLiteral("regel %1").arg(i);
+    ASSERT_TRUE(printed({}, 20249300, lines.join(u'\n')));
+    EXPECT_EQ(recorder.pages, 2);
+    EXPECT_TRUE(shows(QStringLiteral("Vervolg factuur op volgende bladzijde")));
+    const QList<print::TextItem> first = recorder.textsOn(1);
+    for (const print::TextItem &t : first) {
+        SCOPED_TRACE(t.text.toStdString());
+        EXPECT_LE(t.row, 55 + 1e-9);
+    }
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const print::TextItem &t) {
+        return t.text == QStringLiteral("regel 1");
+    }));
+    EXPECT_EQ(at(2, 55 + 1.2, 4), QStringLiteral("BTW %"));
+    const QList<print::TextItem> second = recorder.textsOn(2);
+    EXPECT_TRUE(std::any_of(second.begin(), second.end(), [](const print::TextItem &t) {
+        return t.text == QStringLiteral("regel 30");
+    }));
+}
+
+TEST(SaleMemo, SplitsLinesAndCutsLongOnesAtABlank)
+{
+    EXPECT_EQ(usedcars::saleMemoLines(QStringLiteral("een\r\ntwee\n\ndrie\n\n"), 10),
+              (QStringList{"een", "twee", "", "drie"}));
+    EXPECT_EQ(usedcars::saleMemoLines(QStringLiteral("aaaa bbbb cccc"), 10),
+              (QStringList{"aaaa bbbb", "cccc"}));
+    EXPECT_EQ(usedcars::saleMemoLines(QStringLiteral("abcdefghijkl"), 5),
+              (QStringList{"abcde", "fghij", "kl"}));
+    EXPECT_TRUE(usedcars::saleMemoLines(QString(), 10).isEmpty());
+}

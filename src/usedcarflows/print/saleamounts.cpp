@@ -106,6 +106,7 @@ SaleAmounts saleAmounts(const SaleFacts &f)
     const Decimal net = a.excbtw + a.nulbtw;
     const Decimal total = net + a.vat;
     a.totals = {round2(net), a.vat, round2(total)};
+    a.printedNet = a.totals.excluding;
 
     if (a.taxing == SaleTaxing::Margin) {
         const Decimal vat = marginVat(f.catprijs, f.aankoopeur, f.standardRate);

@@ -41,10 +41,11 @@ struct SaleFacts
 struct SaleAmounts
 {
     SaleTaxing taxing = SaleTaxing::Margin;
-    store::Decimal excbtw; // net at `rate`, unrounded
-    store::Decimal nulbtw; // net at 0 %
-    store::Decimal rate;   // 6 or the invoice's rate; 0 when nothing is taxed
-    store::Decimal vat;    // the VAT the invoice shows, rounded to cents
+    store::Decimal excbtw;     // net at `rate`, unrounded
+    store::Decimal nulbtw;     // net at 0 %
+    store::Decimal rate;       // 6 or the invoice's rate; 0 when nothing is taxed
+    store::Decimal vat;        // the VAT the invoice shows, rounded to cents
+    store::Decimal printedNet; // the net the invoice shows, `excbtw` + `nulbtw` to cents
     // Stored: the header's totals (rounded to cents) and type, the car's `btw` and `okkbtw`.
     // A margin VAT is stored in `fcbtw` and `okkbtw` but never printed.
     documents::DocumentTotals totals;
