@@ -378,18 +378,19 @@ TEST_F(SalePrinters, WithoutACarNothingIsStoredAndTheFailureIsShown)
 
 namespace {
 
-// The Dutch direct text on a recorder, with the default plan: margin 2, VAT block from row 55.
+// The direct text on a recorder, with the default plan: margin 2, VAT block from row 55.
 class DutchSalePrint : public SalePrintFixture
 {
 protected:
     print::Recorder recorder;
+    bool (*printer)(app::RunContext &, print::PrintJob &) = usedcars::printocc;
 
     bool printed(const Sale &sale, qint64 number, const QString &remark = {})
     {
         prepare(sale, number);
         EXPECT_TRUE(area(app::slot::header).replace(u"factopm", remark).ok());
         print::PrintJob job(recorder);
-        const bool ok = usedcars::printocc(*ctx, job);
+        const bool ok = printer(*ctx, job);
         EXPECT_TRUE(job.finish());
         return ok;
     }
@@ -441,29 +442,41 @@ TEST_F(DutchSalePrint, PrintedFiguresAreThoseStoredForEverySale)
             {"margin_no_purchase", {.btwwagen = false, .catprijs = "150"}, true, false, false},
     };
     qint64 number = 20249200;
-    for (const PrintRow &row : printRows) {
-        SCOPED_TRACE(row.name);
-        recorder = print::Recorder();
-        ASSERT_TRUE(printed(row.sale, ++number));
-        const usedcars::SaleAmounts a = usedcars::saleAmounts(
-                usedcars::saleFacts(ctx->workAreas()));
-        const double base = 55 + 1.2 + 1.2 + 1.2;
-        const double vat = base + 1.2 + 1.2;
-        const double due = vat + 1.2 + 1;
-        EXPECT_EQ(at(1, base, 75).trimmed(), a.printedNet.toString(2));
-        EXPECT_EQ(at(1, vat, 75).trimmed(), a.vat.toString(2));
-        EXPECT_EQ(at(1, due, 75).trimmed(), a.totals.including.toString(2));
-        EXPECT_EQ(at(1, due, 58), QStringLiteral("Te betalen EUR"));
-        EXPECT_EQ(shows(QStringLiteral("Bijzondere regeling")), row.marginNote);
-        EXPECT_EQ(shows(QStringLiteral("Uitvoer buiten")), row.exportNote);
-        EXPECT_EQ(shows(QStringLiteral("Intracommunautaire")), row.euNote);
-        // What the page shows is what the header keeps.
-        const store::WorkArea &header = area(app::slot::header);
-        EXPECT_EQ(header.number(u"fcinc"), a.totals.including);
-        EXPECT_EQ(header.number(u"fcbtw"), a.totals.vat);
-        EXPECT_EQ(ctx->workAreas().selected(), app::slot::okkazie);
-        EXPECT_EQ(recorder.pages, 1);
-    }
+    for (const bool french : {false, true})
+        for (const PrintRow &row : printRows) {
+            SCOPED_TRACE(std::string(row.name) + (french ? " printocf" : " printocc"));
+            printer = french ? usedcars::printocf : usedcars::printocc;
+            recorder = print::Recorder();
+            ASSERT_TRUE(printed(row.sale, ++number));
+            const usedcars::SaleAmounts a = usedcars::saleAmounts(
+                    usedcars::saleFacts(ctx->workAreas()));
+            const double base = 55 + 1.2 + 1.2 + 1.2;
+            const double vat = base + 1.2 + 1.2;
+            const double due = vat + 1.2 + 1;
+            EXPECT_EQ(at(1, base, 75).trimmed(), a.printedNet.toString(2));
+            EXPECT_EQ(at(1, vat, 75).trimmed(), a.vat.toString(2));
+            EXPECT_EQ(at(1, due, 75).trimmed(), a.totals.including.toString(2));
+            if (french) {
+                EXPECT_EQ(at(1, due, 52), QStringLiteral("Montant a Payer EUR"));
+                ASSERT_NE(recorder.textAt(1, due, 75), nullptr);
+                EXPECT_TRUE(recorder.textAt(1, due, 75)->font.bold);
+            } else {
+                EXPECT_EQ(at(1, due, 58), QStringLiteral("Te betalen EUR"));
+            }
+            EXPECT_EQ(shows(french ? QStringLiteral("Livraison soumise au regime particulier")
+                                   : QStringLiteral("Bijzondere regeling")),
+                      row.marginNote);
+            EXPECT_EQ(shows(french ? QStringLiteral("Exportation hors")
+                                   : QStringLiteral("Uitvoer buiten")),
+                      row.exportNote);
+            EXPECT_EQ(shows(QStringLiteral("Intracommunautaire")), row.euNote);
+            // What the page shows is what the header keeps.
+            const store::WorkArea &header = area(app::slot::header);
+            EXPECT_EQ(header.number(u"fcinc"), a.totals.including);
+            EXPECT_EQ(header.number(u"fcbtw"), a.totals.vat);
+            EXPECT_EQ(ctx->workAreas().selected(), app::slot::okkazie);
+            EXPECT_EQ(recorder.pages, 1);
+        }
 }
 
 TEST_F(DutchSalePrint, ALongRemarkGoesOnOnANewPageBeforeTheVatBlock)

@@ -8,6 +8,8 @@
 #include "usedcarflows/print/saleamounts.h"
 #include "usedcarflows/print/salememo.h"
 
+#include <array>
+
 namespace usedcars {
 
 namespace {
@@ -52,27 +54,30 @@ QString rateText(const Decimal &rate, double *col, double q)
     return rate.toString(2).rightJustified(5) + u'%';
 }
 
-class DutchSale
+class SaleText
 {
 public:
-    DutchSale(app::RunContext &ctx, print::PrintJob &job, const SaleAmounts &a)
-        : m_ctx(ctx)
+    SaleText(app::RunContext &ctx, print::PrintJob &job, const SaleAmounts &a, bool french)
+        : m_french(french)
+        , m_ctx(ctx)
         , m_job(job)
         , m_a(a)
         , m_pc(printing::printContext(ctx))
-        , m_layout(printing::dutchLayout(m_pc.fcvar))
+        , m_layout(french ? printing::frenchLayout(m_pc.fcvar) : printing::dutchLayout(m_pc.fcvar))
         , m_q(m_layout.q)
         , m_car(ctx.workAreas().area(app::slot::okkazie))
+        , m_label(french ? 7 : 2 + m_q)
+        , m_value(french ? 30 : 21 + m_q)
     {}
 
     void print()
     {
-        m_row = printing::txtprinb(m_pc, m_layout, m_job);
+        m_row = pageHeader();
         carBlock();
         notes();
         remark();
         vatBlock();
-        m_job.image(m_row + 2,
+        m_job.image(m_row + (m_french ? 1 : 2),
                     3,
                     9,
                     90,
@@ -81,32 +86,81 @@ public:
     }
 
 private:
-    void put(double col, const QString &text) { m_job.text(m_row, col + m_q, text, m_layout.font); }
+    double pageHeader()
+    {
+        return m_french ? printing::fraprinb(m_pc, m_layout, m_job)
+                        : printing::txtprinb(m_pc, m_layout, m_job);
+    }
+    // At the column plus the left margin.
+    void put(double col, const QString &text, bool bold = false) { at(col + m_q, text, bold); }
+    // At the column as it stands.
+    void at(double col, const QString &text, bool bold = false)
+    {
+        print::Font font = m_layout.font;
+        font.bold = bold;
+        m_job.text(m_row, col, text, font);
+    }
+    // The next body line at the column as it stands.
     void down(double step, double col, const QString &text)
     {
         m_row += step;
         // A body that reaches the VAT block goes on below the header of a new page.
         if (m_row > m_layout.regel2 + 1e-9) {
-            m_job.text(m_row,
-                       10 + m_q,
-                       QStringLiteral("Vervolg factuur op volgende bladzijde"),
-                       m_layout.font);
+            at(10 + m_q,
+               m_french ? QStringLiteral("Suite de la facture à la page suivante")
+                        : QStringLiteral("Vervolg factuur op volgende bladzijde"));
             m_job.eject();
-            m_row = printing::txtprinb(m_pc, m_layout, m_job);
+            m_row = pageHeader();
         }
-        put(col, text);
+        at(col, text);
     }
+    void note(double step, const QString &text) { down(step, m_label, text); }
     QString text(const char16_t *field) const { return m_car.text(field).trimmed(); }
 
     void carLine(double step, const QString &label, const QString &value)
     {
-        down(step, 2, label);
-        put(21, value);
+        down(step, m_label, label);
+        at(m_value, value);
     }
 
     void carBlock()
     {
-        down(0, 2, QStringLiteral("Betreffende de verkoop van een tweedehandsvoertuig:"));
+        if (m_french)
+            carBlock({"Concernant l'achat d'une voiture d'occasion:",
+                      "Marque du véhicule",
+                      "Chassis",
+                      "1ere mis en circul.",
+                      "Kilometrage",
+                      "Carburant",
+                      "Cylindree",
+                      "Puissance",
+                      "Taille ds pneus",
+                      "Coleur",
+                      "Code moteur",
+                      "Nr de cle",
+                      "Nr PVG",
+                      "Date de livraison"});
+        else
+            carBlock({"Betreffende de verkoop van een tweedehandsvoertuig:",
+                      "Wagenmerk      :",
+                      "Chassisnummer  :",
+                      "1\u00B0 ingebruik   :",
+                      "KMstand        :",
+                      "Brandstof      :",
+                      "Cilinderinhoud :",
+                      "Vermogen       :",
+                      "Bandenmaat     :",
+                      "Kleurcode      :",
+                      "Motor code     :",
+                      "Sleutel nummer :",
+                      "PVG nummer     :",
+                      "Leveringsdatum :"});
+    }
+
+    void carBlock(const std::array<const char *, 14> &l)
+    {
+        auto label = [&](int i) { return QString::fromUtf8(l[size_t(i)]); };
+        down(0, m_label, label(0));
         double step = 2;
         auto optional = [&](const QString &label, const QString &value) {
             if (value.isEmpty())
@@ -139,29 +193,27 @@ private:
 
     void notes()
     {
+        if (m_french) {
+            frenchNotes();
+            return;
+        }
         const QString flags = m_ctx.workAreas().area(app::slot::header).text(u"betveld");
         if (m_a.marginNote) {
-            down(2,
-                 2,
-                 QStringLiteral("Bijzondere regeling van belastingheffing over de marge, BTW"));
-            down(1.2,
-                 2,
+            note(2, QStringLiteral("Bijzondere regeling van belastingheffing over de marge, BTW"));
+            note(1.2,
                  QStringLiteral("niet aftrekbaar en dit voor de som van ")
                          + amount(m_car.number(u"catprijs")).trimmed() + QStringLiteral(" EURO"));
         }
         const Decimal voorschot = m_car.number(u"voorschot");
         if (!voorschot.isZero())
-            down(2,
-                 2,
+            note(2,
                  QStringLiteral("Voorschot van ") + voorschot.rounded(0).toString(0)
                          + QStringLiteral(" EURO ontvangen op ")
                          + printing::direct::dmy(m_car.date(u"voordat")));
         if (m_car.logical(u"okkdoc")) {
-            down(2,
-                 2,
+            note(2,
                  QStringLiteral("De wagen wordt geleverd met de volgende officiele documenten:"));
-            down(1.3,
-                 2,
+            note(1.3,
                  m_car.logical(u"okkcarp")
                          ? QStringLiteral("roos kentekenbewijs,keuringsbewijs,gelijkvormigheid- "
                                           "en Car-pass attest")
@@ -169,23 +221,63 @@ private:
                                           "gelijkvormigheidsattest."));
         }
         if (m_car.logical(u"okkgar"))
-            down(1.5, 2, QStringLiteral("12 maanden wettelijke garantie"));
+            note(1.5, QStringLiteral("12 maanden wettelijke garantie"));
         if (flags.mid(1, 1) == u"1")
-            down(1.5, 2, QStringLiteral("24 maanden garantie"));
+            note(1.5, QStringLiteral("24 maanden garantie"));
         if (m_car.logical(u"okkexp"))
-            down(1.5, 2, QStringLiteral("De wagen is voor export : geen garantie"));
+            note(1.5, QStringLiteral("De wagen is voor export : geen garantie"));
         if (m_a.taxing == SaleTaxing::Exempt && m_car.logical(u"verkocht")) {
-            down(2, 2, QStringLiteral("Intracommunautaire levering - Vrij van BTW,"));
-            down(1.2, 2, QStringLiteral("bij toepassing van artikel 39bis, 1ste W.B.T.W"));
+            note(2, QStringLiteral("Intracommunautaire levering - Vrij van BTW,"));
+            note(1.2, QStringLiteral("bij toepassing van artikel 39bis, 1ste W.B.T.W"));
         } else if (m_a.exportNote) {
-            down(2, 2, QStringLiteral("Uitvoer buiten de Europese Unie - Vrij van BTW,"));
-            down(1.2, 2, QStringLiteral("bij toepassing van artikel 39, par. 1 W.B.T.W"));
+            note(2, QStringLiteral("Uitvoer buiten de Europese Unie - Vrij van BTW,"));
+            note(1.2, QStringLiteral("bij toepassing van artikel 39, par. 1 W.B.T.W"));
         }
         if (flags.mid(2, 1) == u"1")
-            down(1.5,
-                 2,
+            note(1.5,
                  QStringLiteral(
                          "Distributieriem en waterpomp zijn vervangen bij levering okkazie"));
+    }
+
+    void frenchNotes()
+    {
+        if (m_a.marginNote) {
+            note(2,
+                 QStringLiteral(
+                         "Livraison soumise au regime particulier d'imposition de la marge,"));
+            note(1.2,
+                 QStringLiteral("TVA non deductible et ceci pour la somme de ")
+                         + amount(m_car.number(u"catprijs")).trimmed() + QStringLiteral(" EURO"));
+        }
+        const Decimal voorschot = m_car.number(u"voorschot");
+        if (!voorschot.isZero())
+            note(2,
+                 QStringLiteral("Accompte de ") + voorschot.rounded(0).toString(0)
+                         + QStringLiteral(" EURO reçu le ")
+                         + printing::direct::dmy(m_car.date(u"voordat")));
+        if (m_car.logical(u"okkdoc")) {
+            note(2,
+                 QStringLiteral("La voiture sera livree avec les documents officiels suivants:"));
+            note(1.3,
+                 QStringLiteral(
+                         "carte grise ou demande d'immatriculation, certificat de conformite,"));
+            note(1.3, QStringLiteral("certificat de controle technique"));
+            if (m_car.logical(u"okkcarp"))
+                at(43, QStringLiteral("et attestation de car-pass"));
+        }
+        if (m_car.logical(u"okkgar"))
+            note(2, QStringLiteral("12 mois de garanti legal"));
+        if (m_car.logical(u"okkexp")) {
+            note(2, QStringLiteral("La voiture est vendue pour l'exportation,"));
+            note(1.2, QStringLiteral("demolution, reparation ou pieces: sans garantie."));
+        }
+        if (m_a.taxing == SaleTaxing::Exempt && m_car.logical(u"verkocht")) {
+            note(2, QStringLiteral("Intracommunautaire levering - Vrij van BTW,"));
+            note(1.2, QStringLiteral("bij toepassing van artikel 39bis, 1ste W.B.T.W"));
+        } else if (m_a.exportNote) {
+            note(2, QStringLiteral("Exportation hors de l'Union européenne - Exempté de TVA,"));
+            note(1.2, QStringLiteral("en application de l'article 39, par. 1 du Code de la TVA"));
+        }
     }
 
     void remark()
@@ -194,10 +286,14 @@ private:
         const QStringList lines = saleMemoLines(m_pc.header.factopm, 254);
         if (lines.isEmpty())
             return;
-        down(1.2, 2, QStringLiteral("Opmerkingen bij de verkoop"));
-        down(1.2, 2, QStringLiteral("=========================="));
+        note(1.2,
+             m_french ? QStringLiteral("Remarques:")
+                      : QStringLiteral("Opmerkingen bij de verkoop"));
+        note(1.2,
+             m_french ? QStringLiteral("==========")
+                      : QStringLiteral("=========================="));
         for (const QString &line : lines)
-            down(1.2, 2, line);
+            note(1.2, line);
     }
 
     void vatBlock()
@@ -212,7 +308,7 @@ private:
                     m_row, 2 + m_q, printing::direct::singleRule(), printing::direct::ruleFont());
         };
         m_row += 1.2;
-        put(2, QStringLiteral("BTW %"));
+        put(2, m_french ? QStringLiteral("TVA %") : QStringLiteral("BTW %"));
         if (taxed && six) {
             put(45, QStringLiteral("6%"));
         } else if (taxed) {
@@ -224,33 +320,41 @@ private:
             put(30, QStringLiteral("0%"));
         rule();
         m_row += 1.2;
-        put(2, QStringLiteral("Basis"));
+        put(2, m_french ? QStringLiteral("Base ") : QStringLiteral("Basis"));
         if (taxed)
             put(six ? 40 : 11, amount(m_a.excbtw));
         if (zero)
             put(25, amount(m_a.nulbtw));
-        put(63, QStringLiteral("BTW Excl"));
+        if (m_french)
+            put(67, QStringLiteral("HTVA"));
+        else
+            put(63, QStringLiteral("BTW Excl"));
         put(73, amount(m_a.printedNet));
         rule();
         m_row += 1.2;
-        put(2, QStringLiteral("BTW"));
+        const QString vat = m_french ? QStringLiteral("TVA") : QStringLiteral("BTW");
+        put(2, vat);
         if (taxed)
             put(six ? 40 : 11, amount(m_a.vat));
         if (zero)
             put(25, QStringLiteral("   00.00"));
-        put(68, QStringLiteral("BTW"));
+        put(68, vat);
         put(73, amount(m_a.vat));
         rule();
         m_row += 1;
-        put(56, QStringLiteral("Te betalen EUR"));
-        put(73, amount(m_a.totals.including));
+        if (m_french)
+            put(50, QStringLiteral("Montant a Payer EUR"), true);
+        else
+            put(56, QStringLiteral("Te betalen EUR"));
+        put(73, amount(m_a.totals.including), m_french);
         m_row += six ? 1.2 : 1;
-        if (m_pc.fcvar.fcnaam.toLower().left(8) == u"van brok") {
+        if (!m_french && m_pc.fcvar.fcnaam.toLower().left(8) == u"van brok") {
             put(2, QStringLiteral("Verkoopsvoorwaarden: zie keerzijde"));
             put(46, QStringLiteral("Uiterste betaaldatum: ../../.."));
         }
     }
 
+    bool m_french;
     app::RunContext &m_ctx;
     print::PrintJob &m_job;
     const SaleAmounts &m_a;
@@ -258,21 +362,33 @@ private:
     printing::DirectLayout m_layout;
     double m_q;
     store::WorkArea &m_car;
+    double m_label; // the column of the car's labels and of the notes
+    double m_value; // the column of the car's values
     double m_row = 0;
 };
 
-} // namespace
-
-bool printocc(app::RunContext &ctx, print::PrintJob &job)
+bool printSaleText(app::RunContext &ctx, print::PrintJob &job, bool french)
 {
     SaleAmounts a;
     if (store::Error e = storeSaleAmounts(ctx, &a)) {
         ctx.ui().message(e.reason, app::Icon::Stop);
         return false;
     }
-    DutchSale(ctx, job, a).print();
+    SaleText(ctx, job, a, french).print();
     ctx.workAreas().select(app::slot::okkazie);
     return true;
+}
+
+} // namespace
+
+bool printocc(app::RunContext &ctx, print::PrintJob &job)
+{
+    return printSaleText(ctx, job, false);
+}
+
+bool printocf(app::RunContext &ctx, print::PrintJob &job)
+{
+    return printSaleText(ctx, job, true);
 }
 
 } // namespace usedcars

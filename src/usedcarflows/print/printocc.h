@@ -14,5 +14,7 @@ namespace usedcars {
 // Stores the figures of `saleAmounts` first; false, printing nothing, when they cannot be
 // stored (the reason is shown). Slot 9 is selected afterwards.
 bool printocc(app::RunContext &ctx, print::PrintJob &job);
+// The same in French.
+bool printocf(app::RunContext &ctx, print::PrintJob &job);
 
 } // namespace usedcars

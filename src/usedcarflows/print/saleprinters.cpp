@@ -49,6 +49,8 @@ public:
     {
         if (variant == SaleVariant::Printocc)
             return printing::documentOutput(ctx).printOnJob(ctx, printocc, storeOnly);
+        if (variant == SaleVariant::Printocf)
+            return printing::documentOutput(ctx).printOnJob(ctx, printocf, storeOnly);
         storeOnly(ctx);
         // Says so once for the copies of an invoice in one job.
         if (m_saidFor != ctx.vars.zoekfc)
