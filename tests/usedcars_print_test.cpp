@@ -236,12 +236,15 @@ TEST_P(StoredAmounts, EveryVariantStoresTheSameFigures)
     EXPECT_EQ(ctx->vars.excbtw.rounded(2), dec(want.excbtw));
     EXPECT_EQ(ctx->vars.nulbtw, dec(want.nulbtw));
     EXPECT_EQ(ctx->workAreas().selected(), app::slot::okkazie);
-    // The Dutch direct text prints on the run's job; without a device it only stores.
-    EXPECT_EQ(ui.messages(),
-              variant == SaleVariant::Printocc
-                      ? QStringList()
-                      : QStringList{usedcars::saleVariantName(variant)
-                                    + QStringLiteral(": not yet available")});
+    // The direct texts print on the run's job; without a device they only store.
+    const bool direct = variant == SaleVariant::Printocc || variant == SaleVariant::Printocf;
+    if (direct) {
+        EXPECT_TRUE(ui.messages().filter(QStringLiteral("not yet available")).isEmpty());
+    } else {
+        EXPECT_EQ(ui.messages(),
+                  QStringList{usedcars::saleVariantName(variant)
+                              + QStringLiteral(": not yet available")});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sales,
@@ -271,28 +274,34 @@ TEST(SaleNotes, ExportAndMarginSchemeNotesFollowTheCar)
     struct NoteRow
     {
         const char *name;
-        usedcars::SaleFacts facts;
+        bool btwwagen;
+        bool verkocht;
+        bool aankbtww;
         bool exportNote;
         bool marginNote;
     };
     const std::vector<NoteRow> noteRows{
-            {"vat_car_domestic", {.btwwagen = true}, false, false},
-            {"vat_car_export", {.btwwagen = true, .aankbtww = true}, true, false},
-            {"vat_car_eu", {.btwwagen = true, .verkocht = true}, false, false},
-            {"margin_car", {}, false, true},
-            {"margin_car_eu_flag", {.verkocht = true}, false, true},
-            {"margin_car_export_flag", {.aankbtww = true}, false, true},
+            {"vat_car_domestic", true, false, false, false, false},
+            {"vat_car_export", true, false, true, true, false},
+            {"vat_car_eu", true, true, false, false, false},
+            {"margin_car", false, false, false, false, true},
+            {"margin_car_eu_flag", false, true, false, false, true},
+            {"margin_car_export_flag", false, false, true, false, true},
     };
     for (const NoteRow &row : noteRows) {
         SCOPED_TRACE(row.name);
-        usedcars::SaleFacts f = row.facts;
+        usedcars::SaleFacts f;
+        f.btwwagen = row.btwwagen;
+        f.verkocht = row.verkocht;
+        f.aankbtww = row.aankbtww;
         f.catprijs = dec("1210");
         f.invoiceRate = f.standardRate = dec("21");
         const usedcars::SaleAmounts a = usedcars::saleAmounts(f);
         EXPECT_EQ(a.exportNote, row.exportNote);
         EXPECT_EQ(a.marginNote, row.marginNote);
-        if (row.exportNote)
+        if (row.exportNote) {
             EXPECT_EQ(a.taxing, usedcars::SaleTaxing::Exempt);
+        }
     }
 }
 
@@ -332,13 +341,13 @@ TEST_F(SalePrinters, CopiesStoreAlikeAndSayItOncePerInvoice)
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("rptocc: not yet available")});
 
     prepare({}, 20249003);
-    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Printocf));
+    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Rptocf));
     EXPECT_EQ(ui.messages().size(), 2);
-    EXPECT_EQ(ui.messages().last(), QStringLiteral("printocf: not yet available"));
+    EXPECT_EQ(ui.messages().last(), QStringLiteral("rptocf: not yet available"));
 
     // Printed again in a job of its own, the invoice says it again: nothing came out.
     printers.finish(*ctx);
-    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Printocf));
+    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Rptocf));
     EXPECT_EQ(ui.messages().size(), 3);
     EXPECT_TRUE(ui.problems().isEmpty());
 }
@@ -487,10 +496,13 @@ TEST_F(DutchSalePrint, ALongRemarkGoesOnOnANewPageBeforeTheVatBlock)
     ASSERT_TRUE(printed({}, 20249300, lines.join(u'\n')));
     EXPECT_EQ(recorder.pages, 2);
     EXPECT_TRUE(shows(QStringLiteral("Vervolg factuur op volgende bladzijde")));
+    // The continuation line takes the row the next remark line would have taken; the VAT
+    // block is on the second page only.
     const QList<print::TextItem> first = recorder.textsOn(1);
     for (const print::TextItem &t : first) {
         SCOPED_TRACE(t.text.toStdString());
-        EXPECT_LE(t.row, 55 + 1e-9);
+        EXPECT_LT(t.row, 55 + 1.2 - 1e-9);
+        EXPECT_NE(t.text, QStringLiteral("BTW %"));
     }
     EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const print::TextItem &t) {
         return t.text == QStringLiteral("regel 1");

@@ -7,6 +7,13 @@
 
 namespace print {
 
+// The rows a stream fills on each page.
+struct StreamLayout
+{
+    double firstRow = 2;
+    double lastRow = 76;
+};
+
 // Streamed text on a print job, for layouts written as a stream of items rather than at fixed
 // rows: each item starts a new line or continues the current one, at a column or right after
 // the previous item, in the writer's font or its own. A line is as tall as its tallest font;
@@ -17,11 +24,7 @@ public:
     // The width of a text in a font, in columns.
     using Measure = std::function<double(const QString &, const Font &)>;
 
-    struct Layout
-    {
-        double firstRow = 2;
-        double lastRow = 76;
-    };
+    using Layout = StreamLayout;
 
     StreamWriter(PrintJob &job, Font font, Layout layout = {}, Measure measure = {});
 
