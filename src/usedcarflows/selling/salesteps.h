@@ -15,7 +15,7 @@ struct FcVar;
 namespace store {
 class WorkArea;
 class WorkAreas;
-}
+} // namespace store
 
 // The steps a used-car sale takes on the invoice header (slot 1), the buyer (slot 2), the line
 // table (slot 4), the car (slot 9) and the warranty table (slot 11). Each works on the current
