@@ -8,13 +8,19 @@
 #include "customers/klantentable.h"
 #include "documents/doctables.h"
 #include "documents_testutil.h"
+#include "platform/print/printjob.h"
+#include "platform/print/recorder.h"
 #include "testutil.h"
+#include "usedcarflows/print/printocc.h"
 #include "usedcarflows/print/saleamounts.h"
+#include "usedcarflows/print/salememo.h"
 #include "usedcarflows/print/saleprinters.h"
+#include "usedcarflows/selling/salesteps.h"
 #include "usedcars/okkazietable.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -120,10 +126,6 @@ struct Row
 
 const std::vector<SaleVariant> all{
         SaleVariant::Printocc, SaleVariant::Printocf, SaleVariant::Rptocc, SaleVariant::Rptocf};
-const std::vector<SaleVariant> marginVat{SaleVariant::Printocc, SaleVariant::Rptocf};
-const std::vector<SaleVariant> noMarginVat{SaleVariant::Printocf, SaleVariant::Rptocc};
-const std::vector<SaleVariant> exportTaxed{
-        SaleVariant::Printocc, SaleVariant::Printocf, SaleVariant::Rptocf};
 
 const Stored vat121{"100.00", "21.00", "121.00", "okkazbtw", 21, "21.00", "100.00", "0"};
 const Stored six121{"114.15", "6.85", "121.00", "okkaz  6", 6, "6.85", "114.15", "0"};
@@ -144,30 +146,31 @@ const Row rows[] = {
          {"100.00", "6.00", "106.00", "okkaz  6", 6, "6.00", "100.00", "0"}},
         {"vat_car_eu", {.verkocht = true}, all, zero121},
         {"vat_car_eu_buyer_6", {.verkocht = true, .buyerBtw6 = true}, all, zero121},
-        {"vat_car_outside_eu", {.aankbtww = true}, {SaleVariant::Rptocc}, zero121},
-        {"vat_car_outside_eu", {.aankbtww = true}, exportTaxed, vat121},
+        {"vat_car_outside_eu", {.aankbtww = true}, all, zero121},
+        {"vat_car_outside_eu_buyer_6", {.aankbtww = true, .buyerBtw6 = true}, all, zero121},
         {"vat_car_invoice_rate", {.standardRate = "20"}, all, vat121},
         {"margin_car_no_purchase", {.btwwagen = false, .catprijs = "150"}, all, margin150},
+        // The VAT inside the margin: 50 × 21 / 121 = 8.677…, 100 × 21 / 121 = 17.355….
         {"margin_car_bought_below",
          {.btwwagen = false, .catprijs = "150", .aankoopeur = "100"},
-         marginVat,
-         {"139.50", "10.50", "150.00", "okkaz  0", 0, "10.50", "0", "150"}},
-        {"margin_car_bought_below",
-         {.btwwagen = false, .catprijs = "150", .aankoopeur = "100"},
-         noMarginVat,
-         margin150},
+         all,
+         {"141.32", "8.68", "150.00", "okkaz  0", 0, "8.68", "0", "150"}},
         {"margin_car_bought_below_500",
          {.btwwagen = false, .catprijs = "500", .aankoopeur = "400"},
-         {SaleVariant::Rptocf},
-         {"479.00", "21.00", "500.00", "okkaz  0", 0, "21.00", "0", "500"}},
+         all,
+         {"482.64", "17.36", "500.00", "okkaz  0", 0, "17.36", "0", "500"}},
         {"margin_car_margin_vat_cents",
          {.btwwagen = false, .catprijs = "133.33", .aankoopeur = "100"},
-         marginVat,
-         {"126.33", "7.00", "133.33", "okkaz  0", 0, "7.00", "0", "133.33"}},
+         all,
+         {"127.55", "5.78", "133.33", "okkaz  0", 0, "5.78", "0", "133.33"}},
         {"margin_car_configured_rate",
          {.btwwagen = false, .catprijs = "150", .aankoopeur = "100", .standardRate = "20"},
-         marginVat,
-         {"140.00", "10.00", "150.00", "okkaz  0", 0, "10.00", "0", "150"}},
+         all,
+         {"141.67", "8.33", "150.00", "okkaz  0", 0, "8.33", "0", "150"}},
+        {"margin_car_eu_bought_below",
+         {.btwwagen = false, .catprijs = "150", .aankoopeur = "100", .verkocht = true},
+         all,
+         {"141.32", "8.68", "150.00", "okkaz  0", 0, "8.68", "0", "150"}},
         {"margin_car_bought_at_price",
          {.btwwagen = false, .catprijs = "150", .aankoopeur = "150"},
          all,
@@ -210,7 +213,7 @@ std::vector<Case> cases()
 class StoredAmounts : public SalePrintFixture, public ::testing::WithParamInterface<Case>
 {};
 
-TEST_P(StoredAmounts, EachVariantStoresItsOwnRule)
+TEST_P(StoredAmounts, EveryVariantStoresTheSameFigures)
 {
     const Row &row = *GetParam().row;
     const SaleVariant variant = GetParam().variant;
@@ -233,9 +236,15 @@ TEST_P(StoredAmounts, EachVariantStoresItsOwnRule)
     EXPECT_EQ(ctx->vars.excbtw.rounded(2), dec(want.excbtw));
     EXPECT_EQ(ctx->vars.nulbtw, dec(want.nulbtw));
     EXPECT_EQ(ctx->workAreas().selected(), app::slot::okkazie);
-    EXPECT_EQ(ui.messages(),
-              QStringList{usedcars::saleVariantName(variant)
-                          + QStringLiteral(": not yet available")});
+    // The direct texts print on the run's job; without a device they only store.
+    const bool direct = variant == SaleVariant::Printocc || variant == SaleVariant::Printocf;
+    if (direct) {
+        EXPECT_TRUE(ui.messages().filter(QStringLiteral("not yet available")).isEmpty());
+    } else {
+        EXPECT_EQ(ui.messages(),
+                  QStringList{usedcars::saleVariantName(variant)
+                              + QStringLiteral(": not yet available")});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sales,
@@ -252,32 +261,93 @@ TEST_F(SalePrinters, TheNetAtARateStaysUnroundedForTheSaleLine)
 {
     prepare({.catprijs = "100"}, 20249001);
     usedcars::SaleAmounts a;
-    ASSERT_TRUE(usedcars::storeSaleAmounts(*ctx, SaleVariant::Rptocc, &a).ok());
+    ASSERT_TRUE(usedcars::storeSaleAmounts(*ctx, &a).ok());
     EXPECT_EQ(ctx->vars.excbtw.rounded(6), dec("82.644628"));
     EXPECT_EQ(a.excbtw, ctx->vars.excbtw);
     EXPECT_EQ(a.vat, dec("17.36"));
     EXPECT_EQ(a.taxing, usedcars::SaleTaxing::Standard);
 }
 
+// The notes the invoice prints under its VAT block follow the car, not the variant.
+TEST(SaleNotes, ExportAndMarginSchemeNotesFollowTheCar)
+{
+    struct NoteRow
+    {
+        const char *name;
+        bool btwwagen;
+        bool verkocht;
+        bool aankbtww;
+        bool exportNote;
+        bool marginNote;
+    };
+    const std::vector<NoteRow> noteRows{
+            {"vat_car_domestic", true, false, false, false, false},
+            {"vat_car_export", true, false, true, true, false},
+            {"vat_car_eu", true, true, false, false, false},
+            {"margin_car", false, false, false, false, true},
+            {"margin_car_eu_flag", false, true, false, false, true},
+            {"margin_car_export_flag", false, false, true, false, true},
+    };
+    for (const NoteRow &row : noteRows) {
+        SCOPED_TRACE(row.name);
+        usedcars::SaleFacts f;
+        f.btwwagen = row.btwwagen;
+        f.verkocht = row.verkocht;
+        f.aankbtww = row.aankbtww;
+        f.catprijs = dec("1210");
+        f.invoiceRate = f.standardRate = dec("21");
+        const usedcars::SaleAmounts a = usedcars::saleAmounts(f);
+        EXPECT_EQ(a.exportNote, row.exportNote);
+        EXPECT_EQ(a.marginNote, row.marginNote);
+        if (row.exportNote) {
+            EXPECT_EQ(a.taxing, usedcars::SaleTaxing::Exempt);
+        }
+    }
+}
+
+// A sale stored without a print stores what its print would have stored.
+TEST_F(SalePrinters, UnprintedTotalsAreThoseOfThePrint)
+{
+    const std::vector<std::pair<const char *, Sale>> sales{
+            {"vat_car", {}},
+            {"buyer_6", {.buyerBtw6 = true}},
+            {"export", {.aankbtww = true}},
+            {"margin_bought_below", {.btwwagen = false, .catprijs = "150", .aankoopeur = "100"}},
+    };
+    qint64 number = 20249100;
+    for (const auto &[name, sale] : sales) {
+        SCOPED_TRACE(name);
+        prepare(sale, ++number);
+        ASSERT_TRUE(usedcars::storeUnprintedTotals(ctx->workAreas()).ok());
+        const usedcars::SaleAmounts a = usedcars::saleAmounts(
+                usedcars::saleFacts(ctx->workAreas()));
+        const store::WorkArea &header = area(app::slot::header);
+        EXPECT_EQ(header.number(u"fcinc"), a.totals.including);
+        EXPECT_EQ(header.number(u"fcexc"), a.totals.excluding);
+        EXPECT_EQ(header.number(u"fcbtw"), a.totals.vat);
+    }
+    EXPECT_EQ(area(app::slot::header).number(u"fcbtw"), dec("8.68"));
+}
+
 TEST_F(SalePrinters, CopiesStoreAlikeAndSayItOncePerInvoice)
 {
     prepare({.btwwagen = false, .catprijs = "150", .aankoopeur = "100"}, 20249002);
     usedcars::SalePrinters &printers = usedcars::salePrinters(*ctx);
-    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Printocc));
+    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Rptocc));
     printers.eject(*ctx);
-    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Printocc));
-    EXPECT_EQ(area(app::slot::header).number(u"fcbtw"), dec("10.50"));
-    EXPECT_EQ(area(app::slot::okkazie).number(u"okkbtw"), dec("10.50"));
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("printocc: not yet available")});
+    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Rptocc));
+    EXPECT_EQ(area(app::slot::header).number(u"fcbtw"), dec("8.68"));
+    EXPECT_EQ(area(app::slot::okkazie).number(u"okkbtw"), dec("8.68"));
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("rptocc: not yet available")});
 
     prepare({}, 20249003);
-    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Printocf));
+    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Rptocf));
     EXPECT_EQ(ui.messages().size(), 2);
-    EXPECT_EQ(ui.messages().last(), QStringLiteral("printocf: not yet available"));
+    EXPECT_EQ(ui.messages().last(), QStringLiteral("rptocf: not yet available"));
 
     // Printed again in a job of its own, the invoice says it again: nothing came out.
     printers.finish(*ctx);
-    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Printocf));
+    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Rptocf));
     EXPECT_EQ(ui.messages().size(), 3);
     EXPECT_TRUE(ui.problems().isEmpty());
 }
@@ -314,3 +384,143 @@ TEST_F(SalePrinters, WithoutACarNothingIsStoredAndTheFailureIsShown)
 }
 
 } // namespace
+
+namespace {
+
+// The direct text on a recorder, with the default plan: margin 2, VAT block from row 55.
+class DutchSalePrint : public SalePrintFixture
+{
+protected:
+    print::Recorder recorder;
+    bool (*printer)(app::RunContext &, print::PrintJob &) = usedcars::printocc;
+
+    bool printed(const Sale &sale, qint64 number, const QString &remark = {})
+    {
+        prepare(sale, number);
+        EXPECT_TRUE(area(app::slot::header).replace(u"factopm", remark).ok());
+        print::PrintJob job(recorder);
+        const bool ok = printer(*ctx, job);
+        EXPECT_TRUE(job.finish());
+        return ok;
+    }
+    QString at(int page, double row, double col) const
+    {
+        const print::TextItem *t = recorder.textAt(page, row, col);
+        return t ? t->text : QString();
+    }
+    bool shows(const QString &text) const
+    {
+        return std::any_of(recorder.texts.begin(),
+                           recorder.texts.end(),
+                           [&](const print::TextItem &t) { return t.text.startsWith(text); });
+    }
+};
+
+} // namespace
+
+TEST_F(DutchSalePrint, PrintedFiguresAreThoseStoredForEverySale)
+{
+    struct PrintRow
+    {
+        const char *name;
+        Sale sale;
+        bool marginNote;
+        bool exportNote;
+        bool euNote;
+    };
+    const std::vector<PrintRow> printRows{
+            {"vat_121", {}, false, false, false},
+            {"buyer_6", {.buyerBtw6 = true}, false, false, false},
+            {"intra_eu", {.verkocht = true}, false, false, true},
+            {"export", {.aankbtww = true}, false, true, false},
+            {"margin_150_100",
+             {.btwwagen = false, .catprijs = "150", .aankoopeur = "100"},
+             true,
+             false,
+             false},
+            {"margin_500_400",
+             {.btwwagen = false, .catprijs = "500", .aankoopeur = "400"},
+             true,
+             false,
+             false},
+            {"margin_intra_eu_flag",
+             {.btwwagen = false, .catprijs = "150", .aankoopeur = "100", .verkocht = true},
+             true,
+             false,
+             false},
+            {"margin_no_purchase", {.btwwagen = false, .catprijs = "150"}, true, false, false},
+    };
+    qint64 number = 20249200;
+    for (const bool french : {false, true})
+        for (const PrintRow &row : printRows) {
+            SCOPED_TRACE(std::string(row.name) + (french ? " printocf" : " printocc"));
+            printer = french ? usedcars::printocf : usedcars::printocc;
+            recorder = print::Recorder();
+            ASSERT_TRUE(printed(row.sale, ++number));
+            const usedcars::SaleAmounts a = usedcars::saleAmounts(
+                    usedcars::saleFacts(ctx->workAreas()));
+            const double base = 55 + 1.2 + 1.2 + 1.2;
+            const double vat = base + 1.2 + 1.2;
+            const double due = vat + 1.2 + 1;
+            EXPECT_EQ(at(1, base, 75).trimmed(), a.printedNet.toString(2));
+            EXPECT_EQ(at(1, vat, 75).trimmed(), a.vat.toString(2));
+            EXPECT_EQ(at(1, due, 75).trimmed(), a.totals.including.toString(2));
+            if (french) {
+                EXPECT_EQ(at(1, due, 52), QStringLiteral("Montant a Payer EUR"));
+                ASSERT_NE(recorder.textAt(1, due, 75), nullptr);
+                EXPECT_TRUE(recorder.textAt(1, due, 75)->font.bold);
+            } else {
+                EXPECT_EQ(at(1, due, 58), QStringLiteral("Te betalen EUR"));
+            }
+            EXPECT_EQ(shows(french ? QStringLiteral("Livraison soumise au regime particulier")
+                                   : QStringLiteral("Bijzondere regeling")),
+                      row.marginNote);
+            EXPECT_EQ(shows(french ? QStringLiteral("Exportation hors")
+                                   : QStringLiteral("Uitvoer buiten")),
+                      row.exportNote);
+            EXPECT_EQ(shows(QStringLiteral("Intracommunautaire")), row.euNote);
+            // What the page shows is what the header keeps.
+            const store::WorkArea &header = area(app::slot::header);
+            EXPECT_EQ(header.number(u"fcinc"), a.totals.including);
+            EXPECT_EQ(header.number(u"fcbtw"), a.totals.vat);
+            EXPECT_EQ(ctx->workAreas().selected(), app::slot::okkazie);
+            EXPECT_EQ(recorder.pages, 1);
+        }
+}
+
+TEST_F(DutchSalePrint, ALongRemarkGoesOnOnANewPageBeforeTheVatBlock)
+{
+    QStringList lines;
+    for (int i = 1; i <= 30; ++i)
+        lines << QStringLiteral("regel %1").arg(i);
+    ASSERT_TRUE(printed({}, 20249300, lines.join(u'\n')));
+    EXPECT_EQ(recorder.pages, 2);
+    EXPECT_TRUE(shows(QStringLiteral("Vervolg factuur op volgende bladzijde")));
+    // The continuation line takes the row the next remark line would have taken; the VAT
+    // block is on the second page only.
+    const QList<print::TextItem> first = recorder.textsOn(1);
+    for (const print::TextItem &t : first) {
+        SCOPED_TRACE(t.text.toStdString());
+        EXPECT_LT(t.row, 55 + 1.2 - 1e-9);
+        EXPECT_NE(t.text, QStringLiteral("BTW %"));
+    }
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const print::TextItem &t) {
+        return t.text == QStringLiteral("regel 1");
+    }));
+    EXPECT_EQ(at(2, 55 + 1.2, 4), QStringLiteral("BTW %"));
+    const QList<print::TextItem> second = recorder.textsOn(2);
+    EXPECT_TRUE(std::any_of(second.begin(), second.end(), [](const print::TextItem &t) {
+        return t.text == QStringLiteral("regel 30");
+    }));
+}
+
+TEST(SaleMemo, SplitsLinesAndCutsLongOnesAtABlank)
+{
+    EXPECT_EQ(usedcars::saleMemoLines(QStringLiteral("een\r\ntwee\n\ndrie\n\n"), 10),
+              (QStringList{"een", "twee", "", "drie"}));
+    EXPECT_EQ(usedcars::saleMemoLines(QStringLiteral("aaaa bbbb cccc"), 10),
+              (QStringList{"aaaa bbbb", "cccc"}));
+    EXPECT_EQ(usedcars::saleMemoLines(QStringLiteral("abcdefghijkl"), 5),
+              (QStringList{"abcde", "fghij", "kl"}));
+    EXPECT_TRUE(usedcars::saleMemoLines(QString(), 10).isEmpty());
+}

@@ -77,6 +77,13 @@ public:
         return direct(ctx, printing::herinner, [](app::RunContext &) {});
     }
 
+    bool printOnJob(app::RunContext &ctx,
+                    const JobPrinter &printer,
+                    const JobStorer &store) override
+    {
+        return direct(ctx, printer, store);
+    }
+
     bool pdfPrinterInstalled(app::RunContext &ctx) override { return ctx.probes.pdf->available(); }
     bool select(app::RunContext &ctx, const OutputDevice &device) override
     {
@@ -99,13 +106,15 @@ public:
     OutputDevice current() const override { return m_device; }
 
 private:
-    using DirectPrinter = bool (*)(app::RunContext &, print::PrintJob &);
-    using Storer = void (*)(app::RunContext &);
+    using DirectPrinter = JobPrinter;
+    using Storer = JobStorer;
 
     static void storeTotals(app::RunContext &ctx) { documents::fcincbtw(ctx); }
 
     // Without a device the printer's stored values are stored all the same.
-    bool direct(app::RunContext &ctx, DirectPrinter printer, Storer store = storeTotals)
+    bool direct(app::RunContext &ctx,
+                const DirectPrinter &printer,
+                const Storer &store = storeTotals)
     {
         print::PrintJob *job = openJob(ctx);
         if (!job) {

@@ -2,12 +2,15 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace app {
 class RunContext;
 }
 namespace print {
 class PdfViewer;
-}
+class PrintJob;
+} // namespace print
 
 // What the document flows ask of printing: the document printers and the choice of the device
 // they print on. Each printer prints the current document of slot 1 (lines in slot 4, `fcvar`
@@ -52,6 +55,15 @@ public:
     // device; an output without it prints no letter.
     virtual bool herinner(app::RunContext &) { return false; }
 
+    // A printer of the trades on the device's job, as the document printers print; without a
+    // device, `store` stores what the print would have stored.
+    using JobPrinter = std::function<bool(app::RunContext &, print::PrintJob &)>;
+    using JobStorer = std::function<void(app::RunContext &)>;
+    virtual bool printOnJob(app::RunContext &ctx, const JobPrinter &, const JobStorer &store)
+    {
+        store(ctx);
+        return false;
+    }
     virtual bool pdfPrinterInstalled(app::RunContext &ctx) = 0;
     // False when the device cannot be selected; the device stays as it was.
     virtual bool select(app::RunContext &ctx, const OutputDevice &device) = 0;

@@ -22,24 +22,19 @@ Decimal netOf(const Decimal &price, const Decimal &rate)
     return (price * Decimal(100)).divided(Decimal(100) + rate, 10);
 }
 
-SaleTaxing taxing(const SaleFacts &f, SaleVariant variant)
+SaleTaxing taxing(const SaleFacts &f)
 {
     if (!f.btwwagen)
         return SaleTaxing::Margin;
-    // Only the Dutch report invoice knows the export exemption.
-    if (f.verkocht || (variant == SaleVariant::Rptocc && f.aankbtww))
+    // Sales within the EU and exports are both exempt.
+    if (f.verkocht || f.aankbtww)
         return SaleTaxing::Exempt;
     return f.buyerBtw6 ? SaleTaxing::Six : SaleTaxing::Standard;
 }
 
-// The Dutch direct text and the French report invoice store the VAT on the margin of a car
-// bought below its price; the other two store none.
-bool storesMarginVat(SaleVariant variant)
-{
-    return variant == SaleVariant::Printocc || variant == SaleVariant::Rptocf;
-}
+} // namespace
 
-SaleFacts readFacts(store::WorkAreas &areas)
+SaleFacts saleFacts(store::WorkAreas &areas)
 {
     const store::WorkArea &car = areas[app::slot::okkazie];
     SaleFacts f;
@@ -54,6 +49,8 @@ SaleFacts readFacts(store::WorkAreas &areas)
     return f;
 }
 
+namespace {
+
 Error write(store::WorkArea &header, store::WorkArea &car, const SaleAmounts &a)
 {
     if (Error e = documents::storeTotals(header, a.totals))
@@ -67,10 +64,23 @@ Error write(store::WorkArea &header, store::WorkArea &car, const SaleAmounts &a)
 
 } // namespace
 
-SaleAmounts saleAmounts(const SaleFacts &f, SaleVariant variant)
+Decimal marginVat(const Decimal &price, const Decimal &purchase, const Decimal &rate)
+{
+    if (purchase.isZero())
+        return {};
+    const Decimal margin = price - purchase;
+    if (!(Decimal() < margin))
+        return {};
+    // The margin includes its VAT, so the VAT is taken out of it, not added to it.
+    return round2((margin * rate).divided(Decimal(100) + rate, 10));
+}
+
+SaleAmounts saleAmounts(const SaleFacts &f)
 {
     SaleAmounts a;
-    a.taxing = taxing(f, variant);
+    a.taxing = taxing(f);
+    a.exportNote = f.btwwagen && f.aankbtww && !f.verkocht;
+    a.marginNote = !f.btwwagen;
     switch (a.taxing) {
     case SaleTaxing::Margin:
     case SaleTaxing::Exempt:
@@ -96,22 +106,21 @@ SaleAmounts saleAmounts(const SaleFacts &f, SaleVariant variant)
     const Decimal net = a.excbtw + a.nulbtw;
     const Decimal total = net + a.vat;
     a.totals = {round2(net), a.vat, round2(total)};
+    a.printedNet = a.totals.excluding;
 
-    if (a.taxing == SaleTaxing::Margin && storesMarginVat(variant) && !f.aankoopeur.isZero()
-        && f.aankoopeur < f.catprijs) {
-        const Decimal marginVat = round2(
-                percentOf(a.totals.including - f.aankoopeur, f.standardRate));
-        a.totals.vat = marginVat;
-        a.totals.excluding = a.totals.including - marginVat;
-        a.okkbtw = marginVat;
+    if (a.taxing == SaleTaxing::Margin) {
+        const Decimal vat = marginVat(f.catprijs, f.aankoopeur, f.standardRate);
+        a.totals.vat = vat;
+        a.totals.excluding = a.totals.including - vat;
+        a.okkbtw = vat;
     }
     return a;
 }
 
-Error storeSaleAmounts(app::RunContext &ctx, SaleVariant variant, SaleAmounts *computed)
+Error storeSaleAmounts(app::RunContext &ctx, SaleAmounts *computed)
 {
     store::WorkAreas &areas = ctx.workAreas();
-    const SaleAmounts a = saleAmounts(readFacts(areas), variant);
+    const SaleAmounts a = saleAmounts(saleFacts(areas));
     ctx.vars.excbtw = a.excbtw;
     ctx.vars.nulbtw = a.nulbtw;
     if (computed)

@@ -2,8 +2,8 @@
 
 #include "app/notyet.h"
 #include "app/runcontext.h"
-#include "config/fcvar.h"
-#include "config/fcvarrecord.h"
+#include "printing/documentoutput.h"
+#include "usedcarflows/print/printocc.h"
 #include "usedcarflows/print/saleamounts.h"
 
 namespace usedcars {
@@ -34,15 +34,24 @@ QString saleVariantName(SaleVariant variant)
 
 namespace {
 
-// Stands in for the printers until they are built: what a print stores is stored all the same,
-// so a sale printed now has its totals, type code and VAT on the car.
-class PendingSalePrinters : public SalePrinters
+void storeOnly(app::RunContext &ctx)
+{
+    if (store::Error e = storeSaleAmounts(ctx))
+        ctx.ui().message(e.reason, app::Icon::Stop);
+}
+
+// The variants that print draw on the run's job; the others store what their print would
+// store, so a sale printed now has its totals, type code and VAT on the car.
+class ProgramSalePrinters : public SalePrinters
 {
 public:
     bool print(app::RunContext &ctx, SaleVariant variant) override
     {
-        if (store::Error e = storeSaleAmounts(ctx, variant))
-            ctx.ui().message(e.reason, app::Icon::Stop);
+        if (variant == SaleVariant::Printocc)
+            return printing::documentOutput(ctx).printOnJob(ctx, printocc, storeOnly);
+        if (variant == SaleVariant::Printocf)
+            return printing::documentOutput(ctx).printOnJob(ctx, printocf, storeOnly);
+        storeOnly(ctx);
         // Says so once for the copies of an invoice in one job.
         if (m_saidFor != ctx.vars.zoekfc)
             app::notYetAvailable(ctx, saleVariantName(variant));
@@ -56,11 +65,7 @@ public:
     bool okkarchive(app::RunContext &ctx) override
     {
         ctx.vars.printnum = 1;
-        store::WorkAreas &areas = ctx.workAreas();
-        const QString eserver = config::readFcVar(areas.area(app::slot::fcvar)).eserver;
-        const bool frans = areas.area(app::slot::header).logical(u"frans");
-        if (store::Error e = storeSaleAmounts(ctx, saleVariant(frans, eserver)))
-            ctx.ui().message(e.reason, app::Icon::Stop);
+        storeOnly(ctx);
         app::notYetAvailable(ctx, QStringLiteral("okkarchive"));
         return false;
     }
@@ -75,7 +80,7 @@ SalePrinters &salePrinters(app::RunContext &ctx)
 {
     std::shared_ptr<SalePrinters> &printers = ctx.services.salePrinters;
     if (!printers)
-        printers = std::make_shared<PendingSalePrinters>();
+        printers = std::make_shared<ProgramSalePrinters>();
     return *printers;
 }
 

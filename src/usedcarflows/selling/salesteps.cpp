@@ -2,8 +2,10 @@
 
 #include "app/runcontext.h"
 #include "config/fcvar.h"
+#include "documents/totals.h"
 #include "printing/documentoutput.h"
 #include "store/workareas.h"
+#include "usedcarflows/print/saleamounts.h"
 #include "usedcarflows/print/saleprinters.h"
 #include "usedcarflows/sale/buyerheader.h"
 
@@ -160,18 +162,10 @@ store::Error copyCarToBuyer(const store::WorkArea &car, store::WorkArea &klanten
                   copy(u"brandstof", u"brandstof")});
 }
 
-store::Error storeUnprintedTotals(store::WorkArea &header, const store::WorkArea &car)
+store::Error storeUnprintedTotals(store::WorkAreas &areas)
 {
-    const store::Decimal price = car.number(u"catprijs");
-    if (!car.logical(u"btwwagen") || car.logical(u"verkocht"))
-        return write(header, {{u"fcinc", price}, {u"fcexc", price}, {u"fcbtw", store::Decimal()}});
-    const store::Decimal rate = header.number(u"btwvoet");
-    const store::Decimal hundred = store::Decimal::fromInt(100);
-    const store::Decimal divisor = hundred + rate;
-    return write(header,
-                 {{u"fcinc", price},
-                  {u"fcexc", (price * hundred).divided(divisor, 2)},
-                  {u"fcbtw", (price * rate).divided(divisor, 2)}});
+    return documents::storeTotals(areas.area(app::slot::header),
+                                  saleAmounts(saleFacts(areas)).totals);
 }
 
 store::Error appendSaleLine(store::WorkArea &lines,
@@ -198,7 +192,7 @@ void printSale(app::RunContext &ctx, const config::FcVar &fc, SalePrint kind)
     // A commission sale stores the unprinted totals only when nothing prints; the others store
     // them first, and a print that follows replaces them.
     if (commission ? v.printnum == 0 : !pdfAlone) {
-        if (store::Error e = storeUnprintedTotals(header, ctx.workAreas().area(app::slot::okkazie)))
+        if (store::Error e = storeUnprintedTotals(ctx.workAreas()))
             ctx.ui().message(e.reason, app::Icon::Stop);
     }
     printing::DocumentOutput &output = printing::documentOutput(ctx);

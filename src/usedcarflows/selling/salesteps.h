@@ -14,7 +14,8 @@ struct FcVar;
 }
 namespace store {
 class WorkArea;
-}
+class WorkAreas;
+} // namespace store
 
 // The steps a used-car sale takes on the invoice header (slot 1), the buyer (slot 2), the line
 // table (slot 4), the car (slot 9) and the warranty table (slot 11). Each works on the current
@@ -71,9 +72,9 @@ store::Error completeSaleHeader(store::WorkArea &header,
 // The buyer's vehicle is now this car (the plate stays).
 store::Error copyCarToBuyer(const store::WorkArea &car, store::WorkArea &klanten);
 
-// The totals of a sale stored without a print: the car's price with the VAT taken out at the
-// header's rate for a VAT car not sold within the EU, else the price without VAT.
-store::Error storeUnprintedTotals(store::WorkArea &header, const store::WorkArea &car);
+// The totals of a sale stored without a print, the header's `fcinc`, `fcexc` and `fcbtw`, as a
+// print would store them.
+store::Error storeUnprintedTotals(store::WorkAreas &areas);
 
 // The one line of a sale invoice: "okkazie op <date>" at the amount the print left.
 store::Error appendSaleLine(store::WorkArea &lines,
