@@ -148,6 +148,26 @@ TEST_F(LineTable, LeavingWithHeldEditsAsksFirst)
     EXPECT_TRUE(ui.problems().isEmpty()) << ui.problems().join(u'\n').toStdString();
 }
 
+// Escape while a box is still being typed in: what it holds is asked about as a held edit;
+// what the box refuses was never taken and is not asked about.
+TEST_F(LineTable, EscapeTakesWhatIsStillBeingTyped)
+{
+    form->edited(QStringLiteral("artikel"), QStringLiteral("BAN"));
+    form->edited(QStringLiteral("artikel"), QStringLiteral("BAND"));
+    EXPECT_TRUE(form->hasEdits());
+    ui.answer(app::Answer::Yes);
+    form->escape();
+    EXPECT_TRUE(form->isClosed());
+    EXPECT_EQ(stored(u"artikel"), QStringLiteral("BAND"));
+
+    LineTableForm again(*ctx, lists::LineTableSlot);
+    again.edited(QStringLiteral("artbtw"), QStringLiteral("100"));
+    again.escape();
+    EXPECT_TRUE(again.isClosed());
+    EXPECT_EQ(line().number(u"artbtw"), store::Decimal(21));
+    EXPECT_EQ(ui.messages(), QStringList{Question});
+}
+
 // The boxes take what their pictures allow; a refused entry holds nothing.
 TEST_F(LineTable, TheBoxesTakeWhatTheirPicturesAllow)
 {

@@ -150,7 +150,7 @@ QString LineTableForm::text(const QString &box) const
     const store::Value v = shown(box);
     if (f->number)
         return numberMask(*f).formatNumber(v.toDecimal()).trimmed();
-    return m_edits.contains(box) ? v.toString() : area().text(box);
+    return m_edits.contains(box) ? v.toText() : area().text(box);
 }
 
 void LineTableForm::hold(const QString &field, const store::Value &value)
@@ -161,23 +161,33 @@ void LineTableForm::hold(const QString &field, const store::Value &value)
         m_edits.insert(field, value);
 }
 
+void LineTableForm::edited(const QString &box, const QString &text)
+{
+    if (fieldOf(box) && !area().eof())
+        m_typing.insert(box, text);
+}
+
 bool LineTableForm::leave(const QString &box, const QString &text)
 {
     const Field *f = fieldOf(box);
     if (!f || area().eof())
         return false;
+    m_typing.remove(box);
     if (f->number) {
         const std::optional<store::Decimal> d = parseGrouped(QString::fromUtf16(f->mask), text);
-        if (!d)
+        if (!d
+            || (box == u"artbtw" && (*d < store::Decimal(0) || *d > store::Decimal(MaxVatRate)))) {
+            m_typing.insert(box, text);
             return false;
-        if (box == u"artbtw" && (*d < store::Decimal(0) || *d > store::Decimal(MaxVatRate)))
-            return false;
+        }
         hold(box, *d);
         return true;
     }
     const int width = box == MemoField ? 50 : int(QStringView(f->mask).size());
-    if (text.size() > width)
+    if (text.size() > width) {
+        m_typing.insert(box, text);
         return false;
+    }
     if (text == area().text(box))
         m_edits.remove(box);
     else
@@ -196,8 +206,18 @@ void LineTableForm::leaveDate(const QString &box, const QDate &date)
         hold(box, date);
 }
 
+void LineTableForm::takeTyping()
+{
+    const QMap<QString, QString> typing = m_typing;
+    for (auto it = typing.cbegin(); it != typing.cend(); ++it)
+        leave(it.key(), it.value());
+    // What a box refuses was never taken: there is nothing of it to keep.
+    m_typing.clear();
+}
+
 bool LineTableForm::store()
 {
+    takeTyping();
     for (auto it = m_edits.begin(); it != m_edits.end();) {
         if (store::Error e = area().replace(it.key(), it.value())) {
             m_ctx.ui().message(e.reason, app::Icon::Stop);
@@ -211,10 +231,12 @@ bool LineTableForm::store()
 void LineTableForm::drop()
 {
     m_edits.clear();
+    m_typing.clear();
 }
 
 bool LineTableForm::mayLeave()
 {
+    takeTyping();
     if (!hasEdits())
         return true;
     if (m_ctx.ui().askYesNo(QStringLiteral("De wijzigingen aan deze lijn zijn nog niet "

@@ -39,9 +39,13 @@ public:
     QDate date(const QString &box) const override;
     void leaveDate(const QString &box, const QDate &date) override;
     void press(const QString &button) override;
+    // Closes after the question about held edits; a failed write keeps the form open.
     void escape() override;
+    // What is being typed counts as held once its box is left, or the form is left without
+    // leaving the box first (Escape).
+    void edited(const QString &box, const QString &text) override;
 
-    bool hasEdits() const { return !m_edits.isEmpty(); }
+    bool hasEdits() const { return !m_edits.isEmpty() || !m_typing.isEmpty(); }
     bool store(); // "Opslaan"; false after a message, the edits not written kept
     void drop();  // "Herstel"
     void first();
@@ -53,12 +57,15 @@ private:
     store::WorkArea &area() const;
     store::Value shown(const QString &field) const;
     void hold(const QString &field, const store::Value &value);
+    // Takes what was typed into boxes not left yet as leaving them would.
+    void takeTyping();
     // Asks about held edits before the record is left; false: stay on it.
     bool mayLeave();
 
     app::RunContext &m_ctx;
     int m_slot;
     QMap<QString, store::Value> m_edits;
+    QMap<QString, QString> m_typing; // typed into a box not left yet
 };
 
 // A number typed into a box whose picture may group thousands with commas ("99,999,999");
