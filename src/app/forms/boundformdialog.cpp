@@ -285,8 +285,14 @@ void BoundFormDialog::press(const QString &button)
 
 void BoundFormDialog::reject()
 {
-    if (!m_model.isClosed())
+    if (!m_model.isClosed()) {
         m_model.escape();
+        // A form may stay open on Escape, such as one whose held edits could not be written.
+        if (!m_model.isClosed()) {
+            refresh();
+            return;
+        }
+    }
     QDialog::reject();
 }
 
