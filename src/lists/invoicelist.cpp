@@ -20,8 +20,6 @@ namespace lists {
 
 namespace {
 
-const QString NumberOrder = QStringLiteral("factnr");
-
 // Rows read at a time: a few screens, so that opening a large book reads only its top.
 
 struct ColumnSpec
@@ -142,7 +140,7 @@ InvoiceListCaptions invoiceListCaptions(bool french)
 }
 
 InvoiceList::InvoiceList(app::RunContext &ctx, InvoiceListMode mode, InvoiceListActions actions)
-    : m_ctx(ctx)
+    : BookList(ctx)
     , m_mode(mode)
     , m_actions(std::move(actions))
 {
@@ -160,24 +158,6 @@ QString InvoiceList::title() const
 {
     return m_mode == InvoiceListMode::Vehicle ? QStringLiteral("factlijst1")
                                               : QStringLiteral("factlijst2");
-}
-
-store::WorkArea *InvoiceList::book() const
-{
-    store::WorkArea &area = m_ctx.workAreas().area(app::slot::header);
-    return area.isOpen() ? &area : nullptr;
-}
-
-store::Value InvoiceList::value(int row, const QString &field) const
-{
-    const store::WorkArea *area = book();
-    if (!area || row < 0 || row >= m_pager.size())
-        return {};
-    const store::Table *table = area->table();
-    const int index = table->fieldIndex(field);
-    if (index < 0 || m_pager.rows()[row] > table->recordCount())
-        return {};
-    return table->value(m_pager.rows()[row], index);
 }
 
 QString InvoiceList::cell(int row, int column) const
@@ -215,79 +195,10 @@ bool InvoiceList::isOpenInvoice(int row) const
            == documents::payment::NotFinished;
 }
 
-void InvoiceList::setCurrentRow(int row)
-{
-    if (row >= 0 && row < m_pager.size())
-        m_current = row;
-}
-
 void InvoiceList::setChoice(int row)
 {
     if (row >= 0 && row < m_choices.size())
         m_choice = row;
-}
-
-bool InvoiceList::positionOn(int row)
-{
-    store::WorkArea *area = book();
-    if (!area || row < 0 || row >= m_pager.size())
-        return false;
-    m_current = row;
-    m_ctx.workAreas().select(app::slot::header);
-    area->go(m_pager.rows()[row]);
-    return !area->eof();
-}
-
-void InvoiceList::dropFilter()
-{
-    if (store::WorkArea *area = book())
-        area->clearFilter();
-    m_filtered = false;
-}
-
-void InvoiceList::orderByNumber()
-{
-    if (store::WorkArea *area = book())
-        area->setOrder(NumberOrder);
-}
-
-void InvoiceList::fetchMore()
-{
-    store::WorkArea *area = book();
-    if (!area || m_pager.ahead() == 0)
-        return;
-    // The grid scrolling on leaves slot 1 where it was.
-    const quint32 at = area->recno();
-    m_pager.fetchMore(*area);
-    area->go(at);
-}
-
-void InvoiceList::refresh()
-{
-    const quint32 was = m_current >= 0 && m_current < m_pager.size() ? m_pager.rows()[m_current]
-                                                                     : 0;
-    m_current = -1;
-    store::WorkArea *area = book();
-    if (!area) {
-        m_pager.clear();
-        return;
-    }
-    const int at = m_pager.reload(*area, was);
-    if (m_pager.rows().isEmpty()) {
-        area->goBottom();
-        area->skip(); // past the end: the list is on no record
-        return;
-    }
-    m_current = at >= 0 ? at : 0;
-    area->go(m_pager.rows()[m_current]);
-}
-
-void InvoiceList::firstRow()
-{
-    m_current = -1;
-    refresh();
-    if (!m_pager.rows().isEmpty())
-        positionOn(0);
 }
 
 void InvoiceList::search()

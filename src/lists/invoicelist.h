@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/formmodel.h"
-#include "app/rowpager.h"
+#include "lists/booklist.h"
 #include "lists/invoicedeletion.h"
 #include "lists/invoicelistmenu.h"
 #include "lists/invoicerenumber.h"
@@ -98,7 +98,7 @@ inline const QString GeneralRemark = QStringLiteral("boodschap");
 // The invoice book in slot 1 as a list, newest number first: its rows, the search, the buttons
 // and the right-click menu. The caller has `factuur` open in slot 1 and the configuration in
 // slot 10; the list works on the current order and filter of slot 1 and leaves them so.
-class InvoiceList : public app::ListModel
+class InvoiceList : public BookList
 {
 public:
     InvoiceList(app::RunContext &ctx,
@@ -113,23 +113,14 @@ public:
     const QList<InvoiceColumn> &shownColumns() const { return m_columns; }
     const QList<SearchChoice> &choices() const { return m_choices; }
 
-    // The rows read so far; the rest follow a page at a time as the grid scrolls.
-    int rowCount() const override { return m_pager.size(); }
-    int moreRows() const override { return m_pager.ahead(); }
-    void fetchMore() override;
-    // The field of the row's header; a blank value past the rows.
-    store::Value value(int row, const QString &field) const;
     QString cell(int row, int column) const override;
-    bool isChecked(int row, int column) const override;   // check-box columns
-    bool isOpenInvoice(int row) const;                    // `betaling` "W": shown yellow
-    int currentRow() const override { return m_current; } // -1 in an empty list
-    void setCurrentRow(int row) override;
+    bool isChecked(int row, int column) const override; // check-box columns
+    bool isOpenInvoice(int row) const;                  // `betaling` "W": shown yellow
 
     int choice() const { return m_choice; }
     void setChoice(int row);
     const QString &searchText() const { return m_searchText; }
     void setSearchText(const QString &text) { m_searchText = text; }
-    bool isFiltered() const { return m_filtered; }
 
     // The buttons.
     void search();
@@ -149,10 +140,6 @@ public:
     QList<app::ListAction> menu(int row) const override;
     void trigger(int row, const QString &operation) override;
 
-    // Reads the rows again, as many as were read before, staying on the current record while
-    // it is still shown.
-    void refresh();
-
     void close() { ModalModel::close(app::FormExit::Cancel); }
 
     // The list as a window shows it.
@@ -169,15 +156,8 @@ public:
     app::ListLook look() const override;
 
 private:
-    store::WorkArea *book() const; // slot 1 when it is open
-    // Slot 1 on the row's record; false off the rows.
-    bool positionOn(int row);
-    void dropFilter();
-    void orderByNumber();
-    void firstRow();
     void editInvoice(int row);
 
-    app::RunContext &m_ctx;
     InvoiceListMode m_mode;
     InvoiceListActions m_actions;
     bool m_french = false;
@@ -185,11 +165,8 @@ private:
     InvoiceListCaptions m_captions;
     QList<InvoiceColumn> m_columns;
     QList<SearchChoice> m_choices;
-    app::RowPager m_pager{app::RowPager::Direction::Backward}; // newest first
-    int m_current = -1;
     int m_choice = 0;
     QString m_searchText;
-    bool m_filtered = false;
     int m_scrollLeft = 0;
 };
 

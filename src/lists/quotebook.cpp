@@ -14,8 +14,6 @@ namespace lists {
 
 namespace {
 
-const QString NumberOrder = QStringLiteral("factnr");
-
 QString text(const char16_t *s)
 {
     return QString::fromUtf16(s);
@@ -134,7 +132,7 @@ QuoteListActions QuoteListActions::standard()
 }
 
 QuoteList::QuoteList(app::RunContext &ctx, QuoteListMode mode, QuoteListActions actions)
-    : m_ctx(ctx)
+    : BookList(ctx)
     , m_mode(mode)
     , m_actions(std::move(actions))
 {
@@ -146,98 +144,12 @@ QuoteList::QuoteList(app::RunContext &ctx, QuoteListMode mode, QuoteListActions 
     firstRow();
 }
 
-store::WorkArea *QuoteList::book() const
-{
-    store::WorkArea &area = m_ctx.workAreas().area(app::slot::header);
-    return area.isOpen() ? &area : nullptr;
-}
-
-store::Value QuoteList::value(int row, const QString &field) const
-{
-    const store::WorkArea *area = book();
-    if (!area || row < 0 || row >= m_pager.size())
-        return {};
-    const store::Table *table = area->table();
-    const int index = table->fieldIndex(field);
-    if (index < 0 || m_pager.rows()[row] > table->recordCount())
-        return {};
-    return table->value(m_pager.rows()[row], index);
-}
-
 QString QuoteList::cell(int row, int column) const
 {
     if (column < 0 || column >= m_columns.size())
         return {};
     const store::Value v = value(row, m_columns[column].field);
     return m_columns[column].date ? m_ctx.formatDate(v.toDate()) : v.toText();
-}
-
-void QuoteList::setCurrentRow(int row)
-{
-    if (row >= 0 && row < m_pager.size())
-        m_current = row;
-}
-
-bool QuoteList::positionOn(int row)
-{
-    store::WorkArea *area = book();
-    if (!area || row < 0 || row >= m_pager.size())
-        return false;
-    m_current = row;
-    m_ctx.workAreas().select(app::slot::header);
-    area->go(m_pager.rows()[row]);
-    return !area->eof();
-}
-
-void QuoteList::dropFilter()
-{
-    if (store::WorkArea *area = book())
-        area->clearFilter();
-    m_filtered = false;
-}
-
-void QuoteList::orderByNumber()
-{
-    if (store::WorkArea *area = book())
-        area->setOrder(NumberOrder);
-}
-
-void QuoteList::fetchMore()
-{
-    store::WorkArea *area = book();
-    if (!area || m_pager.ahead() == 0)
-        return;
-    const quint32 at = area->recno();
-    m_pager.fetchMore(*area);
-    area->go(at);
-}
-
-void QuoteList::refresh()
-{
-    const quint32 was = m_current >= 0 && m_current < m_pager.size() ? m_pager.rows()[m_current]
-                                                                     : 0;
-    m_current = -1;
-    store::WorkArea *area = book();
-    if (!area) {
-        m_pager.clear();
-        return;
-    }
-    const int at = m_pager.reload(*area, was);
-    if (m_pager.rows().isEmpty()) {
-        area->goBottom();
-        area->skip();
-        return;
-    }
-    m_current = at >= 0 ? at : 0;
-    area->go(m_pager.rows()[m_current]);
-}
-
-void QuoteList::firstRow()
-{
-    m_current = -1;
-    refresh();
-    if (!m_pager.rows().isEmpty())
-        positionOn(0);
 }
 
 void QuoteList::search()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/formmodel.h"
-#include "app/rowpager.h"
+#include "lists/booklist.h"
 
 #include <QDate>
 #include <QList>
@@ -92,7 +92,7 @@ struct QuoteListOutcome
 
 // The quote book in slot 1 as a list, newest number first. The caller has `offerte` open in
 // slot 1 and the configuration in slot 10.
-class QuoteList : public app::ListModel
+class QuoteList : public BookList
 {
 public:
     QuoteList(app::RunContext &ctx,
@@ -103,17 +103,10 @@ public:
     const QuoteListCaptions &captions() const { return m_captions; }
     const QuoteListOutcome &outcome() const { return m_outcome; }
 
-    int rowCount() const override { return m_pager.size(); }
-    int moreRows() const override { return m_pager.ahead(); }
-    void fetchMore() override;
-    store::Value value(int row, const QString &field) const;
     QString cell(int row, int column) const override;
-    int currentRow() const override { return m_current; }
-    void setCurrentRow(int row) override;
 
     const QString &searchText() const { return m_searchText; }
     void setSearchText(const QString &text) { m_searchText = text; }
-    bool isFiltered() const { return m_filtered; }
 
     void search();
     void clear();
@@ -122,7 +115,6 @@ public:
     void enter(int row) override;
     QList<app::ListAction> menu(int row) const override;
     void trigger(int row, const QString &operation) override;
-    void refresh();
 
     QList<app::ListColumn> columns() const override;
     QList<app::FormButton> buttons() const override;
@@ -133,24 +125,15 @@ public:
     void editBox(const QString &box, const QString &text) override;
 
 private:
-    store::WorkArea *book() const;
-    bool positionOn(int row);
-    void dropFilter();
-    void orderByNumber();
-    void firstRow();
     void edit(int row);
     void remove(int row);
 
-    app::RunContext &m_ctx;
     QuoteListMode m_mode;
     QuoteListActions m_actions;
     bool m_french = false;
     QuoteListCaptions m_captions;
     QList<QuoteColumn> m_columns;
-    app::RowPager m_pager{app::RowPager::Direction::Backward};
-    int m_current = -1;
     QString m_searchText;
-    bool m_filtered = false;
     QuoteListOutcome m_outcome;
 };
 
