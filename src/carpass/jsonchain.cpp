@@ -1,5 +1,7 @@
 #include "carpass/jsonchain.h"
 
+#include "carpass/chainmessages.h"
+
 #include "app/runcontext.h"
 #include "app/ui.h"
 #include "carpass/activities.h"
@@ -20,21 +22,6 @@ namespace carpass {
 namespace {
 
 constexpr int shownChars = 300;
-
-QString unreachable(bool french)
-{
-    return french ? QStringLiteral("Le serveur carpass n'est pas accissible. (Vous etes online? / "
-                                   "Firewall / Virusscanner)")
-                  : QStringLiteral("De carpass server is niet bereikbaar (Bent u online? / "
-                                   "Firewall / Virusscanner)");
-}
-
-QString refusedCredentials(bool french)
-{
-    return french ? QStringLiteral("Carpass ID et/ou mot de passe ne sont pas correct")
-                  : QStringLiteral("Carpass ID en het paswoord komen niet overeen of zijn niet "
-                                   "juist");
-}
 
 bool success(long status)
 {
@@ -147,11 +134,7 @@ void Chain::observation()
     m_url = QStringLiteral("https://") + host;
     const std::optional<QString> password = m_helpers.password(m_ctx);
     if (!password) {
-        ui().message(m_french ? QStringLiteral("Le mot de passe car-pass n'a pas pu être lu; "
-                                               "rien n'a été envoyé")
-                              : QStringLiteral("Het car-pass paswoord kon niet gelezen worden; "
-                                               "er werd niets verstuurd"),
-                     app::Icon::Stop);
+        ui().message(messages::passwordUnreadable(m_french), app::Icon::Stop);
         areas.select(app::slot::header);
         return;
     }
@@ -181,13 +164,13 @@ void Chain::observation()
             {"accept: application/json", "Content-Type: application/json"},
             joinedBody(lines));
     if (!reply.answered) {
-        ui().message(unreachable(m_french));
+        ui().message(messages::unreachable(m_french));
         areas.select(app::slot::header);
         return;
     }
     keep(files.response, reply.body);
     if (credentialsRefused(reply.status)) {
-        ui().message(refusedCredentials(m_french));
+        ui().message(messages::refusedCredentials(m_french));
         areas.select(app::slot::header);
         return;
     }
@@ -233,7 +216,7 @@ void Chain::status(const QString &guid)
         }
         keep(files.response, reply.body);
         if (credentialsRefused(reply.status)) {
-            ui().message(refusedCredentials(m_french));
+            ui().message(messages::refusedCredentials(m_french));
             return;
         }
         answer = success(reply.status) ? statusAnswer(reply.body) : std::nullopt;

@@ -1,5 +1,7 @@
 #include "carpass/soapchain.h"
 
+#include "carpass/chainmessages.h"
+
 #include "app/clock.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
@@ -22,11 +24,6 @@ namespace carpass {
 namespace {
 
 const QString servicePath = QStringLiteral("/carpass-web-services-professional/WSCarPassPro");
-const QString unreachableNl = QStringLiteral(
-        "De carpass server is niet bereikbaar (Bent u online? / Firewall / Virusscanner)");
-const QString unreachableFr = QStringLiteral(
-        "Le serveur carpass n'est pas accissible. (Vous etes online? / Firewall / Virusscanner)");
-
 class SoapChain
 {
 public:
@@ -50,12 +47,6 @@ private:
     void status(const QString &requestId);
     void correction(const QString &issueId);
     SoapReading reading(bool correction, const QString &issueId = {});
-    QString refusedCredentials() const
-    {
-        return m_french ? QStringLiteral("Carpass ID et/ou mot de passe ne sont pas correct")
-                        : QStringLiteral("Carpass ID en het paswoord komen niet overeen of zijn "
-                                         "niet juist");
-    }
 
     app::RunContext &m_ctx;
     const ChainHelpers &m_helpers;
@@ -111,7 +102,7 @@ bool SoapChain::refused(const platform::https::Reply &reply, const SoapReply &va
     if (reply.status != 401 && reply.status != 403
         && !values.status.startsWith(QStringLiteral("AUTHENTICATION_ERROR")))
         return false;
-    ui().message(refusedCredentials());
+    ui().message(messages::refusedCredentials(m_french));
     return true;
 }
 
@@ -147,11 +138,7 @@ bool SoapChain::prepare()
     m_url = QStringLiteral("https://") + host;
     const std::optional<QString> password = m_helpers.password(m_ctx);
     if (!password) {
-        ui().message(m_french ? QStringLiteral("Le mot de passe car-pass n'a pas pu être lu; "
-                                               "rien n'a été envoyé")
-                              : QStringLiteral("Het car-pass paswoord kon niet gelezen worden; "
-                                               "er werd niets verstuurd"),
-                     app::Icon::Stop);
+        ui().message(messages::passwordUnreadable(m_french), app::Icon::Stop);
         return false;
     }
     m_password = password->trimmed();
@@ -178,7 +165,7 @@ void SoapChain::registration()
     const platform::https::Reply reply = call(
             files, registrationLines(m_ini.soapNamespace, reading(false)));
     if (!reply.answered) {
-        ui().message(m_french ? unreachableFr : unreachableNl);
+        ui().message(messages::unreachable(m_french));
     } else {
         const SoapReply values = soapReply(reply.body);
         if (refused(reply, values)) {
@@ -211,7 +198,7 @@ void SoapChain::status(const QString &requestId)
         const platform::https::Reply reply = call(files,
                                                   statusLines(m_ini.soapNamespace, requestId));
         if (!reply.answered) {
-            ui().message(m_french ? unreachableFr
+            ui().message(m_french ? messages::unreachable(true)
                                   : QStringLiteral("De out-file van carpass ")
                                             + QDir::toNativeSeparators(files.response)
                                             + QStringLiteral(" is niet gevonden"));
@@ -272,7 +259,7 @@ void SoapChain::correction(const QString &issueId)
     const platform::https::Reply reply = call(
             files, registrationLines(m_ini.soapNamespace, reading(true, issueId)));
     if (!reply.answered) {
-        ui().message(unreachableNl);
+        ui().message(messages::unreachable(false));
         return;
     }
     const SoapReply values = soapReply(reply.body);
