@@ -11,6 +11,9 @@
 #include "store/workareas.h"
 
 #include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +54,22 @@ inline void layOut(store::WorkAreas &areas, const QString &dir, int records)
             check(book.deleteRecord());
     }
     areas.closeAll();
+}
+
+// The book of the bench in dir, laid out with records the first time.
+inline void openBook(store::WorkAreas &areas, const QString &dir, int records)
+{
+    QDir().mkpath(dir);
+    areas.define(documents::factuurTable());
+    areas.define(config::fcvarTable());
+    areas.setSearchPath({dir});
+    areas.setHideDeleted(true);
+    if (!QFileInfo::exists(dir + QStringLiteral("/factuur.dbf"))) {
+        QElapsedTimer made;
+        made.start();
+        layOut(areas, dir, records);
+        std::printf("laid out %d records in %.1f s\n", records, made.elapsed() / 1000.0);
+    }
 }
 
 } // namespace benchbook

@@ -23,7 +23,6 @@
 #include <cstdlib>
 
 using benchbook::check;
-using benchbook::layOut;
 
 int main(int argc, char **argv)
 {
@@ -35,20 +34,10 @@ int main(int argc, char **argv)
     const int records = std::atoi(argv[1]);
     const QString dir = argc > 2 ? QString::fromLocal8Bit(argv[2])
                                  : QStringLiteral("/tmp/tarv-invoicelist-%1").arg(records);
-    QDir().mkpath(dir);
     app::ScriptedUi ui;
     app::RunContext ctx(ui, dir);
     store::WorkAreas &areas = ctx.workAreas();
-    areas.define(documents::factuurTable());
-    areas.define(config::fcvarTable());
-    areas.setSearchPath({dir});
-    areas.setHideDeleted(true);
-    if (!QFileInfo::exists(dir + QStringLiteral("/factuur.dbf"))) {
-        QElapsedTimer made;
-        made.start();
-        layOut(areas, dir, records);
-        std::printf("laid out %d records in %.1f s\n", records, made.elapsed() / 1000.0);
-    }
+    benchbook::openBook(areas, dir, records);
     const int screenRows = 30;
     double bestTotal = 1e9, bestTag = 1e9, bestList = 1e9;
     for (int run = 0; run < 5; ++run) {

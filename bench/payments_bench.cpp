@@ -28,20 +28,10 @@ int main(int argc, char **argv)
     const int records = std::atoi(argv[1]);
     const QString dir = argc > 2 ? QString::fromLocal8Bit(argv[2])
                                  : QStringLiteral("/tmp/tarv-payments-%1").arg(records);
-    QDir().mkpath(dir);
     app::ScriptedUi ui;
     app::RunContext ctx(ui, dir);
     store::WorkAreas &areas = ctx.workAreas();
-    areas.define(documents::factuurTable());
-    areas.define(config::fcvarTable());
-    areas.setSearchPath({dir});
-    areas.setHideDeleted(true);
-    if (!QFileInfo::exists(dir + QStringLiteral("/factuur.dbf"))) {
-        QElapsedTimer made;
-        made.start();
-        benchbook::layOut(areas, dir, records);
-        std::printf("laid out %d records in %.1f s\n", records, made.elapsed() / 1000.0);
-    }
+    benchbook::openBook(areas, dir, records);
     const QString listing = dir + QStringLiteral("/betalingen.txt");
     double bestRows = 1e9, bestFile = 1e9;
     for (int run = 0; run < 5; ++run) {
