@@ -112,13 +112,7 @@ void paper(app::RunContext &ctx)
         archiveCopy(ctx);
         ctx.vars.printnum = copies;
     }
-    OutputDevice device;
-    const QString name = fcvar(ctx).printnaam.trimmed();
-    if (!name.isEmpty()) {
-        device.kind = OutputDevice::Kind::Paper;
-        device.printer = name;
-    }
-    out.select(ctx, device);
+    out.select(ctx, OutputDevice::configuredPrinter(fcvar(ctx).printnaam));
     printLoop(ctx);
 }
 

@@ -13,19 +13,13 @@ namespace {
 
 printing::OutputDevice purchaseDevice(app::RunContext &ctx, const config::FcVar &fc)
 {
-    printing::OutputDevice device;
-    if (fc.fcdepannag) {
-        // A fixed name: each purchase overwrites the file of the one before.
-        const QString folder = ctx.path(QStringLiteral("facturen"));
-        QDir().mkpath(folder);
-        device.kind = printing::OutputDevice::Kind::Pdf;
-        device.pdfFile = QDir(folder).filePath(QStringLiteral("okkaankoop.pdf"));
-        device.showPdf = true;
-    } else if (!fc.printnaam.trimmed().isEmpty()) {
-        device.kind = printing::OutputDevice::Kind::Paper;
-        device.printer = fc.printnaam.trimmed();
-    }
-    return device;
+    if (!fc.fcdepannag)
+        return printing::OutputDevice::configuredPrinter(fc.printnaam);
+    // A fixed name: each purchase overwrites the file of the one before.
+    const QString folder = ctx.path(QStringLiteral("facturen"));
+    QDir().mkpath(folder);
+    return printing::OutputDevice::pdf(QDir(folder).filePath(QStringLiteral("okkaankoop.pdf")),
+                                       true);
 }
 
 } // namespace

@@ -87,14 +87,9 @@ public:
             findWarranty();
         }
         m_ctx.vars.printnum = 1;
-        printing::OutputDevice device;
-        if (!m_fc.printnaam.trimmed().isEmpty()) {
-            device.kind = printing::OutputDevice::Kind::Paper;
-            device.printer = m_fc.printnaam.trimmed();
-        }
         printing::DocumentOutput &output = printing::documentOutput(m_ctx);
         m_areas.select(app::slot::header);
-        if (output.select(m_ctx, device)) {
+        if (output.select(m_ctx, printing::OutputDevice::configuredPrinter(m_fc.printnaam))) {
             SalePrinters &printers = salePrinters(m_ctx);
             printers.print(m_ctx,
                            saleVariant(area(app::slot::header).logical(u"frans"), m_fc.eserver));

@@ -205,7 +205,7 @@ void printSale(app::RunContext &ctx, const config::FcVar &fc, SalePrint kind)
     if (v.printnum == 0)
         return;
 
-    printing::OutputDevice device;
+    printing::OutputDevice device = printing::OutputDevice::configuredPrinter(fc.printnaam);
     if (pdfAlone) {
         // One copy, the archive PDF itself, shown once written; a commission sale writes it
         // straight into `facturen`, the others into the folder of the invoice's year.
@@ -214,12 +214,8 @@ void printSale(app::RunContext &ctx, const config::FcVar &fc, SalePrint kind)
         if (!commission)
             folder = QDir(folder).filePath(QString::number(header.date(u"factdatum").year()));
         QDir().mkpath(folder);
-        device.kind = printing::OutputDevice::Kind::Pdf;
-        device.pdfFile = QDir(folder).filePath(QStringLiteral("factuur%1.pdf").arg(v.zoekfc));
-        device.showPdf = true;
-    } else if (!fc.printnaam.trimmed().isEmpty()) {
-        device.kind = printing::OutputDevice::Kind::Paper;
-        device.printer = fc.printnaam.trimmed();
+        device = printing::OutputDevice::pdf(
+                QDir(folder).filePath(QStringLiteral("factuur%1.pdf").arg(v.zoekfc)), true);
     }
     if (!output.select(ctx, device)) {
         ctx.ui().message(QStringLiteral("De printer kon niet gekozen worden."), app::Icon::Stop);
