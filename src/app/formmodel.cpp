@@ -13,6 +13,16 @@ Box textBox(const QString &name, int maxLength, const QString &label)
     return b;
 }
 
+Box choiceBox(const QString &name, const QString &label, const QStringList &options)
+{
+    Box b;
+    b.name = name;
+    b.kind = BoxKind::Choice;
+    b.label = label;
+    b.options = options;
+    return b;
+}
+
 Box textBox(const TextBoxSpec &spec, bool french)
 {
     return textBox(QString::fromUtf16(spec.field),

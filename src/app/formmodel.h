@@ -82,6 +82,8 @@ struct Box
 };
 
 Box textBox(const QString &name, int maxLength, const QString &label);
+// A choice of options (radio buttons, or a drop-down list with dropDown).
+Box choiceBox(const QString &name, const QString &label, const QStringList &options);
 Box checkBox(const QString &name, const QString &label);
 Box dateBox(const QString &name, const QString &label);
 

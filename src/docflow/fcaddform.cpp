@@ -1,8 +1,8 @@
 #include "docflow/fcaddform.h"
 
 #include "app/runcontext.h"
+#include "config/currentfcvar.h"
 #include "config/fcvar.h"
-#include "config/fcvarrecord.h"
 #include "customers/eid.h"
 #include "customers/vincheck.h"
 #include "docflow/startdialogfields.h"
@@ -20,22 +20,6 @@ constexpr int plateLength = 10;
 constexpr int nameLength = 32;
 constexpr int kmLength = 6; // `fckm`
 constexpr int orderNumberLength = 12;
-
-config::FcVar configuration(const app::RunContext &ctx)
-{
-    const store::WorkArea &area = ctx.workAreas().area(app::slot::fcvar);
-    return area.isOpen() ? config::readFcVar(area) : config::FcVar{};
-}
-
-Box choiceBox(const QString &name, const QString &label, const QStringList &options)
-{
-    Box b;
-    b.name = name;
-    b.kind = app::BoxKind::Choice;
-    b.label = label;
-    b.options = options;
-    return b;
-}
 
 } // namespace
 
@@ -72,7 +56,7 @@ QStringList letterheadOptions(const QString &fcnaam)
 FcaddForm::FcaddForm(app::RunContext &ctx, customers::IdCardReader &reader)
     : StartFormModel(ctx, reader, cardButton)
 {
-    const config::FcVar fc = configuration(ctx);
+    const config::FcVar fc = config::currentFcVar(ctx);
     m_french = fc.frans;
     m_vehicleMode = fc.autobeh;
     m_cardShown = fc.showsIdCardReader();
@@ -111,10 +95,10 @@ QList<Box> FcaddForm::boxes() const
                                      u"Commerçant, a plusieurs\nvoitures en entretien"));
     dealer.visible = m_vehicleMode;
     out << dealer;
-    out << choiceBox(QStringLiteral("zfact"),
-                     fr ? QString() : QStringLiteral("Factuur of Kredietnota"),
-                     fr ? QStringList{"Facture", "Note de credit"}
-                        : QStringList{"Factuur", "Creditnota"});
+    out << app::choiceBox(QStringLiteral("zfact"),
+                          fr ? QString() : QStringLiteral("Factuur of Kredietnota"),
+                          fr ? QStringList{"Facture", "Note de credit"}
+                             : QStringList{"Factuur", "Creditnota"});
     out << app::dateBox(
             QStringLiteral("fcdat"),
             label(u"Welke factuurdatum gebruiken?", u"Quelle date de facture utiliser"));
@@ -135,9 +119,9 @@ QList<Box> FcaddForm::boxes() const
                              fr ? QString() : QStringLiteral("Opdrachtnummer"));
     order.visible = m_orderNumber;
     out << order;
-    Box letterhead = choiceBox(QStringLiteral("header"),
-                               fr ? QString() : QStringLiteral("Factuur opstellen voor "),
-                               m_letterheads);
+    Box letterhead = app::choiceBox(QStringLiteral("header"),
+                                    fr ? QString() : QStringLiteral("Factuur opstellen voor "),
+                                    m_letterheads);
     letterhead.visible = !m_letterheads.isEmpty();
     out << letterhead;
     return out;

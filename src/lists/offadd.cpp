@@ -2,7 +2,7 @@
 
 #include "app/clock.h"
 #include "app/runcontext.h"
-#include "config/fcvarrecord.h"
+#include "config/currentfcvar.h"
 #include "customers/dealers.h"
 #include "customers/eid.h"
 #include "customers/klantedit.h"
@@ -25,22 +25,6 @@ const QString cardButton = QStringLiteral("EID Card");
 
 constexpr int plateLength = 10;
 constexpr int nameLength = 32;
-
-config::FcVar configuration(const app::RunContext &ctx)
-{
-    const store::WorkArea &area = ctx.workAreas().area(app::slot::fcvar);
-    return area.isOpen() ? config::readFcVar(area) : config::FcVar{};
-}
-
-Box choiceBox(const QString &name, const QString &label, const QStringList &options)
-{
-    Box b;
-    b.name = name;
-    b.kind = app::BoxKind::Choice;
-    b.label = label;
-    b.options = options;
-    return b;
-}
 
 // Opens the table in the slot unless the slot holds it already; the reason is shown.
 bool open(app::RunContext &ctx, int slot, const QString &table)
@@ -98,7 +82,7 @@ bool customerStep(app::RunContext &ctx, customers::IdCardReader &reader)
     v.stopfactuur = false;
     v.nieuweklant = false;
     const customers::LookupRequest request = customers::lookupRequestFromStartDialog(v);
-    if (configuration(ctx).autobeh) {
+    if (config::currentFcVar(ctx).autobeh) {
         if (customers::fczoekk(ctx, reader, request).stops())
             return false;
         return !customers::flowStops(
@@ -148,7 +132,7 @@ QStringList quoteLetterheadOptions(const QString &fcnaam)
 OffaddForm::OffaddForm(app::RunContext &ctx, customers::IdCardReader &reader)
     : StartFormModel(ctx, reader, cardButton)
 {
-    const config::FcVar fc = configuration(ctx);
+    const config::FcVar fc = config::currentFcVar(ctx);
     m_french = fc.frans;
     m_vehicleMode = fc.autobeh;
     m_deliveryNotes = fc.deliveryNoteInsteadOfEstimate();
@@ -177,17 +161,17 @@ QList<Box> OffaddForm::boxes() const
                         nameLength,
                         fr ? QStringLiteral("Nom de client")
                            : QStringLiteral("Naam van de klant :"));
-    out << choiceBox(QStringLiteral("zdoc"),
-                     QString(),
-                     fr                ? QStringList{"Offre", "Devis"}
-                     : m_deliveryNotes ? QStringList{"Offerte", "Leveringsbon"}
-                                       : QStringList{"Offerte", "Bestek"});
+    out << app::choiceBox(QStringLiteral("zdoc"),
+                          QString(),
+                          fr                ? QStringList{"Offre", "Devis"}
+                          : m_deliveryNotes ? QStringList{"Offerte", "Leveringsbon"}
+                                            : QStringList{"Offerte", "Bestek"});
     out << app::dateBox(QStringLiteral("fcdat"), QStringLiteral("Datum van de Offerte"));
-    Box letterhead = choiceBox(QStringLiteral("header"),
-                               m_letterheads.size() == 2
-                                       ? QStringLiteral("Bestek/offerte opstellen voor ")
-                                       : QStringLiteral("Factuur opstellen voor "),
-                               m_letterheads);
+    Box letterhead = app::choiceBox(QStringLiteral("header"),
+                                    m_letterheads.size() == 2
+                                            ? QStringLiteral("Bestek/offerte opstellen voor ")
+                                            : QStringLiteral("Factuur opstellen voor "),
+                                    m_letterheads);
     letterhead.visible = !m_letterheads.isEmpty();
     out << letterhead;
     return out;

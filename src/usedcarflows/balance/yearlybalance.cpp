@@ -3,10 +3,10 @@
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
+#include "config/currentfcvar.h"
 #include "platform/textfile.h"
 #include "platform/textviewer.h"
 #include "usedcarflows/balance/autorapform.h"
-#include "usedcarflows/stock/currentconfig.h"
 #include "usedcarflows/usedcarflows.h"
 
 namespace usedcars {
@@ -42,7 +42,7 @@ void yearlyBalance(app::RunContext &ctx, const QDate &today)
 {
     const app::MenuBarOff menuBarOff(ctx.ui());
     AutorapForm form({QDate(today.year(), 1, 1), QDate(today.year(), 12, 31)},
-                     currentConfig(ctx).frans);
+                     config::currentFcVar(ctx).frans);
     ctx.ui().runForm(form);
     if (form.skip())
         return;

@@ -1,7 +1,7 @@
 #include "usedcarflows/sale/okkverkform.h"
 
 #include "app/runcontext.h"
-#include "config/fcvarrecord.h"
+#include "config/currentfcvar.h"
 #include "customers/formboxes.h"
 #include "documents/betveld.h"
 #include "usedcarflows/sale/salestatistics.h"
@@ -73,8 +73,7 @@ void OkkverkForm::open()
     else
         m_warranty = Warranty::NotMentioned;
 
-    const store::WorkArea &fcvar = m_ctx.workAreas().area(app::slot::fcvar);
-    const config::FcVar fc = fcvar.isOpen() ? config::readFcVar(fcvar) : config::FcVar{};
+    const config::FcVar fc = config::currentFcVar(m_ctx);
     using config::GarageVariant;
     m_stockNumber = fc.isVariant(GarageVariant::PfWagens);
     m_cashAndBank = fc.isVariant(GarageVariant::Brimo);

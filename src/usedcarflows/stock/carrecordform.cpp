@@ -1,9 +1,9 @@
 #include "usedcarflows/stock/carrecordform.h"
 
 #include "app/runcontext.h"
+#include "config/currentfcvar.h"
 #include "customers/formboxes.h"
 #include "customers/vincheck.h"
-#include "usedcarflows/stock/currentconfig.h"
 
 namespace usedcars {
 
@@ -30,7 +30,7 @@ CarRecordForm::CarRecordForm(app::RunContext &ctx, customers::Fuel fuel)
     : RecordForm(ctx, app::slot::okkazie)
     , m_fuel(fuel)
 {
-    const config::FcVar fc = currentConfig(ctx);
+    const config::FcVar fc = config::currentFcVar(ctx);
     m_french = fc.frans;
     m_stockNumber = fc.isVariant(config::GarageVariant::PfWagens);
 }
@@ -113,7 +113,7 @@ void CarRecordForm::press(const QString &button)
 
 bool CarRecordForm::storeDerived(const QString &chassis)
 {
-    const store::Decimal rate = record().logical(u"btwwagen") ? currentConfig(m_ctx).btwvoet
+    const store::Decimal rate = record().logical(u"btwwagen") ? config::currentFcVar(m_ctx).btwvoet
                                                               : store::Decimal();
     if (m_fuel != customers::Fuel::None && !store(fuelBox, customers::fuelLetter(m_fuel)))
         return false;

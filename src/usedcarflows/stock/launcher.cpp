@@ -1,7 +1,7 @@
 #include "usedcarflows/stock/launcher.h"
 
 #include "app/uipreviewer.h"
-#include "usedcarflows/stock/currentconfig.h"
+#include "config/currentfcvar.h"
 #include "usedcarflows/stock/stockreport.h"
 #include "usedcarflows/usedcarflows.h"
 
@@ -9,7 +9,7 @@ namespace usedcars {
 
 Launcher::Launcher(app::RunContext &ctx)
     : m_ctx(ctx)
-    , m_french(currentConfig(ctx).frans)
+    , m_french(config::currentFcVar(ctx).frans)
 {}
 
 QList<app::FormButton> Launcher::buttons() const

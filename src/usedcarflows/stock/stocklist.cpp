@@ -2,8 +2,8 @@
 
 #include "app/runcontext.h"
 #include "app/ui.h"
+#include "config/currentfcvar.h"
 #include "customers/lookup.h"
-#include "usedcarflows/stock/currentconfig.h"
 #include "usedcarflows/stock/okkazie2form.h"
 #include "usedcarflows/usedcarflows.h"
 #include "usedcars/usedcarentries.h"
@@ -99,7 +99,7 @@ bool isUnsold(const store::WorkArea &car)
 
 StockList::StockList(app::RunContext &ctx)
     : m_ctx(ctx)
-    , m_french(currentConfig(ctx).frans)
+    , m_french(config::currentFcVar(ctx).frans)
 {
     filterUnsold({});
     reload();

@@ -3,13 +3,13 @@
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
 
-namespace usedcars {
+namespace config {
 
 // The configuration in slot 10 as it stands now; a fresh one when the table is not open.
-inline config::FcVar currentConfig(const app::RunContext &ctx)
+inline FcVar currentFcVar(const app::RunContext &ctx)
 {
     const store::WorkArea &area = ctx.workAreas().area(app::slot::fcvar);
-    return area.isOpen() ? config::readFcVar(area) : config::FcVar{};
+    return area.isOpen() ? readFcVar(area) : FcVar{};
 }
 
-} // namespace usedcars
+} // namespace config
