@@ -25,6 +25,8 @@ constexpr int transferJobs = 7; // or the Car-Pass queue
 constexpr int okkazie = 9;
 constexpr int fcvar = 10;
 constexpr int garantie = 11;
+constexpr int huurcont = 15; // the rental contracts
+constexpr int huurauto = 16; // the rental fleet
 } // namespace slot
 
 // Settings that hold for the whole run.

@@ -5,7 +5,7 @@
 #include "lists/listentries.h"
 #include "newcars/newcarentries.h"
 #include "platform/fileutil.h"
-#include "rental/rentalentries.h"
+#include "rentalflows/rentalentries.h"
 #include "shell/shutdown.h"
 #include "usedcarflows/usedcarflows.h"
 #include "usedcars/usedcarentries.h"
@@ -15,9 +15,6 @@
 namespace shell {
 
 namespace {
-
-constexpr int huurcontSlot = 15;
-constexpr int huurautoSlot = 16;
 
 // Opens a table the button needs; a failure is shown and stops the button's work.
 bool openTable(app::RunContext &ctx, int slot, const QString &name)
@@ -59,10 +56,10 @@ AfterButton quotes(app::RunContext &ctx, const config::FcVar &fc)
 AfterButton rentals(app::RunContext &ctx)
 {
     ctx.setExclusive(true);
-    if (!openTable(ctx, huurautoSlot, QStringLiteral("huurauto"))
-        || !openTable(ctx, huurcontSlot, QStringLiteral("huurcont")))
+    if (!openTable(ctx, app::slot::huurauto, QStringLiteral("huurauto"))
+        || !openTable(ctx, app::slot::huurcont, QStringLiteral("huurcont")))
         return AfterButton::Nothing;
-    ctx.workAreas().select(huurcontSlot);
+    ctx.workAreas().select(app::slot::huurcont);
     rental::huurclijst1(ctx);
     return AfterButton::MenuBarOn;
 }
