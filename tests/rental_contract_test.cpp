@@ -6,6 +6,7 @@
 #include "rentalflows/contractlist.h"
 #include "rentalflows/contractprint.h"
 #include "rentalflows/drivercard.h"
+#include "rentalflows/rentalentries.h"
 
 namespace rentaltest {
 namespace {
@@ -309,6 +310,22 @@ TEST_F(Contracts, ANewContractFromTheListGoesThroughTheCustomerToTheForm)
     ASSERT_EQ(list.rowCount(), 1);
     EXPECT_EQ(list.cell(0, 0), QStringLiteral("20260001"));
     EXPECT_EQ(list.cell(0, 1), QStringLiteral("Jan Peeters"));
+    EXPECT_EQ(ctx->workAreas().selected(), app::slot::huurcont);
+    EXPECT_EQ(host.problems, QStringList());
+}
+
+TEST_F(Contracts, TheOlderEntryMakesAContractWithoutTheStartDialog)
+{
+    addCustomer();
+    addContract(20251200);
+    host.list([](ListModel &l) { l.click(0); });
+    host.form([](FormModel &f) { f.press(QStringLiteral("volgende")); });
+    host.list([](ListModel &l) { l.escape(); });
+    host.form([](FormModel &f) { f.press(QStringLiteral("ok")); });
+    rental::huuradd(*ctx);
+    EXPECT_EQ(host.shown, (QStringList{"klantenzoek", "klantedit2", "huuralijst1", "huurcont"}));
+    EXPECT_EQ(contracts().number(u"huurnr").toInt(), 20251201);
+    EXPECT_EQ(contracts().text(u"huurnaam"), QStringLiteral("Jan Peeters"));
     EXPECT_EQ(ctx->workAreas().selected(), app::slot::huurcont);
     EXPECT_EQ(host.problems, QStringList());
 }

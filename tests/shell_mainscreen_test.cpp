@@ -66,6 +66,16 @@ public:
     // A quote list: its columns and the book under it while it is open; closed at once.
     void run(app::ListModel &list) override
     {
+        if (list.title() == u"huurclijst1") {
+            store::WorkAreas &areas = m_ctx.workAreas();
+            rentalLists << QStringLiteral("%1 on %2 %3, slot %4 selected")
+                                   .arg(list.title(),
+                                        areas.area(15).alias(),
+                                        areas.area(16).alias())
+                                   .arg(areas.selected());
+            list.escape();
+            return;
+        }
         if (!dynamic_cast<lists::QuoteList *>(&list)) {
             InvoiceListScript::run(list);
             return;
@@ -84,6 +94,7 @@ public:
     QStringList titles;
     QList<bool> onExclusiveFactuur;
     QStringList quoteLists;
+    QStringList rentalLists;
 
 private:
     const app::RunContext &m_ctx;
@@ -237,7 +248,7 @@ TEST_F(MainScreen, OtherButtonsRunTheirEntryWithTheirTables)
             // Vehicle mode switched off after the screen opened.
             {MainButton::UsedCars, false, "fcokk", AfterButton::Nothing, false},
             {MainButton::NewCars, true, "nieuwewagenbeheer", AfterButton::Nothing, false},
-            {MainButton::Rental, true, "huurclijst1", AfterButton::MenuBarOn, true},
+            {MainButton::Rental, true, "", AfterButton::MenuBarOn, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.entry.toStdString());
@@ -262,9 +273,11 @@ TEST_F(MainScreen, OtherButtonsRunTheirEntryWithTheirTables)
             EXPECT_FALSE(install.ctx->workAreas().area(app::slot::header).isOpen());
         }
         if (c.button == MainButton::Rental) {
-            EXPECT_EQ(tableIn(16), QStringLiteral("huurauto"));
-            EXPECT_EQ(tableIn(15), QStringLiteral("huurcont"));
-            EXPECT_EQ(install.ctx->workAreas().selected(), 15);
+            // The contract list runs on both rental tables and closes them as it ends.
+            EXPECT_EQ(lists.rentalLists,
+                      QStringList{"huurclijst1 on huurcont huurauto, slot 15 selected"});
+            EXPECT_FALSE(install.ctx->workAreas().area(15).isOpen());
+            EXPECT_FALSE(install.ctx->workAreas().area(16).isOpen());
         }
     }
 }
