@@ -120,6 +120,13 @@ QString WerkList::cell(int row, int column) const
     return column == 0 ? m_ctx.formatDate(v.toDate()) : v.toText();
 }
 
+app::ListLook WerkList::look() const
+{
+    app::ListLook look;
+    look.minWidth = 1100; // the summary of the planned work reads on one line
+    return look;
+}
+
 QList<app::FormButton> WerkList::buttons() const
 {
     return {{werklistname::New,

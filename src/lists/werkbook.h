@@ -50,6 +50,7 @@ public:
     QString title() const override { return QStringLiteral("werklijst1"); }
     QList<app::ListColumn> columns() const override;
     QString cell(int row, int column) const override;
+    app::ListLook look() const override;
     QList<app::FormButton> buttons() const override;
     void press(const QString &button) override;
     void click(int row) override { open(row); }

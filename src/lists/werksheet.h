@@ -69,6 +69,7 @@ public:
     QString title() const override { return QStringLiteral("werkfiche"); }
     QString heading() const override;
     bool scrolls() const override { return true; }
+    bool maximised() const override { return true; } // room for the history
     QList<app::Box> boxes() const override;
     QList<app::FormButton> buttons() const override;
     QString text(const QString &box) const override;
