@@ -206,7 +206,7 @@ TEST_P(MenuBarTest, EveryEntryNotBuiltYetSaysSoByName)
             "dbreorg",       "stockwaarde", "bestel1",     "codes",           "stockwaardef",
             "bestel1f",      "codesf",      "importdb",    "factlijst1",      "factlijst2",
             "klantenlijst1", "autorap",     "carpasrap",   "boekh1",          "boekh2",
-            "boekk1",        "boekcp",      "btwtoond"};
+            "boekk1",        "boekcp",      "btwtoond",    "werkfm1"};
     const MenuBarDef def = GetParam().def();
     shell::PadMenuBar *bar = installBar(GetParam().install);
     ASSERT_NE(bar, nullptr);

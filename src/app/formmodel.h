@@ -79,6 +79,9 @@ struct Box
     QString above;         // a text on a row of its own above the box, such as a declaration
     QString after;         // a text right of the box, such as a unit
     bool dropDown = false; // a choice shown as a drop-down list instead of option buttons
+    // Shown to be read and scrolled, never typed in or left; a memo then holds a listing,
+    // in a fixed-pitch font so that its columns line up.
+    bool readOnly = false;
 };
 
 Box textBox(const QString &name, int maxLength, const QString &label);

@@ -1,11 +1,11 @@
 #include "lists/listentries.h"
 
 #include "app/menubaroff.h"
-#include "app/notyet.h"
 #include "app/runcontext.h"
 #include "lists/invoicelist.h"
 #include "lists/launcher.h"
 #include "lists/quotebook.h"
+#include "lists/werkbook.h"
 
 namespace lists {
 
@@ -30,7 +30,7 @@ void invoiceList(app::RunContext &ctx, InvoiceListMode mode)
 
 void werkfm1(app::RunContext &ctx)
 {
-    app::notYetAvailable(ctx, QStringLiteral("werkfm1"));
+    werklijst1(ctx);
 }
 
 void factlijst1(app::RunContext &ctx)

@@ -1,12 +1,12 @@
 #include "lists/quotebook.h"
 
 #include "app/menubaroff.h"
-#include "app/notyet.h"
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
 #include "customers/lookup.h"
 #include "lists/fcbestek.h"
 #include "lists/offadd.h"
+#include "lists/werkprint.h"
 #include "store/unitofwork.h"
 #include "store/workareas.h"
 
@@ -125,9 +125,7 @@ QuoteListActions QuoteListActions::standard()
     a.offadd = &lists::offadd;
     a.offedit = &lists::offedit;
     a.fcbestek = [](app::RunContext &ctx, qint64 number) { lists::fcbestek(ctx, number); };
-    a.werkbestek = [](app::RunContext &ctx, qint64) {
-        app::notYetAvailable(ctx, QStringLiteral("werkbestek"));
-    };
+    a.werkbestek = [](app::RunContext &ctx, qint64 number) { lists::werkbestek(ctx, number); };
     return a;
 }
 

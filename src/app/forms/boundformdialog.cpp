@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -101,6 +102,7 @@ void BoundFormDialog::build()
                         QRegularExpression(QStringLiteral("\\d*")), edit));
             if (b.kind == app::BoxKind::Date)
                 edit->setPlaceholderText(QStringLiteral("dd/mm/jjjj"));
+            edit->setReadOnly(b.readOnly);
             connect(edit, &QLineEdit::returnPressed, this, [this, edit] { moveOn(edit, true); });
             connect(edit, &QLineEdit::textEdited, this, [this, name = b.name](const QString &t) {
                 m_model.edited(name, t);
@@ -108,9 +110,16 @@ void BoundFormDialog::build()
             w.box = edit;
             break;
         }
-        case app::BoxKind::Memo:
-            w.box = new QPlainTextEdit(this);
+        case app::BoxKind::Memo: {
+            auto *memo = new QPlainTextEdit(this);
+            if (b.readOnly) {
+                memo->setReadOnly(true);
+                memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+                memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+            }
+            w.box = memo;
             break;
+        }
         case app::BoxKind::Check: {
             auto *check = new QCheckBox(b.label, this);
             check->setFocusPolicy(Qt::TabFocus);
@@ -199,7 +208,7 @@ bool BoundFormDialog::leave(QWidget *box)
 {
     const QString name = box->objectName();
     const std::optional<app::Box> spec = m_model.box(name);
-    if (!spec || !spec->enabled || m_model.isClosed())
+    if (!spec || !spec->enabled || spec->readOnly || m_model.isClosed())
         return true;
     m_inModel = true;
     bool accepted = true;
