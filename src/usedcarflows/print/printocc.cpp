@@ -1,12 +1,15 @@
 #include "usedcarflows/print/printocc.h"
 
 #include "app/runcontext.h"
+#include "config/fcvarrecord.h"
+#include "config/garagename.h"
 #include "platform/print/printjob.h"
 #include "printing/directprint.h"
 #include "printing/directtext.h"
 #include "store/workareas.h"
 #include "usedcarflows/print/saleamounts.h"
 #include "usedcarflows/print/salememo.h"
+#include "usedcarflows/print/warrantycontracts.h"
 
 #include <array>
 
@@ -375,6 +378,13 @@ bool printSaleText(app::RunContext &ctx, print::PrintJob &job, bool french)
         return false;
     }
     SaleText(ctx, job, a, french).print();
+    // This garage hands the French warranty contract over with every copy of the invoice.
+    store::WorkAreas &areas = ctx.workAreas();
+    if (french
+        && config::isGarageVariant(config::readFcVar(areas[app::slot::fcvar]).fcnaam,
+                                   config::GarageVariant::KenD)
+        && areas[app::slot::okkazie].logical(u"okkgar"))
+        garant2f(ctx, job);
     ctx.workAreas().select(app::slot::okkazie);
     return true;
 }
