@@ -432,6 +432,32 @@ TEST_F(DutchSalePrint, ALongRemarkGoesOnOnANewPageBeforeTheVatBlock)
     }));
 }
 
+TEST_F(DutchSalePrint, EachLanguageLabelsTheCarInItsOwnWords)
+{
+    for (const bool french : {false, true}) {
+        SCOPED_TRACE(french ? "printocf" : "printocc");
+        printer = french ? usedcars::printocf : usedcars::printocc;
+        recorder = print::Recorder();
+        prepare({}, french ? 20249401 : 20249400);
+        store::WorkArea &car = area(app::slot::okkazie);
+        ASSERT_TRUE(car.replace(u"merk", QStringLiteral("Volvo V60")).ok());
+        ASSERT_TRUE(car.replace(u"kw", QStringLiteral("110")).ok());
+        ctx->workAreas().select(app::slot::header);
+        print::PrintJob job(recorder);
+        ASSERT_TRUE(printer(*ctx, job));
+        ASSERT_TRUE(job.finish());
+        EXPECT_EQ(shows(QStringLiteral("Marque du véhicule")), french);
+        EXPECT_EQ(shows(QStringLiteral("Puissance")), french);
+        EXPECT_EQ(shows(QStringLiteral("Wagenmerk")), !french);
+        const auto kw = std::find_if(recorder.texts.begin(),
+                                     recorder.texts.end(),
+                                     [](const print::TextItem &t) { return t.text == u" KW"; });
+        ASSERT_NE(kw, recorder.texts.end());
+        // After the three characters of the power, at the French block's own column.
+        EXPECT_EQ(kw->col, french ? 34 : 27);
+    }
+}
+
 TEST(SaleMemo, SplitsLinesAndCutsLongOnesAtABlank)
 {
     EXPECT_EQ(usedcars::saleMemoLines(QStringLiteral("een\r\ntwee\n\ndrie\n\n"), 10),

@@ -875,3 +875,32 @@ TEST_F(Contract, TheThreePageContractsBreakBeforeTheirClauses)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SaleReport, AnArchiveThatCannotBeWrittenSaysWhyInTheScreensLanguageAndKeepsTheSale)
+{
+    printtest::ensureGuiApplication();
+    ctx->probes.pdf = std::make_unique<platform::FakePdfOutput>(true);
+    // A file where the year folder should be: the PDF has nowhere to go.
+    QDir().mkpath(dir.filePath(QStringLiteral("facturen")));
+    writeFile(dir.filePath(QStringLiteral("facturen/2026")), "no folder");
+    for (const app::Language language : {app::Language::Dutch, app::Language::French}) {
+        SCOPED_TRACE(language == app::Language::French ? "french" : "dutch");
+        ui.setLanguage(language);
+        const int before = int(ui.messages().size());
+        sale({.btwwagen = false, .catprijs = "150", .aankoopeur = "100"},
+             language == app::Language::French ? 20260701 : 20260700);
+        EXPECT_FALSE(usedcars::salePrinters(*ctx).okkarchive(*ctx));
+        ASSERT_EQ(ui.messages().size(), before + 1);
+        EXPECT_TRUE(ui.messages().last().startsWith(language == app::Language::French
+                                                            ? QStringLiteral("Le PDF n'a pas pu")
+                                                            : QStringLiteral("De PDF kon niet")))
+                << s(ui.messages().last());
+        EXPECT_EQ(area(app::slot::header).number(u"fcbtw"), dec("8.68"));
+        EXPECT_EQ(area(app::slot::header).number(u"fcinc"), dec("150"));
+        EXPECT_EQ(readFile(dir.filePath(QStringLiteral("facturen/2026"))), "no folder");
+    }
+}
+
+} // namespace

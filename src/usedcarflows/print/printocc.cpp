@@ -171,27 +171,26 @@ private:
             carLine(step, label, value);
             step = 1.2;
         };
-        optional(QStringLiteral("Wagenmerk      :"), text(u"merk"));
-        optional(QStringLiteral("Chassisnummer  :"), text(u"chassis"));
-        carLine(step,
-                QStringLiteral("1") + QChar(0x00B0) + QStringLiteral(" ingebruik   :"),
-                printing::direct::dmy(m_car.date(u"ingebruik")));
-        carLine(1.2, QStringLiteral("KMstand        :"), m_car.number(u"kmstand").toString(0));
-        carLine(1.2, QStringLiteral("Brandstof      :"), fuelWord(text(u"brandstof")));
+        optional(label(1), text(u"merk"));
+        optional(label(2), text(u"chassis"));
+        carLine(step, label(3), printing::direct::dmy(m_car.date(u"ingebruik")));
+        carLine(1.2, label(4), m_car.number(u"kmstand").toString(0));
+        carLine(1.2, label(5), fuelWord(text(u"brandstof")));
         step = 1.2;
-        optional(QStringLiteral("Cilinderinhoud :"), m_car.text(u"cilinder").trimmed());
+        optional(label(6), m_car.text(u"cilinder").trimmed());
         if (!text(u"kw").isEmpty()) {
-            carLine(1.2, QStringLiteral("Vermogen       :"), m_car.text(u"kw"));
-            put(25, QStringLiteral(" KW"));
+            carLine(1.2, label(7), m_car.text(u"kw"));
+            if (m_french)
+                at(34, QStringLiteral(" KW"));
+            else
+                put(25, QStringLiteral(" KW"));
         }
-        optional(QStringLiteral("Bandenmaat     :"), text(u"bandenmaat"));
-        optional(QStringLiteral("Kleurcode      :"), text(u"kleur"));
-        optional(QStringLiteral("Motor code     :"), text(u"motornr"));
-        optional(QStringLiteral("Sleutel nummer :"), text(u"sleutelnr"));
-        optional(QStringLiteral("PVG nummer     :"), text(u"pvg"));
-        carLine(2,
-                QStringLiteral("Leveringsdatum :"),
-                printing::direct::dmy(m_car.date(u"levdatum")));
+        optional(label(8), text(u"bandenmaat"));
+        optional(label(9), text(u"kleur"));
+        optional(label(10), text(u"motornr"));
+        optional(label(11), text(u"sleutelnr"));
+        optional(label(12), text(u"pvg"));
+        carLine(2, label(13), printing::direct::dmy(m_car.date(u"levdatum")));
     }
 
     void notes()
