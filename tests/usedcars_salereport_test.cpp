@@ -724,6 +724,8 @@ TEST_F(SaleReport, ArchiveCopyGoesIntoTheYearFolderThroughTheHeadersVariant)
 class Contract : public ::testing::Test
 {
 protected:
+    // The stream measures its items with the fonts' metrics.
+    void SetUp() override { printtest::ensureGuiApplication(); }
     usedcars::ContractFacts facts() const
     {
         usedcars::ContractFacts f;

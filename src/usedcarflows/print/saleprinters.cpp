@@ -80,11 +80,11 @@ public:
         const QString file = ctx.path(
                 documents::pdfnames::invoiceFile(header.date(u"factdatum"), ctx.vars.zoekfc));
         printing::DocumentOutput &output = printing::documentOutput(ctx);
-        QDir().mkpath(QFileInfo(file).absolutePath());
         if (!output.select(ctx, printing::OutputDevice::pdf(file, false))) {
             storeOnly(ctx);
             return false;
         }
+        QDir().mkpath(QFileInfo(file).absolutePath());
         const bool printed = print(ctx, saleVariant(header.logical(u"frans"), fc.eserver));
         const bool whole = output.finish(ctx);
         return printed && whole;
