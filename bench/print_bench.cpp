@@ -2,16 +2,19 @@
 // does, and times each: print_bench DATA_DIR OUT_DIR [FIRST [LAST]]. DATA_DIR is an install's
 // data/ (its bitmaps/ and reports/ beside it); the install is copied first and never written.
 // Each document FIRST..LAST (default all) goes to OUT_DIR/<number>.pdf through the printer the
-// configuration chooses for a reprint; what has no printer yet is listed as skipped. Needs no
+// configuration chooses for a reprint (a used-car sale through the sale printers, with its
+// conditions and warranty pages); what has no printer yet is listed as skipped. Needs no
 // display: the platform is offscreen unless QT_QPA_PLATFORM says otherwise.
 #include "app/runcontext.h"
 #include "app/scriptedui.h"
+#include "config/currentfcvar.h"
 #include "documents/typecode.h"
 #include "platform/fileutil.h"
 #include "printing/documentoutput.h"
 #include "printing/printerchoice.h"
 #include "shell/startup.h"
 #include "store/workareas.h"
+#include "usedcarflows/print/saleprinters.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -58,9 +61,27 @@ void copyInstall(const QString &dataDir, const QString &to)
 // Why a document is not printed yet, or empty when it is.
 QString skipReason(const QString &type)
 {
-    if (documents::isTradeSale(type))
-        return QStringLiteral("trade sale: its printers are not built yet");
+    if (documents::isNewCarSale(type))
+        return QStringLiteral("new-car sale: its printers are not built yet");
     return {};
+}
+
+// A used-car sale prints with its buyer, car and warranty record current, as its driver
+// leaves them; the tables stay open in their slots over the run.
+bool findSaleRecords(store::WorkAreas &areas, qint64 number, const QString &plate)
+{
+    const store::Decimal factnr = store::Decimal::fromInt(number);
+    areas.area(app::slot::klanten).locate([&](const store::WorkArea &a) {
+        return a.text(u"nummerpl") == plate;
+    });
+    areas.area(app::slot::garantie).locate([&](const store::WorkArea &a) {
+        return a.number(u"factnr") == factnr;
+    });
+    const bool car = areas.area(app::slot::okkazie).locate([&](const store::WorkArea &a) {
+        return a.number(u"factnr") == factnr;
+    });
+    areas.select(app::slot::header);
+    return car;
 }
 
 const char *technologyName(printing::Technology technology)
@@ -124,8 +145,11 @@ int main(int argc, char *argv[])
     areas.setSearchPath(shell::startupSearchPath(ctx.tarvdir(), QString()));
     if (!shell::openConfiguration(ctx)
         || !areas.use(app::slot::header, QStringLiteral("factuur")).ok()
-        || !areas.use(app::slot::lines, QStringLiteral("verkoop")).ok())
-        die(QStringLiteral("cannot open the invoice book"));
+        || !areas.use(app::slot::lines, QStringLiteral("verkoop")).ok()
+        || !areas.use(app::slot::klanten, QStringLiteral("klanten")).ok()
+        || !areas.use(app::slot::okkazie, QStringLiteral("okkazie")).ok()
+        || !areas.use(app::slot::garantie, QStringLiteral("garantie")).ok())
+        die(QStringLiteral("cannot open the invoice book and the used-car tables"));
     store::WorkArea &header = areas.area(app::slot::header);
     if (!header.setOrder(QStringLiteral("factnr")).ok())
         die(QStringLiteral("the invoice book has no factnr order"));
@@ -162,17 +186,28 @@ int main(int argc, char *argv[])
         printing::OutputDevice device;
         device.kind = printing::OutputDevice::Kind::Pdf;
         device.pdfFile = pdf;
+        const bool usedCar = documents::isUsedCarSale(type);
+        const usedcars::SaleVariant variant = usedcars::saleVariant(
+                header.logical(u"frans"), config::currentFcVar(ctx).eserver);
+        if (usedCar && !findSaleRecords(areas, number, header.text(u"nummerpl"))) {
+            std::printf("%lld skipped: used-car sale without its car\n", number);
+            ++skipped;
+            continue;
+        }
         QElapsedTimer clock;
         clock.start();
         bool ok = output.select(ctx, device);
-        ok = ok && printing::printWith(ctx, output, technology);
+        ok = ok
+             && (usedCar ? usedcars::salePrinters(ctx).print(ctx, variant)
+                         : printing::printWith(ctx, output, technology));
         const double drawn = msSince(clock);
         ok = output.finish(ctx) && ok;
         const double ms = msSince(clock);
         if (!ok || !QFileInfo::exists(pdf)) {
             std::printf("%lld FAILED (%s) %s\n",
                         number,
-                        technologyName(technology),
+                        usedCar ? qPrintable(usedcars::saleVariantName(variant))
+                                : technologyName(technology),
                         qPrintable(ui.messages().join(u'|')));
             ++failed;
             continue;
@@ -180,7 +215,8 @@ int main(int argc, char *argv[])
         std::printf("%lld %-8s %s %.2f ms (drawing %.2f, PDF %.2f)\n",
                     number,
                     qPrintable(type.isEmpty() ? QStringLiteral("-") : type),
-                    technologyName(technology),
+                    usedCar ? qPrintable(usedcars::saleVariantName(variant))
+                            : technologyName(technology),
                     ms,
                     drawn,
                     ms - drawn);

@@ -2,7 +2,8 @@
 // The configuration prints directly (the default), through the report templates ("report") or
 // through those with the VAT of every line ("reportvat"), with the bitmaps and templates of the
 // source tree; the invoice book holds one-page Dutch invoices, one invoice of 160 lines,
-// credit notes, French invoices and a used-car sale (which print_bench lists as skipped).
+// credit notes, French invoices and a used-car sale without its car (which print_bench lists
+// as skipped).
 // The data is the same on every run; OUT_DIR must not hold an install yet.
 #include "app/runcontext.h"
 #include "app/scriptedui.h"

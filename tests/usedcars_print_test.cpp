@@ -10,6 +10,7 @@
 #include "documents_testutil.h"
 #include "platform/print/printjob.h"
 #include "platform/print/recorder.h"
+#include "platform/printers.h"
 #include "testutil.h"
 #include "usedcarflows/print/printocc.h"
 #include "usedcarflows/print/saleamounts.h"
@@ -17,6 +18,7 @@
 #include "usedcarflows/print/saleprinters.h"
 #include "usedcarflows/selling/salesteps.h"
 #include "usedcars/okkazietable.h"
+#include "usedcars_print_fixture.h"
 
 #include <QDir>
 
@@ -28,79 +30,8 @@ namespace {
 
 using store::Decimal;
 using usedcars::SaleVariant;
-
-// The car, the buyer and the header of one sale. The header's 6 % flag and type default to
-// what the sale copies and writes before it prints.
-struct Sale
-{
-    bool btwwagen = true;
-    const char *catprijs = "121";
-    const char *aankoopeur = "0";
-    bool verkocht = false;
-    bool aankbtww = false;
-    bool buyerBtw6 = false;
-    const char *voorschot = "0";
-    std::optional<bool> headerBtw6 = std::nullopt;
-    const char *headerType = nullptr;
-    const char *standardRate = "21"; // fcvar.btwvoet
-    const char *invoiceRate = "21";  // factuur.btwvoet
-};
-
-class SalePrintFixture : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ctx = std::make_unique<app::RunContext>(ui, dir.path());
-        store::WorkAreas &areas = ctx->workAreas();
-        doctest::openNew(dir, areas, app::slot::header, documents::factuurTable());
-        doctest::openNew(dir, areas, app::slot::klanten, customers::klantenTable());
-        doctest::openNew(dir, areas, app::slot::okkazie, usedcars::okkazieTable());
-        doctest::openNew(dir, areas, app::slot::fcvar, config::fcvarTable());
-        ASSERT_TRUE(areas[app::slot::fcvar].appendBlank().ok());
-    }
-
-    store::WorkArea &area(int slot) const { return ctx->workAreas()[slot]; }
-
-    // Writes the sale as invoice `number`, the records current, slot 1 selected.
-    void prepare(const Sale &sale, qint64 number)
-    {
-        config::FcVar fc = config::defaultFcVar();
-        fc.btwvoet = dec(sale.standardRate);
-        ASSERT_TRUE(config::writeFcVar(area(app::slot::fcvar), fc).ok());
-
-        store::WorkArea &buyer = area(app::slot::klanten);
-        ASSERT_TRUE(buyer.appendBlank().ok());
-        ASSERT_TRUE(buyer.replace(u"btw6", sale.buyerBtw6).ok());
-
-        store::WorkArea &car = area(app::slot::okkazie);
-        ASSERT_TRUE(car.appendBlank().ok());
-        ASSERT_TRUE(car.replace(u"factnr", Decimal::fromInt(number)).ok());
-        ASSERT_TRUE(car.replace(u"btwwagen", sale.btwwagen).ok());
-        ASSERT_TRUE(car.replace(u"btw", sale.btwwagen ? dec(sale.standardRate) : Decimal()).ok());
-        ASSERT_TRUE(car.replace(u"catprijs", dec(sale.catprijs)).ok());
-        ASSERT_TRUE(car.replace(u"aankoopeur", dec(sale.aankoopeur)).ok());
-        ASSERT_TRUE(car.replace(u"verkocht", sale.verkocht).ok());
-        ASSERT_TRUE(car.replace(u"aankbtww", sale.aankbtww).ok());
-        ASSERT_TRUE(car.replace(u"voorschot", dec(sale.voorschot)).ok());
-
-        store::WorkArea &header = area(app::slot::header);
-        const QString type = sale.headerType ? QString::fromLatin1(sale.headerType)
-                             : sale.btwwagen ? QStringLiteral("okkazbtw")
-                                             : QStringLiteral("okkaz  0");
-        doctest::addHeader(header, number, type);
-        ASSERT_TRUE(header.replace(u"btwvoet", dec(sale.invoiceRate)).ok());
-        ASSERT_TRUE(header.replace(u"btw6", sale.headerBtw6.value_or(sale.buyerBtw6)).ok());
-        ASSERT_TRUE(header.replace(u"fcinc", dec("999")).ok());
-        ctx->vars.zoekfc = number;
-        ctx->workAreas().select(app::slot::header);
-    }
-
-    QTemporaryDir dir;
-    app::ScriptedUi ui;
-    std::unique_ptr<app::RunContext> ctx;
-};
+using usedcarsprint::Sale;
+using usedcarsprint::SalePrintFixture;
 
 // What a print leaves: the header's totals and type, the car's `btw` and `okkbtw`, and the
 // VAT buckets (the net at a rate shown to cents).
@@ -236,15 +167,8 @@ TEST_P(StoredAmounts, EveryVariantStoresTheSameFigures)
     EXPECT_EQ(ctx->vars.excbtw.rounded(2), dec(want.excbtw));
     EXPECT_EQ(ctx->vars.nulbtw, dec(want.nulbtw));
     EXPECT_EQ(ctx->workAreas().selected(), app::slot::okkazie);
-    // The direct texts print on the run's job; without a device they only store.
-    const bool direct = variant == SaleVariant::Printocc || variant == SaleVariant::Printocf;
-    if (direct) {
-        EXPECT_TRUE(ui.messages().filter(QStringLiteral("not yet available")).isEmpty());
-    } else {
-        EXPECT_EQ(ui.messages(),
-                  QStringList{usedcars::saleVariantName(variant)
-                              + QStringLiteral(": not yet available")});
-    }
+    // Every variant prints on the run's job; without a device it only stores.
+    EXPECT_TRUE(ui.messages().filter(QStringLiteral("not yet available")).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sales,
@@ -329,40 +253,34 @@ TEST_F(SalePrinters, UnprintedTotalsAreThoseOfThePrint)
     EXPECT_EQ(area(app::slot::header).number(u"fcbtw"), dec("8.68"));
 }
 
-TEST_F(SalePrinters, CopiesStoreAlikeAndSayItOncePerInvoice)
+TEST_F(SalePrinters, CopiesStoreAlike)
 {
     prepare({.btwwagen = false, .catprijs = "150", .aankoopeur = "100"}, 20249002);
     usedcars::SalePrinters &printers = usedcars::salePrinters(*ctx);
-    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Rptocc));
-    printers.eject(*ctx);
-    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Rptocc));
-    EXPECT_EQ(area(app::slot::header).number(u"fcbtw"), dec("8.68"));
-    EXPECT_EQ(area(app::slot::okkazie).number(u"okkbtw"), dec("8.68"));
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("rptocc: not yet available")});
-
-    prepare({}, 20249003);
-    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Rptocf));
-    EXPECT_EQ(ui.messages().size(), 2);
-    EXPECT_EQ(ui.messages().last(), QStringLiteral("rptocf: not yet available"));
-
-    // Printed again in a job of its own, the invoice says it again: nothing came out.
+    for (const SaleVariant variant :
+         {SaleVariant::Rptocc, SaleVariant::Rptocc, SaleVariant::Rptocf}) {
+        EXPECT_FALSE(printers.print(*ctx, variant));
+        printers.eject(*ctx);
+        EXPECT_EQ(area(app::slot::header).number(u"fcbtw"), dec("8.68"));
+        EXPECT_EQ(area(app::slot::okkazie).number(u"okkbtw"), dec("8.68"));
+    }
     printers.finish(*ctx);
-    EXPECT_FALSE(printers.print(*ctx, SaleVariant::Rptocf));
-    EXPECT_EQ(ui.messages().size(), 3);
+    EXPECT_TRUE(ui.messages().filter(QStringLiteral("not yet available")).isEmpty());
     EXPECT_TRUE(ui.problems().isEmpty());
 }
 
-TEST_F(SalePrinters, ArchiveCopyWritesNoFileButStoresAsItsPrintWould)
+TEST_F(SalePrinters, ArchiveCopyWithoutThePdfPrinterWritesNoFileButStoresAsItsPrintWould)
 {
+    ctx->probes.pdf = std::make_unique<platform::FakePdfOutput>(false);
     prepare({}, 20249004);
     ctx->vars.printnum = 3;
     EXPECT_FALSE(usedcars::salePrinters(*ctx).okkarchive(*ctx));
     EXPECT_EQ(ctx->vars.printnum, 1);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("okkarchive: not yet available")});
+    EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_EQ(area(app::slot::header).number(u"fcinc"), dec("121"));
     EXPECT_EQ(area(app::slot::header).number(u"fcbtw"), dec("21"));
     EXPECT_EQ(ctx->vars.excbtw, dec("100"));
-    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("facturen"))).exists());
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("facturen"))).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(SalePrinters, WithoutACarNothingIsStoredAndTheFailureIsShown)
@@ -378,9 +296,9 @@ TEST_F(SalePrinters, WithoutACarNothingIsStoredAndTheFailureIsShown)
     EXPECT_EQ(header.number(u"fcinc"), dec("999"));
     EXPECT_EQ(s(header.text(u"type")), "okkazbtw");
     const QList<app::ScriptedUi::Shown> shown = ui.log(app::ScriptedUi::Shown::Kind::Message);
-    ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[0].icon, app::Icon::Stop);
-    EXPECT_EQ(shown[1].text, QStringLiteral("rptocc: not yet available"));
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const app::ScriptedUi::Shown &m) {
+        return m.icon == app::Icon::Stop;
+    }));
 }
 
 } // namespace
@@ -512,6 +430,32 @@ TEST_F(DutchSalePrint, ALongRemarkGoesOnOnANewPageBeforeTheVatBlock)
     EXPECT_TRUE(std::any_of(second.begin(), second.end(), [](const print::TextItem &t) {
         return t.text == QStringLiteral("regel 30");
     }));
+}
+
+TEST_F(DutchSalePrint, EachLanguageLabelsTheCarInItsOwnWords)
+{
+    for (const bool french : {false, true}) {
+        SCOPED_TRACE(french ? "printocf" : "printocc");
+        printer = french ? usedcars::printocf : usedcars::printocc;
+        recorder = print::Recorder();
+        prepare({}, french ? 20249401 : 20249400);
+        store::WorkArea &car = area(app::slot::okkazie);
+        ASSERT_TRUE(car.replace(u"merk", QStringLiteral("Volvo V60")).ok());
+        ASSERT_TRUE(car.replace(u"kw", QStringLiteral("110")).ok());
+        ctx->workAreas().select(app::slot::header);
+        print::PrintJob job(recorder);
+        ASSERT_TRUE(printer(*ctx, job));
+        ASSERT_TRUE(job.finish());
+        EXPECT_EQ(shows(QStringLiteral("Marque du véhicule")), french);
+        EXPECT_EQ(shows(QStringLiteral("Puissance")), french);
+        EXPECT_EQ(shows(QStringLiteral("Wagenmerk")), !french);
+        const auto kw = std::find_if(recorder.texts.begin(),
+                                     recorder.texts.end(),
+                                     [](const print::TextItem &t) { return t.text == u" KW"; });
+        ASSERT_NE(kw, recorder.texts.end());
+        // After the three characters of the power, at the French block's own column.
+        EXPECT_EQ(kw->col, french ? 34 : 27);
+    }
 }
 
 TEST(SaleMemo, SplitsLinesAndCutsLongOnesAtABlank)

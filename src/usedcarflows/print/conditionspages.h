@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 namespace app {
 class RunContext;
 }
@@ -23,6 +26,10 @@ struct ConditionsOptions
     bool federationPage = false; // `traxio2` after three scanned pages (the Dutch used-car invoice)
     bool joinsJob = false;       // the caller's next template continues the job: no eject after
 };
+
+// The templates in the order they print: the scanned pages that exist in `dataDir` from the
+// first on, without a gap, and `traxio2` after all three when asked; else the text template.
+QStringList conditionsTemplates(const QString &dataDir, bool federationPage);
 
 // True when a page was printed. The selected slot and its current record stay as they were.
 bool printConditionsPages(app::RunContext &ctx,

@@ -1,12 +1,15 @@
 #include "usedcarflows/print/printocc.h"
 
 #include "app/runcontext.h"
+#include "config/fcvarrecord.h"
+#include "config/garagename.h"
 #include "platform/print/printjob.h"
 #include "printing/directprint.h"
 #include "printing/directtext.h"
 #include "store/workareas.h"
 #include "usedcarflows/print/saleamounts.h"
 #include "usedcarflows/print/salememo.h"
+#include "usedcarflows/print/warrantycontracts.h"
 
 #include <array>
 
@@ -168,27 +171,26 @@ private:
             carLine(step, label, value);
             step = 1.2;
         };
-        optional(QStringLiteral("Wagenmerk      :"), text(u"merk"));
-        optional(QStringLiteral("Chassisnummer  :"), text(u"chassis"));
-        carLine(step,
-                QStringLiteral("1") + QChar(0x00B0) + QStringLiteral(" ingebruik   :"),
-                printing::direct::dmy(m_car.date(u"ingebruik")));
-        carLine(1.2, QStringLiteral("KMstand        :"), m_car.number(u"kmstand").toString(0));
-        carLine(1.2, QStringLiteral("Brandstof      :"), fuelWord(text(u"brandstof")));
+        optional(label(1), text(u"merk"));
+        optional(label(2), text(u"chassis"));
+        carLine(step, label(3), printing::direct::dmy(m_car.date(u"ingebruik")));
+        carLine(1.2, label(4), m_car.number(u"kmstand").toString(0));
+        carLine(1.2, label(5), fuelWord(text(u"brandstof")));
         step = 1.2;
-        optional(QStringLiteral("Cilinderinhoud :"), m_car.text(u"cilinder").trimmed());
+        optional(label(6), m_car.text(u"cilinder").trimmed());
         if (!text(u"kw").isEmpty()) {
-            carLine(1.2, QStringLiteral("Vermogen       :"), m_car.text(u"kw"));
-            put(25, QStringLiteral(" KW"));
+            carLine(1.2, label(7), m_car.text(u"kw"));
+            if (m_french)
+                at(34, QStringLiteral(" KW"));
+            else
+                put(25, QStringLiteral(" KW"));
         }
-        optional(QStringLiteral("Bandenmaat     :"), text(u"bandenmaat"));
-        optional(QStringLiteral("Kleurcode      :"), text(u"kleur"));
-        optional(QStringLiteral("Motor code     :"), text(u"motornr"));
-        optional(QStringLiteral("Sleutel nummer :"), text(u"sleutelnr"));
-        optional(QStringLiteral("PVG nummer     :"), text(u"pvg"));
-        carLine(2,
-                QStringLiteral("Leveringsdatum :"),
-                printing::direct::dmy(m_car.date(u"levdatum")));
+        optional(label(8), text(u"bandenmaat"));
+        optional(label(9), text(u"kleur"));
+        optional(label(10), text(u"motornr"));
+        optional(label(11), text(u"sleutelnr"));
+        optional(label(12), text(u"pvg"));
+        carLine(2, label(13), printing::direct::dmy(m_car.date(u"levdatum")));
     }
 
     void notes()
@@ -375,6 +377,13 @@ bool printSaleText(app::RunContext &ctx, print::PrintJob &job, bool french)
         return false;
     }
     SaleText(ctx, job, a, french).print();
+    // This garage hands the French warranty contract over with every copy of the invoice.
+    store::WorkAreas &areas = ctx.workAreas();
+    if (french
+        && config::isGarageVariant(config::readFcVar(areas[app::slot::fcvar]).fcnaam,
+                                   config::GarageVariant::KenD)
+        && areas[app::slot::okkazie].logical(u"okkgar"))
+        garant2f(ctx, job);
     ctx.workAreas().select(app::slot::okkazie);
     return true;
 }

@@ -1,10 +1,16 @@
 #include "usedcarflows/print/saleprinters.h"
 
-#include "app/notyet.h"
 #include "app/runcontext.h"
+#include "config/fcvarrecord.h"
+#include "docflow/pdfnames.h"
 #include "printing/documentoutput.h"
+#include "store/workareas.h"
 #include "usedcarflows/print/printocc.h"
 #include "usedcarflows/print/saleamounts.h"
+#include "usedcarflows/print/salereportprint.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace usedcars {
 
@@ -40,38 +46,49 @@ void storeOnly(app::RunContext &ctx)
         ctx.ui().message(e.reason, app::Icon::Stop);
 }
 
-// The variants that print draw on the run's job; the others store what their print would
+// Every variant prints on the run's job; without a device each stores what its print would
 // store, so a sale printed now has its totals, type code and VAT on the car.
 class ProgramSalePrinters : public SalePrinters
 {
 public:
     bool print(app::RunContext &ctx, SaleVariant variant) override
     {
-        if (variant == SaleVariant::Printocc)
-            return printing::documentOutput(ctx).printOnJob(ctx, printocc, storeOnly);
-        if (variant == SaleVariant::Printocf)
-            return printing::documentOutput(ctx).printOnJob(ctx, printocf, storeOnly);
-        storeOnly(ctx);
-        // Says so once for the copies of an invoice in one job.
-        if (m_saidFor != ctx.vars.zoekfc)
-            app::notYetAvailable(ctx, saleVariantName(variant));
-        m_saidFor = ctx.vars.zoekfc;
+        printing::DocumentOutput &output = printing::documentOutput(ctx);
+        switch (variant) {
+        case SaleVariant::Printocc:
+            return output.printOnJob(ctx, printocc, storeOnly);
+        case SaleVariant::Printocf:
+            return output.printOnJob(ctx, printocf, storeOnly);
+        case SaleVariant::Rptocc:
+            return output.printOnJob(ctx, rptocc, storeOnly);
+        case SaleVariant::Rptocf:
+            return output.printOnJob(ctx, rptocf, storeOnly);
+        }
         return false;
     }
+    // Each print begins on a page of its own in the job.
     void eject(app::RunContext &) override {}
-    // The next job says it again, also for the same invoice printed once more.
-    void finish(app::RunContext &) override { m_saidFor = -1; }
-    // The archive copy prints the invoice once through its variant, which stores as it goes.
+    void finish(app::RunContext &) override {}
+    // One copy through the header's variant into the year folder, not shown. The file is the
+    // job's own output, so no other print can slip into it; a file that cannot be written
+    // leaves the older one in place, and the output says why.
     bool okkarchive(app::RunContext &ctx) override
     {
         ctx.vars.printnum = 1;
-        storeOnly(ctx);
-        app::notYetAvailable(ctx, QStringLiteral("okkarchive"));
-        return false;
+        store::WorkArea &header = ctx.workAreas().area(app::slot::header);
+        const config::FcVar fc = config::readFcVar(ctx.workAreas().area(app::slot::fcvar));
+        const QString file = ctx.path(
+                documents::pdfnames::invoiceFile(header.date(u"factdatum"), ctx.vars.zoekfc));
+        printing::DocumentOutput &output = printing::documentOutput(ctx);
+        if (!output.select(ctx, printing::OutputDevice::pdf(file, false))) {
+            storeOnly(ctx);
+            return false;
+        }
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        const bool printed = print(ctx, saleVariant(header.logical(u"frans"), fc.eserver));
+        const bool whole = output.finish(ctx);
+        return printed && whole;
     }
-
-private:
-    qint64 m_saidFor = -1;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "usedcarflows/sale/okkverkform.h"
 
+#include "app/clock.h"
 #include "app/runcontext.h"
 #include "config/currentfcvar.h"
 #include "customers/formboxes.h"
@@ -58,7 +59,7 @@ void OkkverkForm::open()
     if (car.number(u"okkgarkma").isZero())
         store(QStringLiteral("okkgarkma"), 5000);
     if (!car.date(u"indatum").isValid())
-        store(QStringLiteral("indatum"), QDate::currentDate());
+        store(QStringLiteral("indatum"), app::today(m_ctx));
 
     const QString betveld = header.text(u"betveld");
     const QChar warranty = documents::betveld::flag(betveld, documents::betveld::Warranty);

@@ -1,5 +1,6 @@
 #include "usedcarflows/selling/fcokk.h"
 
+#include "app/clock.h"
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
@@ -147,7 +148,7 @@ private:
             if (failed(appendWarranty(area(app::slot::garantie),
                                       car.number(u"factnr").toInt(),
                                       car.number(u"kmstand").toInt(),
-                                      QDate::currentDate())))
+                                      app::today(m_ctx))))
                 return false;
         }
         showWarrantyForm();
@@ -184,7 +185,7 @@ private:
                 || failed(appendWarranty(area(app::slot::garantie),
                                          v.zoekfc,
                                          car.number(u"kmstand").toInt(),
-                                         QDate::currentDate())))
+                                         app::today(m_ctx))))
                 return false;
             showWarrantyForm();
         }

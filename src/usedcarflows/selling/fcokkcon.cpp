@@ -1,5 +1,6 @@
 #include "usedcarflows/selling/fcokkcon.h"
 
+#include "app/clock.h"
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
@@ -95,7 +96,7 @@ private:
             return false;
         const qint64 km = car.number(u"kmstand").toInt();
         if (failed(appendWarranty(
-                    area(app::slot::garantie), m_ctx.vars.zoekfc, km, QDate::currentDate())))
+                    area(app::slot::garantie), m_ctx.vars.zoekfc, km, app::today(m_ctx))))
             return false;
         m_areas.select(app::slot::garantie);
         garantie(m_ctx);

@@ -1,5 +1,6 @@
 #include "usedcarflows/selling/saleflow.h"
 
+#include "app/clock.h"
 #include "app/newmonth.h"
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
@@ -79,7 +80,7 @@ bool SaleFlow::askBuyer()
     v.zklanteid = false;
     v.znplt = QString(10, u' ');
     v.zchass = QString(17, u' ');
-    v.fcdat = QDate::currentDate();
+    v.fcdat = app::today(m_ctx);
     v.stopfactuur = false;
     if (flowStops(m_ctx, documents::startDialog(m_ctx, documents::StartDialog::Fcadd2, m_reader)))
         return false;

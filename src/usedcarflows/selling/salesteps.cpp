@@ -19,8 +19,6 @@ namespace usedcars {
 namespace {
 
 constexpr int makeWidth = 32;
-constexpr int warrantyPosition = 22;      // of `eserver`
-constexpr int warrantyMonthsPosition = 2; // of `betveld`: "1" 24 months
 
 using Field = std::pair<const char16_t *, store::Value>;
 
@@ -31,11 +29,6 @@ store::Error write(store::WorkArea &area, std::initializer_list<Field> fields)
             return e;
     }
     return {};
-}
-
-QChar position(const QString &text, int pos)
-{
-    return pos >= 1 && pos <= text.size() ? text.at(pos - 1) : QChar(u' ');
 }
 
 } // namespace
@@ -98,14 +91,6 @@ store::Error markCarSold(store::WorkArea &car,
                   {u"chassis", car.text(u"chassis").toUpper()},
                   {u"klantnaam", car.fitted(u"klantnaam", klanten.text(u"klantnaam"))},
                   {u"klantext", car.fitted(u"klantext", klanten.text(u"klantext"))}});
-}
-
-bool warrantyDue(const config::FcVar &fc, const store::WorkArea &car, const store::WorkArea &header)
-{
-    if (position(fc.eserver, warrantyPosition) != u'1')
-        return false;
-    return car.logical(u"okkgar")
-           || position(header.text(u"betveld"), warrantyMonthsPosition) == u'1';
 }
 
 store::Error appendWarranty(store::WorkArea &garantie,

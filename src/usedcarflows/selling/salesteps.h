@@ -2,6 +2,7 @@
 
 #include "store/decimal.h"
 #include "store/error.h"
+#include "usedcarflows/print/warrantyrule.h"
 
 #include <QDate>
 #include <QString>
@@ -48,12 +49,6 @@ store::Error markCarSold(store::WorkArea &car,
                          const store::WorkArea &klanten,
                          qint64 number,
                          const QDate &date);
-
-// A warranty record belongs to the sale: switched on in position 22 of `eserver`, and the
-// 12 months of the car or the 24 months of the header's `betveld` chosen.
-bool warrantyDue(const config::FcVar &fc,
-                 const store::WorkArea &car,
-                 const store::WorkArea &header);
 
 // Appends the warranty record of the sale with its opening values: last service today at the
 // car's odometer, the next a year later or 15000 km further.
