@@ -1,3 +1,4 @@
+#include "usedcarflows/delivery/leveringsbon.h"
 #include "app/clock.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
@@ -7,7 +8,6 @@
 #include "docflow/startdialogs.h"
 #include "platform/print/printjob.h"
 #include "store/workareas.h"
-#include "usedcarflows/delivery/leveringsbon.h"
 #include "usedcarflows/delivery/okkleveringsbon.h"
 #include "usedcarflows/delivery/printlev.h"
 #include "usedcarflows/order/orderprint.h"
@@ -44,12 +44,14 @@ void deliver(app::RunContext &ctx, customers::IdCardReader &reader)
     v.nieuweklant = false;
     v.stopfactuur = false;
     // Only the Cancel buttons stop: a screen closed with Escape counts as confirmed.
-    if (documents::startDialog(ctx, documents::StartDialog::Fcadd5, reader) == app::FormExit::Escape)
+    if (documents::startDialog(ctx, documents::StartDialog::Fcadd5, reader)
+        == app::FormExit::Escape)
         v.stopfactuur = false;
     if (v.stopfactuur)
         return;
     if (failed(ctx,
-               areas.use(app::slot::klanten, QStringLiteral("klanten"), store::OpenMode::Exclusive)))
+               areas.use(
+                       app::slot::klanten, QStringLiteral("klanten"), store::OpenMode::Exclusive)))
         return;
     areas.select(app::slot::klanten);
     if (customers::fczoekk(ctx, reader, customers::lookupRequestFromStartDialog(v)).stops()

@@ -82,8 +82,10 @@ void printlev(app::RunContext &ctx, print::PrintJob &job, const DeliveryTerms &t
     if (!chassis.isEmpty())
         r.pair(12, QStringLiteral("Chassisnummer"), car.text(u"chassis"));
     const QDate first = car.date(u"ingebruik");
-    r.pair(12, QStringLiteral("Eerste ingebruik"), first.isValid() ? first.toString(u"dd/MM/yyyy") : QString());
-    r.pair(12, QStringLiteral("KMstand"), wholeEuros(car.number(u"kmstand")).right(6));
+    r.pair(12,
+           QStringLiteral("Eerste ingebruik"),
+           first.isValid() ? first.toString(u"dd/MM/yyyy") : QString());
+    r.pair(12, QStringLiteral("KMstand"), roundedWhole(car.number(u"kmstand")).right(6));
     r.pair(12, QStringLiteral("Brandstof"), dutchFuelWord(car.text(u"brandstof")));
     if (!car.text(u"cilinder").trimmed().isEmpty())
         r.pair(12, QStringLiteral("Cilinderinhoud"), car.text(u"cilinder").left(4));
@@ -94,17 +96,22 @@ void printlev(app::RunContext &ctx, print::PrintJob &job, const DeliveryTerms &t
     if (!car.text(u"kleur").trimmed().isEmpty())
         r.pair(12, QStringLiteral("Kleurcode"), car.text(u"kleur"));
 
-    r.at(15, 4,
-         t.besteur.isZero() ? QStringLiteral("Verkoopsprijs is overeengekomen op          EURO,")
-                            : QStringLiteral("Verkoopsprijs is overeengekomen op ")
-                                      + wholeEuros(t.besteur).right(8) + QStringLiteral(" EURO,"));
+    r.at(15,
+         4,
+         t.besteur.isZero()
+                 ? QStringLiteral("Verkoopsprijs is overeengekomen op          EURO,")
+                 : QStringLiteral("Verkoopsprijs is overeengekomen op ")
+                           + roundedWhole(t.besteur).right(8) + QStringLiteral(" EURO,"));
     const bool vatCar = car.logical(u"btwwagen");
     const bool withinEu = car.logical(u"verkocht");
     // An intra-Community supply is exempt: its price holds no VAT.
     if (vatCar && !withinEu)
         r.put(48, QStringLiteral("inclusief BTW (BTW wagen)"));
     else if (!vatCar && !withinEu)
-        r.at(12, 4, QStringLiteral("Bijzondere regeling van belastingheffing over de marge, BTW niet aftrekbaar."));
+        r.at(12,
+             4,
+             QStringLiteral("Bijzondere regeling van belastingheffing over de marge, BTW niet "
+                            "aftrekbaar."));
 
     r.at(15, 4, QStringLiteral("De volgende documenten zijn meegeleverd met het voertuig:"));
     const std::pair<bool, const char16_t *> documents[] = {
@@ -127,8 +134,12 @@ void printlev(app::RunContext &ctx, print::PrintJob &job, const DeliveryTerms &t
         r.move(3);
     // Ten keys or more print whole.
     r.at(15, 4, QStringLiteral("Aantal sleutels meegeleverd: ") + QString::number(t.sleutels));
-    r.at(15, 4, QStringLiteral("Het voertuig en al zijn onderdelen verkeren in een normale staat van"));
-    r.at(12, 4, QStringLiteral("gebruiksslijtage, rekening houdend met de leeftijd en de km-stand."));
+    r.at(15,
+         4,
+         QStringLiteral("Het voertuig en al zijn onderdelen verkeren in een normale staat van"));
+    r.at(12,
+         4,
+         QStringLiteral("gebruiksslijtage, rekening houdend met de leeftijd en de km-stand."));
     r.at(20, 4, QStringLiteral("Wijze van betaling:"));
     r.put(25, paymentText(t.payment));
     r.at(25, 4, QStringLiteral("De factuur wordt opgestuurd na ontvangst betaling"));

@@ -13,21 +13,22 @@ QString date(const QDate &d)
     return d.isValid() ? d.toString(u"dd/MM/yyyy") : QString();
 }
 
-// Each line at the running row plus its step; a line left out does not advance it.
+// Each line at the running row plus its step; a line left out does not advance it. The row
+// is kept in tenths, so that the steps add up exactly.
 class Page
 {
 public:
     Page(print::PrintJob &job, double row)
         : m_job(job)
-        , m_row(row)
+        , m_row(qRound(row * 10))
     {}
     void at(double step, double col, const QString &text)
     {
-        m_row += step;
+        m_row += qRound(step * 10);
         put(col, text);
     }
     // Another text on the row just printed.
-    void put(double col, const QString &text) { m_job.text(m_row, col, text, m_font); }
+    void put(double col, const QString &text) { m_job.text(m_row / 10.0, col, text, m_font); }
     void pair(double step, const QString &label, const QString &value)
     {
         at(step, 7, label);
@@ -36,7 +37,7 @@ public:
 
 private:
     print::PrintJob &m_job;
-    double m_row;
+    int m_row;
     print::Font m_font{QStringLiteral("aSwIt Mono 437"), 10, false};
 };
 
@@ -62,7 +63,9 @@ void printbesf(app::RunContext &ctx, print::PrintJob &job, const OrderTerms &t)
     page.at(2, 52, country);
     page.at(2, 4, QStringLiteral("Date bon de commande:") + date(t.zdatum));
     page.at(1.5, 4, QStringLiteral("Détails de la voiture :"));
-    auto optional = [&page, &car](double step, const QString &label, const char16_t *field,
+    auto optional = [&page, &car](double step,
+                                  const QString &label,
+                                  const char16_t *field,
                                   const QString &unit = {}) {
         const QString value = car.text(field).trimmed();
         if (!value.isEmpty())
@@ -71,26 +74,35 @@ void printbesf(app::RunContext &ctx, print::PrintJob &job, const OrderTerms &t)
     optional(1.5, QStringLiteral("Marque du véhicule"), u"merk");
     optional(1.2, QStringLiteral("nr Chassis"), u"chassis");
     page.pair(1.2, QStringLiteral("1ere mis en circul:"), date(car.date(u"ingebruik")));
-    page.pair(1.2, QStringLiteral("Kilométrage"), wholeEuros(car.number(u"kmstand")) + QStringLiteral(" km"));
+    page.pair(1.2,
+              QStringLiteral("Kilométrage"),
+              roundedWhole(car.number(u"kmstand")) + QStringLiteral(" km"));
     page.pair(1.2, QStringLiteral("Carburant"), frenchFuelWord(car.text(u"brandstof")));
     optional(1.2, QStringLiteral("Cylindrée (cc)"), u"cilinder");
     optional(1.2, QStringLiteral("Puissance"), u"kw", QStringLiteral(" kW"));
     optional(1.2, QStringLiteral("couleur"), u"kleur");
 
-    page.at(2, 4, QStringLiteral("Bon de commande / bon de retu pour la vente d'un véhicule d'occasion"));
+    page.at(2,
+            4,
+            QStringLiteral("Bon de commande / bon de retu pour la vente d'un véhicule d'occasion"));
     page.at(1, 4, QString(69, u'='));
     if (!t.besteur.isZero()) {
         page.at(1.5, 4, QStringLiteral("prix d'achat:"));
         page.put(19, t.besteur.rounded(2).toString(2) + QStringLiteral(" EURO"));
     }
     if (!t.bestvoor.isZero())
-        page.at(1.5, 4,
-                QStringLiteral("Accompte de ") + wholeEuros(t.bestvoor)
+        page.at(1.5,
+                4,
+                QStringLiteral("Accompte de ") + roundedWhole(t.bestvoor)
                         + QStringLiteral(" EURO reçu le ") + date(t.zdatum));
-    page.at(2, 4, QStringLiteral("Condition ou période de retrait du véhicule : ") + date(t.bestdat));
+    page.at(2,
+            4,
+            QStringLiteral("Condition ou période de retrait du véhicule : ") + date(t.bestdat));
     page.at(2, 4, QStringLiteral("Conditions :"));
     if (t.bestdoc)
-        page.at(1.5, 4, QStringLiteral("   * La voiture est acceptée au contrôle technique pour la vente"));
+        page.at(1.5,
+                4,
+                QStringLiteral("   * La voiture est acceptée au contrôle technique pour la vente"));
     if (t.bestcarp)
         page.at(1.2, 4, QStringLiteral("   * Délivraison de l'attestation du car-pass"));
     if (t.bestgar)
@@ -98,7 +110,10 @@ void printbesf(app::RunContext &ctx, print::PrintJob &job, const OrderTerms &t)
     if (t.bestexp)
         page.at(1.2, 4, QStringLiteral("   * Export : pas de garantie"));
     page.at(2, 4, QStringLiteral("Description du véhicule:"));
-    page.at(1.5, 4, QStringLiteral("   Le véhicule et toutes ses parties sont dans un état d'usure normal"));
+    page.at(1.5,
+            4,
+            QStringLiteral(
+                    "   Le véhicule et toutes ses parties sont dans un état d'usure normal"));
     page.at(1.2, 4, QStringLiteral("   en tenant compte de l'age du véhicule et du nombre de km."));
     const QString memo = car.value(u"factopm").toText();
     if (!memo.trimmed().isEmpty()) {

@@ -38,7 +38,8 @@ Box check(const char16_t *name, const char16_t *label)
 } // namespace
 
 OkkvoorschotForm::OkkvoorschotForm(app::RunContext &ctx, OrderTerms &terms)
-    : CarRecordForm(ctx, customers::fuelOption(ctx.workAreas().area(app::slot::okkazie).text(u"brandstof")))
+    : CarRecordForm(
+            ctx, customers::fuelOption(ctx.workAreas().area(app::slot::okkazie).text(u"brandstof")))
     , m_terms(terms)
 {
     if (!record().date(u"indatum").isValid())

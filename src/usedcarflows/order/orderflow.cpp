@@ -38,13 +38,15 @@ bool askBuyer(app::RunContext &ctx, customers::IdCardReader &reader)
     v.nieuweklant = false;
     v.stopfactuur = false;
     // Escape only closes the dialog: the order goes on with what was typed.
-    if (documents::startDialog(ctx, documents::StartDialog::Fcadd5, reader) == app::FormExit::Escape)
+    if (documents::startDialog(ctx, documents::StartDialog::Fcadd5, reader)
+        == app::FormExit::Escape)
         v.stopfactuur = false;
     if (v.stopfactuur)
         return false;
     store::WorkAreas &areas = ctx.workAreas();
     if (failed(ctx,
-               areas.use(app::slot::klanten, QStringLiteral("klanten"), store::OpenMode::Exclusive)))
+               areas.use(
+                       app::slot::klanten, QStringLiteral("klanten"), store::OpenMode::Exclusive)))
         return false;
     areas.select(app::slot::klanten);
     // A lookup left by Escape has no buyer to go on with.
@@ -131,7 +133,11 @@ void orderFlow(app::RunContext &ctx, customers::IdCardReader &reader, const Orde
 void rptbestocc(app::RunContext &ctx)
 {
     customers::EidenvReader reader(*ctx.probes.idCard);
-    orderFlow(ctx, reader, {printUsedCarOrder, QStringLiteral("bestelokk.pdf")});
+    const OrderCopyPrinter copy =
+            [](app::RunContext &c, print::PrintJob &job, const OrderTerms &t, bool more) {
+                return printUsedCarOrder(c, job, t, more);
+            };
+    orderFlow(ctx, reader, {copy, QStringLiteral("bestelokk.pdf")});
 }
 
 } // namespace usedcars

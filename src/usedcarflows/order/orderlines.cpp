@@ -80,7 +80,7 @@ void carLines(QStringList &flijn, const store::WorkArea &car)
     // The first registration prints also when it is empty, as the odometer does at 0.
     pair(QStringLiteral("1") + print::fonts::cp437(0xF8) + QStringLiteral(" ingebruik"),
          dutchDate(car.date(u"ingebruik")));
-    pair(QStringLiteral("Kilometerstand"), wholeEuros(car.number(u"kmstand")).right(6));
+    pair(QStringLiteral("Kilometerstand"), roundedWhole(car.number(u"kmstand")).right(6));
     if (!car.text(u"brandstof").trimmed().isEmpty())
         pair(QStringLiteral("Brandstof"), dutchFuelWord(car.text(u"brandstof")));
     const std::pair<const char16_t *, const char16_t *> rest[] = {
@@ -97,11 +97,12 @@ void carLines(QStringList &flijn, const store::WorkArea &car)
 
 void priceLines(QStringList &flijn, const OrderTerms &t, bool vatCar)
 {
-    flijn[19] = QStringLiteral("Bestelbon/ontvangsbewijs voor de verkoop van een tweedehandsvoertuig:");
+    flijn[19] = QStringLiteral(
+            "Bestelbon/ontvangsbewijs voor de verkoop van een tweedehandsvoertuig:");
     flijn[20] = QString(69, u'=');
     Lines out(flijn, 22);
     if (!t.besteur.isZero()) {
-        QString line = QStringLiteral("Verkoopprijs ") + wholeEuros(t.besteur);
+        QString line = QStringLiteral("Verkoopprijs ") + roundedWhole(t.besteur);
         if (vatCar) {
             // The VAT the agreed price holds, at the fixed rate of the order forms.
             const store::Decimal vat = orderVatContained(t.besteur);
@@ -114,7 +115,7 @@ void priceLines(QStringList &flijn, const OrderTerms &t, bool vatCar)
         out.add(line);
     }
     if (!t.bestvoor.isZero())
-        out.add(QStringLiteral("Voorschot van ") + wholeEuros(t.bestvoor)
+        out.add(QStringLiteral("Voorschot van ") + roundedWhole(t.bestvoor)
                 + QStringLiteral("Euro ontvangen op ") + dutchDate(t.zdatum));
     out.add(QString());
     if (t.bestdat.isValid())
@@ -132,8 +133,10 @@ void conditionLines(QStringList &glijn, const OrderTerms &t, const QString &memo
     if (t.bestexp)
         out.add(QStringLiteral("   * Geen garantie, wagen is voor export"));
     out.add(QStringLiteral("Beschrijving van het voertuig:"));
-    out.add(QStringLiteral("   Het voertuig en al zijn onderdelen verkeren in een normale staat van"));
-    out.add(QStringLiteral("   gebruiksslijtage, rekening houdend met de leeftijd en de km-stand."));
+    out.add(QStringLiteral(
+            "   Het voertuig en al zijn onderdelen verkeren in een normale staat van"));
+    out.add(QStringLiteral(
+            "   gebruiksslijtage, rekening houdend met de leeftijd en de km-stand."));
     out.skip();
     if (memo.trimmed().isEmpty())
         return;
@@ -180,7 +183,7 @@ QString frenchFuelWord(const QString &brandstof)
     return fuelWord(brandstof, true);
 }
 
-QString wholeEuros(const store::Decimal &amount)
+QString roundedWhole(const store::Decimal &amount)
 {
     return amount.rounded(0).toString(0);
 }

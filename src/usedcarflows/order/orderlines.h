@@ -39,7 +39,7 @@ QStringList orderRemarkLines(const QString &memo);
 QString dutchFuelWord(const QString &brandstof);
 QString frenchFuelWord(const QString &brandstof);
 
-// An amount rounded to whole euros, without blanks.
-QString wholeEuros(const store::Decimal &amount);
+// A number rounded to a whole one, without blanks.
+QString roundedWhole(const store::Decimal &amount);
 
 } // namespace usedcars

@@ -102,8 +102,10 @@ bool printDutchOrder(app::RunContext &ctx, print::PrintJob &job, const OrderTerm
     report::Variables &v = data.variables;
     v.setArray(QStringLiteral("flijn"), values(lines.flijn));
     v.setArray(QStringLiteral("hlijn"), values(lines.hlijn));
-    v.set(QStringLiteral("headerbmp"), report::Value(QDir(data.bitmapDir).filePath(QStringLiteral("header.bmp"))));
-    v.set(QStringLiteral("footerbmp"), report::Value(QDir(data.bitmapDir).filePath(QStringLiteral("footer.bmp"))));
+    v.set(QStringLiteral("headerbmp"),
+          report::Value(QDir(data.bitmapDir).filePath(QStringLiteral("header.bmp"))));
+    v.set(QStringLiteral("footerbmp"),
+          report::Value(QDir(data.bitmapDir).filePath(QStringLiteral("footer.bmp"))));
     setTerms(v, terms);
     if (!report::render(*tpl, data, job, {}, &error)) {
         ctx.ui().message(french(ctx) ? QStringLiteral("Erreur dans le modèle %1.").arg(error)
@@ -119,6 +121,15 @@ bool printUsedCarOrder(app::RunContext &ctx,
                        const OrderTerms &terms,
                        bool moreCopies)
 {
+    return printUsedCarOrder(ctx, job, terms, moreCopies, printvwd);
+}
+
+bool printUsedCarOrder(app::RunContext &ctx,
+                       print::PrintJob &job,
+                       const OrderTerms &terms,
+                       bool moreCopies,
+                       const ConditionsPages &conditions)
+{
     store::WorkAreas &areas = ctx.workAreas();
     if (areas.area(app::slot::klanten).logical(u"frans")) {
         printbesf(ctx, job, terms);
@@ -128,7 +139,7 @@ bool printUsedCarOrder(app::RunContext &ctx,
         return false;
     if (config::currentFcVar(ctx).conditionsOfSalePage()) {
         areas.select(app::slot::okkazie);
-        printvwd(ctx, job, moreCopies);
+        conditions(ctx, job, moreCopies);
     }
     return true;
 }
@@ -160,9 +171,7 @@ void printOrderCopies(app::RunContext &ctx, const CopyPrinter &printer, const QS
         const bool more = v.printnum > 0;
         output.printOnJob(
                 ctx,
-                [&](app::RunContext &c, print::PrintJob &job) {
-                    return printer(c, job, more);
-                },
+                [&](app::RunContext &c, print::PrintJob &job) { return printer(c, job, more); },
                 [](app::RunContext &) {});
     }
     output.reset(ctx);

@@ -20,13 +20,22 @@ namespace usedcars {
 using OrderCopyPrinter = std::function<bool(
         app::RunContext &ctx, print::PrintJob &job, const OrderTerms &terms, bool moreCopies)>;
 
+// The conditions-of-sale pages behind a copy (`printvwd` in the program).
+using ConditionsPages
+        = std::function<bool(app::RunContext &ctx, print::PrintJob &job, bool joinsJob)>;
+
 // The used-car order form: for a French-speaking buyer the positioned page `printbesf`, else the
 // Dutch template ("okkbest", or "okkbes" and the layout letter "e") followed, when the
-// configuration says so (position 11 of `eserver`), by the conditions pages.
+// configuration says so (position 11 of `eserver`), by the conditions pages of the car.
 bool printUsedCarOrder(app::RunContext &ctx,
                        print::PrintJob &job,
                        const OrderTerms &terms,
                        bool moreCopies);
+bool printUsedCarOrder(app::RunContext &ctx,
+                       print::PrintJob &job,
+                       const OrderTerms &terms,
+                       bool moreCopies,
+                       const ConditionsPages &conditions);
 
 // `printbest` and the template: the Dutch form alone.
 bool printDutchOrder(app::RunContext &ctx, print::PrintJob &job, const OrderTerms &terms);
@@ -37,7 +46,8 @@ void printbesf(app::RunContext &ctx, print::PrintJob &job, const OrderTerms &ter
 QString orderTemplate(const QString &layoutLetter);
 
 // One copy of any document of the order flows on the job; `moreCopies` when another follows.
-using CopyPrinter = std::function<bool(app::RunContext &ctx, print::PrintJob &job, bool moreCopies)>;
+using CopyPrinter
+        = std::function<bool(app::RunContext &ctx, print::PrintJob &job, bool moreCopies)>;
 
 // Prints `printnum` copies as one job: on the configured paper printer (the default one when
 // blank), or with the PDF-only switch one copy into `facturen/<pdfName>`, shown. A device that

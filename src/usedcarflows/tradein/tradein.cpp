@@ -40,10 +40,9 @@ QString sameCase(const QString &text)
 bool findRecord(store::WorkArea &okkazie, const QString &orderKey, const QString &chassis)
 {
     const QString key = orderKey.trimmed();
-    if (!key.isEmpty()
-        && okkazie.locate([&key](const store::WorkArea &a) {
-               return inStock(a) && a.text(u"overvan").trimmed() == key;
-           }))
+    if (!key.isEmpty() && okkazie.locate([&key](const store::WorkArea &a) {
+            return inStock(a) && a.text(u"overvan").trimmed() == key;
+        }))
         return true;
     const QString wanted = sameCase(chassis);
     return !wanted.isEmpty() && okkazie.locate([&wanted](const store::WorkArea &a) {

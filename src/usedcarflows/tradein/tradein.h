@@ -68,6 +68,8 @@ store::Error takeTradeIn(store::WorkArea &okkazie,
 // The order flows' step: in federation mode (position 8 of `eadres`), a real trade-in goes
 // into `okkazie` in slot 9, opened there when it is not open; an open slot keeps its current
 // record and filter. A refusal of the store is shown. What was done is given.
-TradeInTaken tradeInIntoStock(app::RunContext &ctx, const TradeIn &tradeIn, const QString &orderKey);
+TradeInTaken tradeInIntoStock(app::RunContext &ctx,
+                              const TradeIn &tradeIn,
+                              const QString &orderKey);
 
 } // namespace usedcars

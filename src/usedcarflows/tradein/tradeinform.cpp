@@ -44,8 +44,8 @@ QList<Box> TradeInForm::boxes() const
 {
     QList<Box> out;
     out << app::textBox(QStringLiteral("aankmerx"), 32, QStringLiteral("Merk:"));
-    Box chassis = app::textBox(QStringLiteral("aankchasx"), app::scannedCodeLength,
-                               QStringLiteral("Chassis:"));
+    Box chassis = app::textBox(
+            QStringLiteral("aankchasx"), app::scannedCodeLength, QStringLiteral("Chassis:"));
     chassis.scan = app::ScanRule::Restart;
     out << chassis;
     out << app::dateBox(QStringLiteral("aankingex"), QStringLiteral("Ingebruik:"));
