@@ -86,6 +86,11 @@ OkkbestelForm::OkkbestelForm(app::RunContext &ctx, OrderTerms &terms)
         m_yes[i] = car.logical(choices[i].field);
 }
 
+QString OkkbestelForm::picture() const
+{
+    return m_ctx.path(QStringLiteral("bitmaps/traxio.bmp"));
+}
+
 QList<Box> OkkbestelForm::boxes() const
 {
     QList<Box> out;

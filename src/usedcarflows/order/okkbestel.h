@@ -21,6 +21,8 @@ public:
 
     QString title() const override { return QStringLiteral("okkbestel"); }
     bool scrolls() const override { return true; }
+    // The federation's logo, `traxio.bmp` in `bitmaps`.
+    QString picture() const override;
     QList<app::Box> boxes() const override;
     QList<app::FormButton> buttons() const override;
     QString text(const QString &box) const override;
