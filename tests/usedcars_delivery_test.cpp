@@ -48,7 +48,9 @@ TEST_F(Delivery, DefaultChoicesGiveTwoIdenticalPages)
     EXPECT_EQ(first, second);
     EXPECT_TRUE(first.contains(QStringLiteral("19 Leveringsbon")));
     EXPECT_TRUE(first.contains(QStringLiteral("45.5 Bankoverschrijving")));
-    EXPECT_TRUE(r.textAt(1, 31.5, 48)) << "a VAT car: inclusive at the price row";
+    // A VAT car: inclusive on the price row, behind the sentence when that runs past 48.
+    EXPECT_EQ(r.textAt(1, 31.5, 4)->text, "Verkoopsprijs is overeengekomen op 12100 EURO,");
+    EXPECT_EQ(r.textAt(1, 31.5, 51)->text, "inclusief BTW (BTW wagen)");
     EXPECT_EQ(recording.selected.first().kind, Kind::Default);
 }
 

@@ -5,6 +5,8 @@
 #include "platform/print/printjob.h"
 #include "usedcarflows/order/orderlines.h"
 
+#include <algorithm>
+
 namespace usedcars {
 
 namespace {
@@ -96,17 +98,19 @@ void printlev(app::RunContext &ctx, print::PrintJob &job, const DeliveryTerms &t
     if (!car.text(u"kleur").trimmed().isEmpty())
         r.pair(12, QStringLiteral("Kleurcode"), car.text(u"kleur"));
 
-    r.at(15,
-         4,
-         t.besteur.isZero()
-                 ? QStringLiteral("Verkoopsprijs is overeengekomen op          EURO,")
-                 : QStringLiteral("Verkoopsprijs is overeengekomen op ")
-                           + roundedWhole(t.besteur).right(8) + QStringLiteral(" EURO,"));
+    const QString price = t.besteur.isZero() ? QStringLiteral(
+                                  "Verkoopsprijs is overeengekomen op          EURO,")
+                                             : QStringLiteral("Verkoopsprijs is overeengekomen op ")
+                                                       + roundedWhole(t.besteur).right(8)
+                                                       + QStringLiteral(" EURO,");
+    r.at(15, 4, price);
     const bool vatCar = car.logical(u"btwwagen");
     const bool withinEu = car.logical(u"verkocht");
     // An intra-Community supply is exempt: its price holds no VAT.
     if (vatCar && !withinEu)
-        r.put(48, QStringLiteral("inclusief BTW (BTW wagen)"));
+        // At column 48, or behind a longer price sentence rather than over it.
+        r.put(std::max<double>(48, 4 + price.size() + 1),
+              QStringLiteral("inclusief BTW (BTW wagen)"));
     else if (!vatCar && !withinEu)
         r.at(12,
              4,
