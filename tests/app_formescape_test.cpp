@@ -5,6 +5,10 @@
 #include "app/forms/boundformdialog.h"
 #include "qtapp.h"
 
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +46,39 @@ TEST(FormEscape, AFormThatStaysOpenKeepsItsWindow)
     dialog.reject();
     EXPECT_TRUE(form.isClosed());
     EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+class LogoForm : public StubbornForm
+{
+public:
+    explicit LogoForm(QString file)
+        : m_file(std::move(file))
+    {}
+    QString picture() const override { return m_file; }
+
+private:
+    QString m_file;
+};
+
+TEST(FormPicture, ALogoThatCanBeReadStandsAboveTheBoxesAMissingOneIsLeftOut)
+{
+    testutil::ensureQtApplication();
+    QTemporaryDir dir;
+    const QString logo = dir.filePath(QStringLiteral("traxio.bmp"));
+    QImage image(40, 10, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(logo, "BMP"));
+    for (const auto &[file, shown] :
+         {std::pair{logo, true}, std::pair{dir.filePath(QStringLiteral("geen.bmp")), false}}) {
+        SCOPED_TRACE(file.toStdString());
+        LogoForm form(file);
+        forms::BoundFormDialog dialog(form, nullptr, app::Language::Dutch);
+        EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("picture")) != nullptr, shown);
+    }
 }
 
 } // namespace

@@ -300,8 +300,8 @@ TEST_F(StockListTest, FlowsThatShowAListOfTheirOwnCloseThisOne)
     };
     const Case cases[] = {
             {"verkoop", nullptr},
-            {"bestelbon", "rptbestocc"},
-            {"leveringsbon", "leveringsbon"},
+            {"bestelbon", nullptr},
+            {"leveringsbon", nullptr},
             {"commissie", nullptr},
     };
     for (const Case &c : cases) {

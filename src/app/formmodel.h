@@ -116,6 +116,9 @@ class FormModel : public ModalModel
 public:
     virtual QString title() const = 0;
     virtual QString heading() const { return {}; }
+    // An image file shown stretched above the boxes, such as a logo; a file that cannot be
+    // read shows nothing.
+    virtual QString picture() const { return {}; }
     virtual bool maximised() const { return false; }
     // The boxes sit in an area that scrolls both ways when the window is too small for them.
     virtual bool scrolls() const { return false; }

@@ -25,8 +25,10 @@ void okkaank(app::RunContext &ctx);
 // `okkazieblad`: the windscreen sheet of the car with record number `rn`, on the printer.
 void okkazieblad(app::RunContext &ctx, int rn);
 
-// Entries of the stock list that are not built yet: each says so.
+// `rptbestocc`: the order form with deposit of the car current in slot 9, ending on a new
+// stock list.
 void rptbestocc(app::RunContext &ctx);
+// `leveringsbon`: the delivery note of the car current in slot 9, ending on a new stock list.
 void leveringsbon(app::RunContext &ctx);
 
 } // namespace usedcars

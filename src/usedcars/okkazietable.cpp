@@ -75,6 +75,11 @@ store::TableDef okkazieTable()
                     {"okkkeur", 'L', 1},
                     {"okkonderh", 'L', 1},
                     {"okkgelatt", 'L', 1},
+                    {"bestopm", 'M', 4},
+                    // which order this record belongs to: on an ordered car the key of its
+                    // order, on a trade-in the key of the order that brought it in
+                    {"bestelid", 'C', 40},
+                    {"overvan", 'C', 40},
                     // trade-in car of an order
                     {"aankmerk", 'C', 32},
                     {"aankchass", 'C', 17},

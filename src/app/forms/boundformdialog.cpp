@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,6 +71,15 @@ BoundFormDialog::BoundFormDialog(app::FormModel &model, QWidget *parent, app::La
 void BoundFormDialog::build()
 {
     auto *layout = new QVBoxLayout(this);
+    if (const QPixmap picture(m_model.picture());
+        !m_model.picture().isEmpty() && !picture.isNull()) {
+        auto *label = new QLabel(this);
+        label->setPixmap(picture);
+        label->setScaledContents(true);
+        label->setFixedHeight(qMin(picture.height(), 90));
+        label->setObjectName(QStringLiteral("picture"));
+        layout->addWidget(label);
+    }
     if (!m_model.heading().isEmpty())
         layout->addWidget(plainLabel(m_model.heading(), this));
     auto *grid = new QGridLayout;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "usedcarflows/order/orderprint.h"
+
+namespace customers {
+class IdCardReader;
+}
+
+namespace usedcars {
+
+// How an order flow prints: one copy, and the file of the PDF-only switch in `facturen`.
+struct OrderPrint
+{
+    OrderCopyPrinter copy;
+    QString pdfName;
+};
+
+// The order of the car current in slot 9 (left by the stock list): the start dialog "fcadd5",
+// the lookup with `klanten` opened exclusively, "klantedit3", the buyer written into the car,
+// the data screen `okkvoorschot`, the copies, and in federation mode the car's trade-in into
+// stock (also when nothing printed). Only Cancel and "Terug" stop it: a screen closed with
+// Escape counts as confirmed. Every way out closes the tables and shows the stock list anew.
+void orderFlow(app::RunContext &ctx, customers::IdCardReader &reader, const OrderPrint &print);
+
+// The order key of the car's order, made and stored when it has none.
+QString orderKeyOf(app::RunContext &ctx, store::WorkArea &car);
+
+} // namespace usedcars
