@@ -374,3 +374,33 @@ TEST(CarPassReport, TheTableSpreadsChassisAndKmBetweenBoxLines)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CarPassTransfer, WithPdfOnlyTheReportIsAPdfFileReplacedAndShown)
+{
+    ASSERT_TRUE(ctx.workAreas()[app::slot::fcvar].replace(u"fcdepannag", true).ok());
+    auto viewer = std::make_shared<print::FakePdfViewer>();
+    ctx.services.pdfViewer = viewer;
+    const carpass::TransferReport report{sendDay,
+                                         QStringLiteral("S0042"),
+                                         QStringLiteral("0123456749"),
+                                         carpass::sentReadings(queue())};
+    const QString pdf = install.filePath(QStringLiteral("carpass/carpass20261229.pdf"));
+    QDir().mkpath(QFileInfo(pdf).path());
+    writeFile(pdf, "an earlier report");
+    ASSERT_TRUE(carpass::printTransferReport(ctx, report));
+    EXPECT_EQ(viewer->shown, QStringList{pdf});
+    EXPECT_TRUE(printers.jobs.empty());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("Op 29/12/2026 werden de volgende chassisnummers")))
+            << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("BTW nr          : 0123456749")));
+    EXPECT_TRUE(out.contains(QStringLiteral(" 0 0 1 2 3 4 "))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("08/03/2024")));
+}
+
+} // namespace
