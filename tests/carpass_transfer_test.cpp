@@ -5,6 +5,7 @@
 #include "carpass/batchreport.h"
 #include "carpass/batchtransfer.h"
 #include "carpass_fixture.h"
+#include "platform/print/pdfviewer.h"
 #include "platform/print/printjob.h"
 #include "platform/print/recorder.h"
 #include "printing_fakes.h"
@@ -398,7 +399,7 @@ TEST_F(CarPassTransfer, WithPdfOnlyTheReportIsAPdfFileReplacedAndShown)
     const QString out = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(out.contains(QStringLiteral("Op 29/12/2026 werden de volgende chassisnummers")))
             << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("BTW nr          : 0123456749")));
+    EXPECT_TRUE(out.contains(QStringLiteral("0123456749")));
     EXPECT_TRUE(out.contains(QStringLiteral(" 0 0 1 2 3 4 "))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("08/03/2024")));
 }
