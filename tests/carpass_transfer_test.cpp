@@ -1,9 +1,11 @@
 #include "app/clock.h"
 #include "app/formmodel.h"
 #include "carpass/batchlist.h"
+#include "carpass/batchmarks.h"
 #include "carpass/batchqueue.h"
 #include "carpass/batchreport.h"
 #include "carpass/batchtransfer.h"
+#include "carpass/faxsheet.h"
 #include "carpass_fixture.h"
 #include "platform/print/pdfviewer.h"
 #include "platform/print/printjob.h"
@@ -402,6 +404,90 @@ TEST_F(CarPassTransfer, WithPdfOnlyTheReportIsAPdfFileReplacedAndShown)
     EXPECT_TRUE(out.contains(QStringLiteral("0123456749")));
     EXPECT_TRUE(out.contains(QStringLiteral(" 0 0 1 2 3 4 "))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("08/03/2024")));
+}
+
+} // namespace
+
+namespace {
+
+class CarPassFax : public CarPassTransfer
+{
+protected:
+    void SetUp() override
+    {
+        CarPassTransfer::SetUp();
+        const QString reports = install.filePath(QStringLiteral("reports"));
+        QDir().mkpath(reports);
+        QFile::copy(QStringLiteral(TARV_TEST_SCRIPTS "/../reports/carpassfax2.rpt"),
+                    QDir(reports).filePath(QStringLiteral("carpassfax2.rpt")));
+    }
+    // Queues readings until the queue holds n of them.
+    void queueUpTo(int n)
+    {
+        for (int i = 2; i < n; ++i) {
+            if (i + 1 >= 10) // the question to open the send window
+                ui.answer(app::Answer::No);
+            queueInvoice(invoice + i, 1000 + i);
+        }
+    }
+    int liveReadings()
+    {
+        ctx.workAreas().use(app::slot::transferJobs, QStringLiteral("carpass"));
+        return static_cast<int>(carpass::queuedInvoices(queue()).size());
+    }
+    // The template's rows start two rows down the page (its top).
+    QStringList sheetColumn(const print::Recorder &sheet, double col)
+    {
+        QStringList out;
+        for (int row = 1; row <= carpass::faxRows; ++row) {
+            const print::TextItem *t = sheet.textAt(1, 12 + 2 * row, col);
+            out << (t ? t->text : QStringLiteral("<none>"));
+        }
+        return out;
+    }
+};
+
+TEST_F(CarPassFax, FifteenReadingsGoOnTheSheetAndNoPutsOnlyThoseBack)
+{
+    queueUpTo(20);
+    ASSERT_EQ(liveReadings(), 20);
+    // One removed earlier stays removed whatever the answer.
+    queue().goTop();
+    ASSERT_TRUE(queue().locate([](const store::WorkArea &a) { return a.text(u"recid") == u"2"; }));
+    ASSERT_TRUE(queue().deleteRecord().ok());
+
+    print::Recorder sheet;
+    ui.answer(app::Answer::No);
+    carpass::carpassfax(ctx, sheet);
+    EXPECT_TRUE(sheet.finished);
+    const QStringList km = sheetColumn(sheet, 50);
+    EXPECT_EQ(km.size(), 15);
+    EXPECT_EQ(km.first(), QStringLiteral("     98765")); // the second queued, leading zeros gone
+    EXPECT_FALSE(km.contains(QStringLiteral(" ")));
+    EXPECT_EQ(sheet.textAt(1, 14, 11)->text,
+              QStringLiteral(" A B C D E F G H J 1 2      ").leftJustified(34));
+    EXPECT_EQ(sheet.textAt(1, 14, 64)->text, QStringLiteral("09 03 2024"));
+    EXPECT_EQ(liveReadings(), 19);
+
+    ui.answer(app::Answer::Yes);
+    print::Recorder second;
+    carpass::carpassfax(ctx, second);
+    EXPECT_EQ(liveReadings(), 4);
+    EXPECT_FALSE(markedInvoice(invoice + 5)); // the sheet marks nothing
+    EXPECT_TRUE(ui.problems().isEmpty()) << ui.problems().join('\n').toStdString();
+}
+
+TEST_F(CarPassFax, ThreeReadingsLeaveTwelveBlankRows)
+{
+    queueUpTo(3);
+    print::Recorder sheet;
+    ui.answer(app::Answer::Yes);
+    carpass::carpassfax(ctx, sheet);
+    const QStringList km = sheetColumn(sheet, 50);
+    EXPECT_EQ(km.count(QStringLiteral(" ")), 12) << km.join('|').toStdString();
+    EXPECT_EQ(liveReadings(), 0);
+    ASSERT_NE(sheet.textAt(1, 7, 60), nullptr);
+    EXPECT_EQ(sheet.textAt(1, 7, 60)->text, QStringLiteral("Datum: 29 12 2026"));
 }
 
 } // namespace
