@@ -430,11 +430,7 @@ TEST_F(CarPassForms, TheMenuEntryShowsTheSendLogOrSaysThereIsNone)
                             {"Er zijn nog geen kilometerstanden verstuurd naar Car-pass"},
                             {}},
                            {"the send log", false, true, {}, {log}},
-                           {"the old transfer, even with a send log",
-                            true,
-                            true,
-                            {"carpass2: not yet available"},
-                            {}}}) {
+                           {"the old transfer, even with a send log", true, true, {}, {}}}) {
         SCOPED_TRACE(c.name);
         fc.setSwitch(config::eserver::OldCarPassTransfer, c.oldTransfer);
         ASSERT_TRUE(config::writeFcVar(fcvar, fc).ok());
@@ -443,8 +439,14 @@ TEST_F(CarPassForms, TheMenuEntryShowsTheSendLogOrSaysThereIsNone)
         }
         const qsizetype before = ui.messages().size();
         viewer.shownPaths.clear();
+        const qsizetype screens = ui.log(app::ScriptedUi::Shown::Kind::ScreenOpened).size();
         carpass::carpasrap(ctx);
-        EXPECT_EQ(ui.messages().mid(before), c.messages);
+        // The old transfer opens its send window instead of the log.
+        EXPECT_EQ(ui.log(app::ScriptedUi::Shown::Kind::ScreenOpened).size() - screens,
+                  c.oldTransfer ? 1 : 0);
+        if (!c.oldTransfer) {
+            EXPECT_EQ(ui.messages().mid(before), c.messages);
+        }
         EXPECT_EQ(viewer.shownPaths, c.shownPaths);
     }
 }

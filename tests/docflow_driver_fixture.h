@@ -173,6 +173,7 @@ public:
     void carpassw3(app::RunContext &) override { ADD_FAILURE() << "carpassw3"; }
     void carpasst(app::RunContext &) override { ADD_FAILURE() << "carpasst"; }
     void carpass(app::RunContext &) override { ADD_FAILURE() << "carpass"; }
+    void carpass2(app::RunContext &) override { ADD_FAILURE() << "carpass2"; }
 
     int sent = 0;
     qint64 sentFor = 0;

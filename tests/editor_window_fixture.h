@@ -48,6 +48,7 @@ public:
     void carpassw3(app::RunContext &) override { calls << QStringLiteral("carpassw3"); }
     void carpasst(app::RunContext &) override { calls << QStringLiteral("carpasst"); }
     void carpass(app::RunContext &) override { calls << QStringLiteral("carpass"); }
+    void carpass2(app::RunContext &) override { calls << QStringLiteral("carpass2"); }
 
     QStringList calls;
     bool accepts = true;

@@ -89,6 +89,7 @@ public:
         calls << QStringLiteral("carpass");
         ctx.workAreas().area(app::slot::header).replace(u"fccarpass", true);
     }
+    void carpass2(app::RunContext &) override { calls << QStringLiteral("carpass2"); }
     QStringList calls;
 };
 

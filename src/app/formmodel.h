@@ -237,6 +237,9 @@ public:
     virtual void editBox(const QString &, const QString &) {}
     virtual int boxChoice(const QString &) const { return -1; }
     virtual void chooseOption(const QString &, int) {}
+    // A check box (BoxKind::Check): whether it is ticked, and the user's tick.
+    virtual bool boxChecked(const QString &) const { return false; }
+    virtual void tickBox(const QString &, bool) {}
     // Buttons at the end of the boxes' row, pressed through press() as the others.
     virtual QList<FormButton> boxButtons() const { return {}; }
 };

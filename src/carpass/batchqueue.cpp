@@ -1,8 +1,8 @@
 #include "carpass/batchqueue.h"
 
-#include "app/notyet.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
+#include "carpass/carpassservices.h"
 #include "config/fcvar.h"
 #include "config/fcvarrecord.h"
 #include "store/workareas.h"
@@ -135,7 +135,7 @@ void queueReading(app::RunContext &ctx)
                && ctx.ui().askYesNo(QStringLiteral("Meer dan 10 wagens voor transfert naar "
                                                    "carpass, mag carpass venster geopend "
                                                    "worden?"))) {
-        app::notYetAvailable(ctx, QStringLiteral("carpass2"));
+        carPassServices(ctx).carpass2(ctx);
     }
     areas.select(app::slot::header);
 }

@@ -1,9 +1,9 @@
 #include "carpass/carpassentries.h"
 
-#include "app/notyet.h"
 #include "app/runcontext.h"
 #include "app/services.h"
 #include "app/ui.h"
+#include "carpass/carpassservices.h"
 #include "carpass/sendlog.h"
 #include "config/fcvar.h"
 #include "config/fcvarrecord.h"
@@ -18,7 +18,7 @@ void carpasrap(app::RunContext &ctx)
 {
     const config::FcVar fc = config::readFcVar(ctx.workAreas()[app::slot::fcvar]);
     if (fc.oldCarPassTransfer()) {
-        app::notYetAvailable(ctx, QStringLiteral("carpass2"));
+        carPassServices(ctx).carpass2(ctx);
         return;
     }
     const QString log = sendLogPath(ctx.tarvdir());

@@ -1,11 +1,20 @@
 #include "carpass/carpassini.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QSettings>
 
 namespace carpass {
 
 namespace {
+
+// A value as written: QSettings reads an unquoted value with commas as a list.
+QString text(const QSettings &ini, const QString &key)
+{
+    const QVariant v = ini.value(key);
+    return v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(','))
+                                                : v.toString();
+}
 
 int positive(const QSettings &ini, const char *key, int fallback)
 {
@@ -43,6 +52,15 @@ CarPassIni readCarPassIni(const QString &tarvdir)
     out.timeoutMs = positive(ini, "timeoutms", out.timeoutMs);
     out.statusTries = positive(ini, "statustries", out.statusTries);
     out.statusPauseMs = positive(ini, "statuspausems", out.statusPauseMs);
+    out.ftpHost = ini.value(QStringLiteral("ftphost")).toString().trimmed();
+    out.ftpPort = positive(ini, "ftpport", out.ftpPort);
+    out.ftpUser = ini.value(QStringLiteral("ftpuser")).toString().trimmed();
+    out.ftpDir = ini.value(QStringLiteral("ftpdir")).toString().trimmed();
+    out.ftpTimeoutMs = positive(ini, "ftptimeoutms", out.ftpTimeoutMs);
+    out.preparationProgram = ini.value(QStringLiteral("preparationprogram")).toString().trimmed();
+    out.preparationArguments = QProcess::splitCommand(
+            text(ini, QStringLiteral("preparationarguments")));
+    out.preparationTimeoutMs = positive(ini, "preparationtimeoutms", out.preparationTimeoutMs);
     // QSettings reads an unquoted value with commas as a list already.
     const QVariant words = ini.value(QStringLiteral("pendingwords"));
     QStringList list = words.typeId() == QMetaType::QStringList

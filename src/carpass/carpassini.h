@@ -22,6 +22,21 @@ struct CarPassIni
     // The URI of the older SOAP service's own namespace; empty: SOAP sends nothing.
     QString soapNamespace;
 
+    // The old file transfer: the registry's FTP server (always over TLS), the login (the
+    // sender id when empty; the password is the Car-Pass password of the secret store) and the
+    // directory the batch file goes to.
+    QString ftpHost; // empty: not configured
+    int ftpPort = 21;
+    QString ftpUser;
+    QString ftpDir;
+    int ftpTimeoutMs = 60000;
+    // The outside program that prepares a batch file before it goes (it may rewrite it), with
+    // its own arguments; the batch file's name, the sender id and the install directory follow
+    // them, the password comes on its standard input. Empty: the file goes as written.
+    QString preparationProgram;
+    QStringList preparationArguments;
+    int preparationTimeoutMs = 60000;
+
     // The host for this sender id (trimmed): the test host for the test sender id.
     QString hostFor(const QString &senderId) const;
     bool isTestSender(const QString &senderId) const;
@@ -29,7 +44,8 @@ struct CarPassIni
 
 // The file's keys, all optional: productionhost, testhost, testsenderid, cabundle,
 // connecttimeoutms, timeoutms, pendingwords (separated by commas), statustries, statuspausems,
-// soapnamespace.
+// soapnamespace, ftphost, ftpport, ftpuser, ftpdir, ftptimeoutms, preparationprogram,
+// preparationarguments (split as a command line: quotes keep blanks), preparationtimeoutms.
 CarPassIni readCarPassIni(const QString &tarvdir);
 
 } // namespace carpass

@@ -3,6 +3,7 @@
 #include "app/runcontext.h"
 #include "carpass/activityforms.h"
 #include "carpass/batchqueue.h"
+#include "carpass/batchtransfer.h"
 #include "carpass/jsonchain.h"
 #include "carpass/soapchain.h"
 #include "config/carpasspassword.h"
@@ -26,6 +27,7 @@ public:
     void carpassw3(app::RunContext &ctx) override { carpass::carpassw3(ctx); }
     void carpasst(app::RunContext &ctx) override { carpass::carpasst(ctx); }
     void carpass(app::RunContext &ctx) override { queueReading(ctx); }
+    void carpass2(app::RunContext &ctx) override { carpass::carpass2(ctx, m_helpers); }
 
 private:
     ChainHelpers m_helpers;

@@ -27,6 +27,8 @@ public:
     virtual void carpasst(app::RunContext &ctx) = 0;
     // Queues the reading for the old file transfer.
     virtual void carpass(app::RunContext &ctx) = 0;
+    // The send window of the old file transfer.
+    virtual void carpass2(app::RunContext &ctx) = 0;
 };
 
 // The program's own: the JSON and SOAP chains, the activity forms and the batch queue.

@@ -18,6 +18,10 @@ Result run(const QString &program, const QStringList &arguments, const Options &
     if (!p.waitForStarted())
         return result;
     result.started = true;
+    if (!options.standardInput.isEmpty()) {
+        p.write(options.standardInput);
+        p.waitForBytesWritten(options.timeoutMs);
+    }
     p.closeWriteChannel();
     bool timedOut = false;
     if (!p.waitForFinished(options.timeoutMs)) {

@@ -13,6 +13,9 @@ struct Options
     QString workingDir; // empty: the current directory
     QString stdoutFile; // when set, standard output goes to this file (replaced)
     int timeoutMs = -1; // -1 waits as long as the program runs
+    // Written to the program's standard input, which is then closed: a secret handed over
+    // this way never shows in the process list as an argument would.
+    QByteArray standardInput;
 };
 
 struct Result

@@ -4,6 +4,7 @@
 #include "app/forms/enterkey.h"
 #include "app/forms/tablesize.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -195,9 +196,18 @@ void ListDialog::buildBoxes(QVBoxLayout *layout, const app::ListLook &look)
         parts->setContentsMargins(0, 0, 0, 0);
         if (!b.above.isEmpty())
             parts->addWidget(plainLabel(b.above, holder));
-        if (!b.label.isEmpty())
+        if (!b.label.isEmpty() && b.kind != app::BoxKind::Check)
             parts->addWidget(plainLabel(b.label, holder));
-        if (b.kind == app::BoxKind::Choice) {
+        if (b.kind == app::BoxKind::Check) {
+            auto *check = new QCheckBox(b.label, holder);
+            check->setChecked(m_list.boxChecked(b.name));
+            connect(check, &QCheckBox::toggled, this, [this, name = b.name](bool on) {
+                m_list.tickBox(name, on);
+                afterModel();
+            });
+            check->setObjectName(b.name);
+            parts->addWidget(check);
+        } else if (b.kind == app::BoxKind::Choice) {
             auto *combo = new QComboBox(holder);
             combo->addItems(b.options);
             connect(combo, &QComboBox::activated, this, [this, name = b.name](int index) {
@@ -256,7 +266,10 @@ void ListDialog::refreshBoxes()
     for (const app::Box &b : m_list.boxes()) {
         if (auto *holder = findChild<QWidget *>(b.name + QStringLiteral("Holder")))
             holder->setVisible(b.visible);
-        if (auto *combo = findChild<QComboBox *>(b.name)) {
+        if (auto *check = findChild<QCheckBox *>(b.name)) {
+            if (check->isChecked() != m_list.boxChecked(b.name))
+                check->setChecked(m_list.boxChecked(b.name));
+        } else if (auto *combo = findChild<QComboBox *>(b.name)) {
             combo->setCurrentIndex(m_list.boxChoice(b.name));
         } else if (auto *edit = findChild<QLineEdit *>(b.name)) {
             const QString text = m_list.boxText(b.name);
