@@ -29,6 +29,18 @@ QStringList headings(const QString &makeColumn)
             QStringLiteral("-- ---- ------ ------- ------------------ -----------------")};
 }
 
+// The pop-up window from row 1 to 23 and column 1 to `right`, with the two headings.
+app::Popup window(int right, const QString &makeColumn)
+{
+    app::Popup popup;
+    popup.top = 1;
+    popup.left = 1;
+    popup.bottom = 23;
+    popup.right = right;
+    popup.entries = headings(makeColumn);
+    return popup;
+}
+
 struct Listed
 {
     QStringList bars;
@@ -54,15 +66,16 @@ Listed listCars(store::WorkArea &cars, const std::function<bool(const store::Wor
     return l;
 }
 
-// The chosen bar's index, never one of the headings; -1 after Escape.
-int choose(app::Screen &screen, app::Popup popup)
+// The list in its faces: Courier 12, the last bar in `lastSize`; the headings cannot be chosen.
+int choose(app::Screen &screen, app::Popup popup, double lastSize)
 {
     popup.current = Headings;
-    for (;;) {
-        const int index = screen.popup(popup);
-        if (index < 0 || index >= Headings)
-            return index;
-    }
+    popup.fixed = {0, 1};
+    const print::Font courier{QStringLiteral("courier new"), 12};
+    for (qsizetype i = 0; i < popup.entries.size(); ++i)
+        popup.fonts << courier;
+    popup.fonts.last().size = lastSize;
+    return screen.popup(popup);
 }
 
 quint32 firstWithSameCar(store::WorkArea &cars, quint32 recno)
@@ -118,9 +131,9 @@ StockPick zoekokk(app::RunContext &ctx, app::Screen &screen)
                && (filter.isEmpty()
                    || a.text(u"merk").trimmed().contains(filter, Qt::CaseInsensitive));
     });
-    app::Popup popup{1, 1, 23, 80, headings(QStringLiteral("Merk               ")), 0};
+    app::Popup popup = window(80, QStringLiteral("Merk               "));
     popup.entries << l.bars << lastBarStart + QStringLiteral("   Okkazie inbrengen   <=======");
-    const int index = choose(screen, popup);
+    const int index = choose(screen, popup, 11);
     if (index < 0) {
         cars.go(where);
         return StockPick::None;
@@ -148,12 +161,12 @@ TodayPick zoekokk2(app::RunContext &ctx, app::Screen &screen)
     cars.go(where);
 
     constexpr int right = 62;
-    app::Popup popup{1, 1, 23, right, headings(QStringLiteral("Merk+model         ")), 0};
+    app::Popup popup = window(right, QStringLiteral("Merk+model         "));
     popup.entries << l.bars << lastBarStart + QStringLiteral("   Nieuwe verkoop   <=======");
     // The window is narrower than a car's bar: its end is not shown.
     for (QString &bar : popup.entries)
         bar.truncate(right - popup.left + 1);
-    const int index = choose(screen, popup);
+    const int index = choose(screen, popup, 12);
     TodayPick pick;
     if (index < 0)
         return pick;
