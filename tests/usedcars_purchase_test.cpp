@@ -353,4 +353,40 @@ TEST_F(Purchase, ProgramPrintersDrawOnTheOutputsJob)
     }
 }
 
+// A printer that cannot be chosen is said in the screens' language; the car stays stored with
+// its remarks and nothing is printed.
+TEST_F(Purchase, PrinterThatCannotBeChosenIsSaidInTheScreensLanguage)
+{
+    class RefusingOutput : public FakeOutput
+    {
+    public:
+        bool select(app::RunContext &, const printing::OutputDevice &) override { return false; }
+    };
+    struct Case
+    {
+        app::Language language;
+        const char *said;
+    };
+    const Case cases[] = {{app::Language::Dutch, "De printer kon niet gekozen worden."},
+                          {app::Language::French, "L'imprimante n'a pas pu être choisie."}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.said);
+        RefusingOutput refusing;
+        ctx->services.documentOutput = servicestest::borrowed<printing::DocumentOutput>(refusing);
+        ui.setLanguage(c.language);
+        const qsizetype before = ui.messages().size();
+        const quint32 carsBefore = records("okkazie");
+        buy([](FormModel &f) {
+            f.leave("merk", "Peugeot 208");
+            f.leave("factopm", "Kras");
+        });
+        EXPECT_EQ(ui.messages().mid(before), QStringList{QString::fromUtf8(c.said)});
+        EXPECT_TRUE(purchasePrinters.prints.isEmpty());
+        ASSERT_EQ(records("okkazie"), carsBefore + 1);
+        EXPECT_EQ(text("okkazie", records("okkazie"), "merk"), QStringLiteral("Peugeot 208"));
+        EXPECT_EQ(text("okkazie", records("okkazie"), "factopm"), QStringLiteral("Kras"));
+        ASSERT_TRUE(ctx->workAreas().use(app::slot::klanten, QStringLiteral("klanten")).ok());
+    }
+}
+
 } // namespace
