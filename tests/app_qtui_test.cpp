@@ -1,7 +1,8 @@
 #include "app/forms/charwindow.h"
 #include "app/forms/inputdialog.h"
-#include "app/forms/qtui.h"
 #include "app/forms/qttranslation.h"
+#include "app/forms/qtui.h"
+#include "platform/print/fonts.h"
 #include "qtapp.h"
 
 #include <gtest/gtest.h>
@@ -174,11 +175,39 @@ TEST_F(QtUiTest, PopupListReturnsTheChosenEntry)
                              23,
                              68,
                              {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
-                             0}),
+                             0,
+                             {},
+                             {}}),
               1);
     soon([window] { QTest::keyClick(window->popupList(), Qt::Key_Escape); });
-    EXPECT_EQ(screen->popup({1, 3, 23, 68, {QStringLiteral("a")}, 0}), -1);
+    EXPECT_EQ(screen->popup({1, 3, 23, 68, {QStringLiteral("a")}, 0, {}, {}}), -1);
     EXPECT_EQ(window->popupList(), nullptr);
+}
+
+// Headings are shown but not selectable; each entry has its own face.
+TEST_F(QtUiTest, PopupListShowsFacesAndKeepsHeadingsUnselectable)
+{
+    auto screen = ui.openScreen(25, 80);
+    auto *window = dynamic_cast<forms::CharWindow *>(screen.get());
+    const print::Font courier{QStringLiteral("courier new"), 12};
+    soon([window] {
+        QListWidget *list = window->popupList();
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->item(0)->flags() & Qt::ItemIsSelectable);
+        EXPECT_TRUE(list->item(1)->flags() & Qt::ItemIsSelectable);
+        EXPECT_EQ(list->item(1)->font().family(),
+                  print::fonts::family(QStringLiteral("courier new")));
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    EXPECT_EQ(screen->popup({1,
+                             3,
+                             23,
+                             68,
+                             {QStringLiteral("Nr Merk"), QStringLiteral("1 Opel")},
+                             1,
+                             {0},
+                             {courier, courier}}),
+              1);
 }
 
 TEST_F(QtUiTest, TextInputTakesOnlyWhatItsMaskAllows)
@@ -248,4 +277,6 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(TranslationCase{QLocale::Dutch, "qtbase_nl.qm", {"Ja", "Nee"}},
                           TranslationCase{QLocale::French, "qtbase_fr.qm", {"Non", "Oui"}},
                           TranslationCase{QLocale::English, "", {"No", "Yes"}}),
-        [](const auto &info) { return QLocale::languageToCode(info.param.language).toStdString(); });
+        [](const auto &info) {
+            return QLocale::languageToCode(info.param.language).toStdString();
+        });

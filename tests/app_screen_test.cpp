@@ -93,6 +93,23 @@ TEST(Screen, FieldsShowTheirValueAndEscapeKeepsTheOfferedOne)
     EXPECT_TRUE(ui.problems().isEmpty()) << ui.problems().join(u'\n').toStdString();
 }
 
+// A fixed entry is shown but is no choice: the list is asked again.
+TEST(Screen, PopupAsksAgainWhenAFixedEntryIsChosen)
+{
+    app::ScriptedUi ui;
+    auto screen = ui.openScreen(25, 80);
+    const app::Popup list{1, 1, 23, 80, {"Nr Merk", "-- ----", "1 Opel", "2 Fiat"}, 2, {0, 1}, {}};
+    ui.answerChoice(0);
+    ui.answerChoice(1);
+    ui.answerChoice(3);
+    EXPECT_EQ(screen->popup(list), 3);
+    ui.answerChoice(1);
+    ui.answerChoice(-1);
+    EXPECT_EQ(screen->popup(list), -1);
+    EXPECT_EQ(ui.pendingAnswers(), 0);
+    EXPECT_TRUE(ui.problems().isEmpty());
+}
+
 TEST(ScriptedUi, AnswersQuestionsFromItsQueueAndRecordsThem)
 {
     ScriptedUi ui;
@@ -167,11 +184,16 @@ TEST(ScriptedUi, InputsAndListsTakeTheirAnswers)
         screen->print(QStringLiteral("database factuur is verwijderd"));
         screen->say(3, 0, QStringLiteral("Bent u zeker dat u de factuur wil verlaten (j/n)?"));
         EXPECT_EQ(screen->waitKey().ch, QChar(u'j'));
-        EXPECT_EQ(
-                screen->popup(
-                        {1, 3, 23, 68, {QStringLiteral("========>   Nieuwe fiche   <=======")}, 0}),
-                0);
-        EXPECT_EQ(screen->popup({1, 3, 23, 68, {}, 0}), -1); // nothing to choose: not asked
+        EXPECT_EQ(screen->popup({1,
+                                 3,
+                                 23,
+                                 68,
+                                 {QStringLiteral("========>   Nieuwe fiche   <=======")},
+                                 0,
+                                 {},
+                                 {}}),
+                  0);
+        EXPECT_EQ(screen->popup({1, 3, 23, 68, {}, 0, {}, {}}), -1); // nothing to choose: not asked
     }
     EXPECT_EQ(ui.problems().size(), 1);
     EXPECT_EQ(ui.printed(), QStringList{QStringLiteral("database factuur is verwijderd")});

@@ -3,6 +3,9 @@
 
 #include "usedcars_purchase_fixture.h"
 
+#include "platform/print/printjob.h"
+#include "platform/print/recorder.h"
+
 #include <QDir>
 
 namespace {
@@ -266,19 +269,121 @@ TEST_F(Purchase, RemarksAreEmptiedOnlyAfterADutchDeedThatWasProduced)
     }
 }
 
-// Until the printers are built each says so once per purchase, and the remarks stay.
-TEST_F(Purchase, PrintersNotBuiltSaySoOncePerPurchase)
+// An output whose job draws on a recorder, each document on pages of its own, and whose end
+// of the job reports whether it reached the device.
+class RecordingOutput : public FakeOutput
+{
+public:
+    bool printOnJob(app::RunContext &ctx, const JobPrinter &printer, const JobStorer &) override
+    {
+        if (!job)
+            job = std::make_unique<print::PrintJob>(recorder);
+        job->beginDocument();
+        return printer(ctx, *job);
+    }
+    bool finish(app::RunContext &ctx) override
+    {
+        if (job) {
+            EXPECT_TRUE(job->finish());
+        }
+        job.reset();
+        reset(ctx);
+        return delivers;
+    }
+
+    print::Recorder recorder;
+    std::unique_ptr<print::PrintJob> job;
+    bool delivers = true;
+};
+
+// The program's printers draw deeds and attestation on the output's job, one page each; the
+// remarks go only when a Dutch deed's job reached its device.
+TEST_F(Purchase, ProgramPrintersDrawOnTheOutputsJob)
 {
     ctx->services.purchasePrinters.reset();
-    const QStringList said{"printaank: not yet available", "printbtw: not yet available"};
-    for (int purchase = 1; purchase <= 2; ++purchase) {
-        SCOPED_TRACE(purchase);
-        const qsizetype before = ui.messages().size();
-        buy([](FormModel &f) {
+    struct Case
+    {
+        const char *name;
+        bool frans;
+        bool vatCar;
+        int copies;
+        bool delivers;
+        QStringList firstTexts; // of each page
+        bool remarksKept;
+    };
+    const QString nl = QStringLiteral("Datum van de verkoop:");
+    const QString fr = QStringLiteral("BORDEREUA DE REPRISE");
+    const QString attest = QStringLiteral("BTW : Bijzonder regime van de marge");
+    const Case cases[] = {
+            {"Dutch margin scheme, 3 copies", false, false, 3, true, {nl, nl, nl, attest}, false},
+            {"French VAT car, 2 copies", true, true, 2, true, {fr, fr}, true},
+            {"French margin scheme",
+             true,
+             false,
+             1,
+             true,
+             {fr, QStringLiteral("  TVA: Regime Particulier de la marge  ")},
+             true},
+            {"Dutch deed, device failed", false, true, 1, false, {nl}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingOutput recording;
+        recording.delivers = c.delivers;
+        ctx->services.documentOutput = servicestest::borrowed<printing::DocumentOutput>(recording);
+        klanten().go(buyer);
+        ASSERT_TRUE(klanten().replace(u"frans", c.frans).ok());
+        buy([&](FormModel &f) {
+            f.leave("merk", "Peugeot 208");
             f.leave("factopm", "Kras");
-            f.leave("printnum", "3");
+            f.leave("printnum", QString::number(c.copies));
+            if (c.vatCar)
+                f.setChecked("btwwagen", true);
         });
-        EXPECT_EQ(ui.messages().mid(before), said);
+        const print::Recorder &r = recording.recorder;
+        ASSERT_EQ(r.pages, c.firstTexts.size());
+        for (int page = 1; page <= r.pages; ++page) {
+            const QList<print::TextItem> texts = r.textsOn(page);
+            ASSERT_FALSE(texts.isEmpty()) << page;
+            EXPECT_EQ(texts.first().text, c.firstTexts.at(page - 1)) << page;
+        }
+        EXPECT_EQ(text("okkazie", records("okkazie"), "factopm"),
+                  c.remarksKept ? QStringLiteral("Kras") : QString());
+        ASSERT_TRUE(ctx->workAreas().use(app::slot::klanten, QStringLiteral("klanten")).ok());
+    }
+}
+
+// A printer that cannot be chosen is said in the screens' language; the car stays stored with
+// its remarks and nothing is printed.
+TEST_F(Purchase, PrinterThatCannotBeChosenIsSaidInTheScreensLanguage)
+{
+    class RefusingOutput : public FakeOutput
+    {
+    public:
+        bool select(app::RunContext &, const printing::OutputDevice &) override { return false; }
+    };
+    struct Case
+    {
+        app::Language language;
+        const char *said;
+    };
+    const Case cases[] = {{app::Language::Dutch, "De printer kon niet gekozen worden."},
+                          {app::Language::French, "L'imprimante n'a pas pu être choisie."}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.said);
+        RefusingOutput refusing;
+        ctx->services.documentOutput = servicestest::borrowed<printing::DocumentOutput>(refusing);
+        ui.setLanguage(c.language);
+        const qsizetype before = ui.messages().size();
+        const quint32 carsBefore = records("okkazie");
+        buy([](FormModel &f) {
+            f.leave("merk", "Peugeot 208");
+            f.leave("factopm", "Kras");
+        });
+        EXPECT_EQ(ui.messages().mid(before), QStringList{QString::fromUtf8(c.said)});
+        EXPECT_TRUE(purchasePrinters.prints.isEmpty());
+        ASSERT_EQ(records("okkazie"), carsBefore + 1);
+        EXPECT_EQ(text("okkazie", records("okkazie"), "merk"), QStringLiteral("Peugeot 208"));
         EXPECT_EQ(text("okkazie", records("okkazie"), "factopm"), QStringLiteral("Kras"));
         ASSERT_TRUE(ctx->workAreas().use(app::slot::klanten, QStringLiteral("klanten")).ok());
     }

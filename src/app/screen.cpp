@@ -88,8 +88,13 @@ int Screen::popup(const Popup &popup)
 {
     if (popup.entries.isEmpty())
         return -1;
-    const int chosen = choose(popup);
-    return chosen >= 0 && chosen < popup.entries.size() ? chosen : -1;
+    for (;;) {
+        const int chosen = choose(popup);
+        if (chosen < 0 || chosen >= popup.entries.size())
+            return -1;
+        if (!popup.fixed.contains(chosen))
+            return chosen;
+    }
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "app/fieldeditor.h"
 #include "app/keys.h"
 #include "app/screenbuffer.h"
+#include "platform/print/items.h"
 #include "store/decimal.h"
 
 #include <QString>
@@ -31,6 +32,8 @@ struct Popup
     int right = 0;
     QStringList entries;
     int current = 0;
+    QList<int> fixed;         // entries shown that cannot be chosen, such as headings
+    QList<print::Font> fonts; // the face of each entry; an entry beyond them has the window's
 };
 
 // A character window: the text window of the maintenance tools and the text-mode screens.
@@ -64,7 +67,7 @@ public:
     NumberResult getNumber(int row, int col, const QString &mask, const store::Decimal &value);
     // Prints the prompt as the next line (when given) and waits for one key.
     KeyPress waitKey(const QString &prompt = {});
-    // The chosen entry's index, or -1 after Escape.
+    // The chosen entry's index, or -1 after Escape; a fixed entry is no choice, the list stays.
     int popup(const Popup &popup);
 
 protected:

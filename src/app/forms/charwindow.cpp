@@ -1,5 +1,7 @@
 #include "app/forms/charwindow.h"
 
+#include "platform/print/fonts.h"
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontDatabase>
@@ -258,6 +260,18 @@ int CharWindow::choose(const app::Popup &popup)
     m_popup = list;
     list->setFont(m_font);
     list->addItems(popup.entries);
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem *item = list->item(i);
+        if (i < popup.fonts.size()) {
+            // The entry's face at the grid's size: the cells stay as wide as the window's.
+            QFont face = m_font;
+            face.setFamily(print::fonts::family(popup.fonts.at(i).face));
+            face.setBold(popup.fonts.at(i).bold);
+            item->setFont(face);
+        }
+        if (popup.fixed.contains(i))
+            item->setFlags(Qt::ItemIsEnabled);
+    }
     list->setCurrentRow(std::clamp(popup.current, 0, int(popup.entries.size()) - 1));
     list->setGeometry(cellRect(top, left, bottom - top + 1, right - left + 1));
     list->installEventFilter(this);

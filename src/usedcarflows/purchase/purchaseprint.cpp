@@ -35,7 +35,10 @@ void printPurchase(app::RunContext &ctx)
         v.printnum = 1;
     printing::DocumentOutput &output = printing::documentOutput(ctx);
     if (!output.select(ctx, purchaseDevice(ctx, fc))) {
-        ctx.ui().message(QStringLiteral("De printer kon niet gekozen worden."), app::Icon::Stop);
+        const bool french = ctx.ui().language() == app::Language::French;
+        ctx.ui().message(french ? QStringLiteral("L'imprimante n'a pas pu être choisie.")
+                                : QStringLiteral("De printer kon niet gekozen worden."),
+                         app::Icon::Stop);
         output.reset(ctx);
         return;
     }
@@ -52,12 +55,6 @@ void printPurchase(app::RunContext &ctx)
         const bool printed = frans ? printers.printaanf(ctx) : printers.printaank(ctx);
         deedPrinted = deedPrinted || printed;
     }
-    // The remarks go with the deed, not with the car; the French deed does not carry them, and
-    // a deed that was not produced did not either, so then they stay.
-    if (!frans && deedPrinted) {
-        if (store::Error e = car.replace(u"factopm", QString()))
-            ctx.ui().message(e.reason, app::Icon::Stop);
-    }
     if (!car.logical(u"btwwagen")) {
         printers.eject(ctx);
         if (frans)
@@ -66,7 +63,15 @@ void printPurchase(app::RunContext &ctx)
             printers.printbtw(ctx);
     }
     printers.finish(ctx);
-    output.reset(ctx);
+    // The output says itself when its device failed; the job reached it whole or not at all.
+    const bool delivered = output.finish(ctx);
+    // The remarks go with the deed, not with the car; the French deed does not carry them, and
+    // a deed that was not produced, or whose job did not reach its device, did not either, so
+    // then they stay.
+    if (!frans && deedPrinted && delivered) {
+        if (store::Error e = car.replace(u"factopm", QString()))
+            ctx.ui().message(e.reason, app::Icon::Stop);
+    }
 }
 
 } // namespace usedcars

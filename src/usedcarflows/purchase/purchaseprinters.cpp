@@ -1,37 +1,34 @@
 #include "usedcarflows/purchase/purchaseprinters.h"
 
-#include "app/notyet.h"
 #include "app/runcontext.h"
-
-#include <QSet>
+#include "printing/documentoutput.h"
+#include "usedcarflows/purchase/marginattest.h"
+#include "usedcarflows/purchase/purchasedeed.h"
 
 namespace usedcars {
 
 namespace {
 
-class PendingPurchasePrinters : public PurchasePrinters
+// The papers of a purchase store nothing, with or without a device.
+void storeNothing(app::RunContext &) {}
+
+// Each document draws on the job of the device the purchase selected, on pages of its own;
+// the job ends when the purchase lets go of the device.
+class ProgramPurchasePrinters : public PurchasePrinters
 {
 public:
-    bool printaank(app::RunContext &ctx) override { return pending(ctx, u"printaank"); }
-    bool printaanf(app::RunContext &ctx) override { return pending(ctx, u"printaanf"); }
-    bool printbtw(app::RunContext &ctx) override { return pending(ctx, u"printbtw"); }
-    bool printbtwf(app::RunContext &ctx) override { return pending(ctx, u"printbtwf"); }
+    bool printaank(app::RunContext &ctx) override { return onJob(ctx, usedcars::printaank); }
+    bool printaanf(app::RunContext &ctx) override { return onJob(ctx, usedcars::printaanf); }
+    bool printbtw(app::RunContext &ctx) override { return onJob(ctx, usedcars::printbtw); }
+    bool printbtwf(app::RunContext &ctx) override { return onJob(ctx, usedcars::printbtwf); }
     void eject(app::RunContext &) override {}
-    void finish(app::RunContext &) override { m_said.clear(); }
+    void finish(app::RunContext &) override {}
 
 private:
-    // The copies of a deed in one job are told once.
-    bool pending(app::RunContext &ctx, const char16_t *name)
+    static bool onJob(app::RunContext &ctx, bool (*printer)(app::RunContext &, print::PrintJob &))
     {
-        const QString entry = QString::fromUtf16(name);
-        if (!m_said.contains(entry)) {
-            m_said.insert(entry);
-            app::notYetAvailable(ctx, entry);
-        }
-        return false;
+        return printing::documentOutput(ctx).printOnJob(ctx, printer, storeNothing);
     }
-
-    QSet<QString> m_said;
 };
 
 } // namespace
@@ -40,7 +37,7 @@ PurchasePrinters &purchasePrinters(app::RunContext &ctx)
 {
     std::shared_ptr<PurchasePrinters> &printers = ctx.services.purchasePrinters;
     if (!printers)
-        printers = std::make_shared<PendingPurchasePrinters>();
+        printers = std::make_shared<ProgramPurchasePrinters>();
     return *printers;
 }
 

@@ -26,7 +26,8 @@ public:
 };
 
 // The printers of the run, the program's own unless the run's services hold others; the
-// program's own are not built yet: each says so once per print job and produces nothing.
+// program's own draw on the job of `printing::documentOutput(ctx)`, where every document starts
+// on a page of its own, so their `eject` and `finish` leave the job to the output.
 PurchasePrinters &purchasePrinters(app::RunContext &ctx);
 
 } // namespace usedcars
