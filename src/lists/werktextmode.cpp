@@ -66,7 +66,7 @@ bool fcwerkz(app::RunContext &ctx)
     const std::unique_ptr<app::Screen> screen = ctx.ui().openScreen(
             screenRows, 80, QStringLiteral("fcwerkz"));
     screen->clear();
-    app::Popup popup{1, 3, 23, 68, workOrderEntries(werk, app::today(ctx)), 0};
+    app::Popup popup{1, 3, 23, 68, workOrderEntries(werk, app::today(ctx)), 0, {}, {}};
     const int chosen = screen->popup(popup);
     if (chosen < 0)
         return false;
