@@ -79,6 +79,7 @@ struct Box
     QString above;         // a text on a row of its own above the box, such as a declaration
     QString after;         // a text right of the box, such as a unit
     bool dropDown = false; // a choice shown as a drop-down list instead of option buttons
+    bool sameRow = false;  // on the row of the box before it, to its right (a table of boxes)
 };
 
 Box textBox(const QString &name, int maxLength, const QString &label);

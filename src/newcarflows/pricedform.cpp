@@ -25,6 +25,13 @@ Box computedBox(const QString &name, const QString &label)
     return box;
 }
 
+// The next box of a row of the price block.
+Box beside(Box box)
+{
+    box.sameRow = true;
+    return box;
+}
+
 QString amount(const store::Decimal &value)
 {
     return value.toString(2);
@@ -105,21 +112,21 @@ QList<Box> PricedRecordForm::priceBoxes(bool french, int cataloguePriceLength) c
     QList<Box> out;
     const QString catalogue = tr(u"Catalogusprijs", u"Prix Catalogue");
     out << app::textBox(QStringLiteral("catprijs"), cataloguePriceLength, catalogue + u' ' + base);
-    out << app::textBox(QStringLiteral("kortcat"), catalogueDiscountLength, discount);
-    out << computedBox(QStringLiteral("subcat"), net);
+    out << beside(app::textBox(QStringLiteral("kortcat"), catalogueDiscountLength, discount));
+    out << beside(computedBox(QStringLiteral("subcat"), net));
     for (int row = 1; row <= optionRows; ++row) {
         Box text = app::textBox(optionTextField(row), 0, QStringLiteral("%1").arg(row));
         if (row == 1)
             text.above = tr(u"Opties", u"Opions");
         out << text;
-        out << app::textBox(optionPriceField(row), optionPriceLength, base);
-        out << app::textBox(optionDiscountField(row), optionDiscountLength(row), discount);
-        out << computedBox(QStringLiteral("subop%1").arg(row), net);
+        out << beside(app::textBox(optionPriceField(row), optionPriceLength, base));
+        out << beside(app::textBox(optionDiscountField(row), optionDiscountLength(row), discount));
+        out << beside(computedBox(QStringLiteral("subop%1").arg(row), net));
     }
     out << computedBox(QStringLiteral("subtot"), tr(u"Excl BTW", u"Hors TVA"));
-    out << app::textBox(QStringLiteral("btwnw"), rateLength, tr(u"%BTW", u"%TVA"));
-    out << computedBox(QStringLiteral("btweuro"), tr(u"BTW", u"TVA"));
-    out << computedBox(QStringLiteral("tebetalen"), tr(u"Te betalen", u"Montant a payer"));
+    out << beside(app::textBox(QStringLiteral("btwnw"), rateLength, tr(u"%BTW", u"%TVA")));
+    out << beside(computedBox(QStringLiteral("btweuro"), tr(u"BTW", u"TVA")));
+    out << beside(computedBox(QStringLiteral("tebetalen"), tr(u"Te betalen", u"Montant a payer")));
     return out;
 }
 

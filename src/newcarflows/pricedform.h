@@ -14,9 +14,10 @@ struct PriceCaptions
 // What the record forms on a car of `gvdwagen` (slot 3) with a price share: the catalogue row,
 // the 16 option rows (text `op`n, price `pop`n, discount `kortop`n, net `subop`n), the totals
 // and the VAT rate `btwnw`, their boxes and the recomputation when a price, a discount or the
-// rate is left. The computed boxes (`subcat`, `subop`n, `subtot`, `btweuro`, `tebetalen`) are
-// read-only and show two decimals; the values behind them stay exact. A price box takes a
-// number (a point or a comma as separator); left empty it holds 0, anything else is refused
+// rate is left. Each row of the block is one row of boxes (text, price, discount, net), the
+// same design sixteen times. The computed boxes (`subcat`, `subop`n, `subtot`, `btweuro`,
+// `tebetalen`) are read-only and show two decimals; the values behind them stay exact. A price box
+// takes a number (a point or a comma as separator); left empty it holds 0, anything else is refused
 // and stays in the box.
 class PricedRecordForm : public app::RecordForm
 {
