@@ -5,6 +5,7 @@
 #include "app/ui.h"
 #include "config/currentfcvar.h"
 #include "newcarflows/newcarflows.h"
+#include "newcarflows/storeerror.h"
 #include "newcars/optionpricing.h"
 
 #include <vector>
@@ -121,10 +122,8 @@ bool appendCopies(app::RunContext &ctx, int count)
             if (!e)
                 e = cars.replace(field, value);
         }
-        if (e) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+        if (!writeSucceeded(ctx, e))
             return false;
-        }
     }
     return true;
 }

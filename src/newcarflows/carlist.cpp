@@ -7,6 +7,7 @@
 #include "customers/lookup.h"
 #include "newcarflows/gvdwagin.h"
 #include "newcarflows/newcarflows.h"
+#include "newcarflows/storeerror.h"
 #include "newcars/newcarentries.h"
 
 #include <iterator>
@@ -379,10 +380,8 @@ void CarList::deleteRow(int row)
                                                 + QStringLiteral(" verwijderen?");
     if (!m_ctx.ui().askYesNo(question, true, app::Icon::Question))
         return;
-    if (const store::Error e = cars().deleteRecord()) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+    if (!writeSucceeded(m_ctx, cars().deleteRecord()))
         return;
-    }
     // The next car becomes current, or the last when there is none after it.
     const quint32 next = row + 1 < m_rows.size() ? m_rows[row + 1] : row > 0 ? m_rows[row - 1] : 0;
     reload(next);

@@ -3,6 +3,7 @@
 #include "newcarflows/carlist.h"
 #include "newcarflows/launcher.h"
 #include "newcarflows/newcarflows.h"
+#include "newcarflows/storeerror.h"
 
 namespace newcars {
 
@@ -18,9 +19,7 @@ void wagenlijst(app::RunContext &ctx)
 {
     store::WorkAreas &areas = ctx.workAreas();
     areas.use(app::slot::fcvar, QStringLiteral("fcvar"));
-    if (const store::Error e = areas.use(app::slot::gvdwagen, QStringLiteral("gvdwagen")))
-        ctx.ui().message(e.reason, app::Icon::Stop);
-    else
+    if (writeSucceeded(ctx, areas.use(app::slot::gvdwagen, QStringLiteral("gvdwagen"))))
         showCarList(ctx);
     areas.closeAll();
     areas.use(app::slot::fcvar, QStringLiteral("fcvar"));

@@ -6,6 +6,7 @@
 #include "customers/formboxes.h"
 #include "customers/vincheck.h"
 #include "documents/amounts.h"
+#include "newcarflows/storeerror.h"
 
 namespace newcars {
 
@@ -101,7 +102,7 @@ bool GvdwaginForm::leave(const QString &box, const QString &text)
     }
     if (box == u"chassis") {
         const QString vin = text.toUpper().left(customers::vinLength);
-        if (!store(box, vin))
+        if (!write(box, vin))
             return false;
         const qsizetype length = vin.trimmed().size();
         if (length >= 1 && length < customers::vinLength)
@@ -149,11 +150,7 @@ void GvdwaginForm::escape()
 
 bool GvdwaginForm::removeAdded()
 {
-    if (const store::Error e = record().deleteRecord()) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
-        return false;
-    }
-    return true;
+    return writeSucceeded(m_ctx, record().deleteRecord());
 }
 
 void GvdwaginForm::save()
@@ -168,7 +165,7 @@ void GvdwaginForm::save()
             {QStringLiteral("bestexcl"), documents::round2(p.subtot)},
     };
     for (const auto &[field, value] : writes) {
-        if (!store(field, value))
+        if (!write(field, value))
             return;
     }
     close(FormExit::Ok);
@@ -187,13 +184,15 @@ FormExit gvdwagin(app::RunContext &ctx, quint32 recno, const QString &mode)
                 {u"garantie", false},
                 {u"jaargar", 5},
         };
-        store::Error e = car.appendBlank();
+        if (!writeSucceeded(ctx, car.appendBlank()))
+            return FormExit::Escape;
+        store::Error e;
         for (const auto &[field, value] : preset) {
             if (!e)
                 e = car.replace(field, value);
         }
-        if (e) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+        if (!writeSucceeded(ctx, e)) {
+            car.deleteRecord(); // no half-made car stays behind
             return FormExit::Escape;
         }
     } else {

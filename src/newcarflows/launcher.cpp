@@ -5,6 +5,7 @@
 #include "app/uipreviewer.h"
 #include "config/currentfcvar.h"
 #include "newcarflows/newcarflows.h"
+#include "newcarflows/storeerror.h"
 #include "platform/report/engine.h"
 #include "platform/report/parser.h"
 #include "platform/report/preview.h"
@@ -42,8 +43,7 @@ void Launcher::press(const QString &button)
 bool previewNewCarStock(app::RunContext &ctx, bool french, report::Previewer &previewer)
 {
     store::WorkAreas &areas = ctx.workAreas();
-    if (const store::Error e = areas.use(app::slot::fcvar, QStringLiteral("fcvar"))) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+    if (!writeSucceeded(ctx, areas.use(app::slot::fcvar, QStringLiteral("fcvar")))) {
         return false;
     }
     areas.select(app::slot::fcvar);
@@ -59,8 +59,7 @@ bool previewNewCarStock(app::RunContext &ctx, bool french, report::Previewer &pr
     store::WorkArea &cars = areas.area(app::slot::gvdwagen);
     const bool opened = !cars.isOpen() || cars.alias() != u"gvdwagen";
     if (opened) {
-        if (const store::Error e = areas.use(app::slot::gvdwagen, QStringLiteral("gvdwagen"))) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+        if (!writeSucceeded(ctx, areas.use(app::slot::gvdwagen, QStringLiteral("gvdwagen")))) {
             return false;
         }
     }

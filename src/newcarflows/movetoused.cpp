@@ -3,6 +3,7 @@
 #include "app/ui.h"
 #include "documents/amounts.h"
 #include "newcarflows/newcarflows.h"
+#include "newcarflows/storeerror.h"
 #include "newcars/optionpricing.h"
 
 namespace newcars {
@@ -17,7 +18,7 @@ void mv2okk(app::RunContext &ctx)
     store::WorkArea &car = areas.area(app::slot::gvdwagen);
     store::WorkArea &used = areas.area(app::slot::okkazie);
     const auto fail = [&](const store::Error &e) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        writeSucceeded(ctx, e);
         areas.select(app::slot::gvdwagen);
     };
     if (!used.isOpen() || used.alias() != u"okkazie") {

@@ -4,6 +4,7 @@
 #include "app/runcontext.h"
 #include "app/screen.h"
 #include "newcarflows/newcarflows.h"
+#include "newcarflows/storeerror.h"
 
 namespace newcars {
 
@@ -67,8 +68,7 @@ void gvdtest(app::RunContext &ctx)
     ctx.setExclusive(false);
     const std::unique_ptr<app::Screen> screen = ctx.ui().openScreen(30, 97);
     store::WorkAreas &areas = ctx.workAreas();
-    if (const store::Error e = areas.use(app::slot::gvdwagen, QStringLiteral("gvdwagen"))) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+    if (!writeSucceeded(ctx, areas.use(app::slot::gvdwagen, QStringLiteral("gvdwagen")))) {
         return;
     }
     areas.select(app::slot::gvdwagen);

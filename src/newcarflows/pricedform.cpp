@@ -2,6 +2,8 @@
 
 #include "app/runcontext.h"
 #include "customers/formboxes.h"
+#include "newcarflows/storeerror.h"
+#include "store/value.h"
 #include "store/workareas.h"
 
 namespace newcars {
@@ -55,6 +57,16 @@ int PricedRecordForm::optionRowOf(const QString &box)
     return 0;
 }
 
+bool PricedRecordForm::write(const QString &field, const store::Value &value)
+{
+    return writeSucceeded(m_ctx, record().replace(field, value));
+}
+
+void PricedRecordForm::setChecked(const QString &box, bool on)
+{
+    write(box, on);
+}
+
 void PricedRecordForm::openPricing()
 {
     m_pricing.open(record());
@@ -86,10 +98,13 @@ bool PricedRecordForm::leave(const QString &box, const QString &text)
         const QString typed = text.trimmed();
         const std::optional<store::Decimal> number = typed.isEmpty() ? store::Decimal()
                                                                      : store::Decimal::parse(typed);
-        if (!number || !store(box, *number))
+        if (!number || !write(box, *number))
             return false;
-    } else if (!RecordForm::leave(box, record().fitted(box, text))) {
-        return false;
+    } else {
+        const std::optional<Box> spec = this->box(box);
+        const int limit = spec ? spec->maxLength : 0;
+        if (!write(box, record().fitted(box, limit > 0 ? text.left(limit) : text)))
+            return false;
     }
     if (box == u"catprijs" || box == u"kortcat") {
         m_pricing.catalogueLeft(record());
@@ -144,9 +159,9 @@ bool PricedRecordForm::pasteOptions(const QString &pasted)
     for (int row = 1; row <= optionRows; ++row) {
         const QString line = row <= lines.size() ? lines[row - 1] : QString();
         const QString field = optionTextField(row);
-        if (!store(field, record().fitted(field, line))
-            || !store(optionPriceField(row), store::Decimal())
-            || !store(optionDiscountField(row), QString()))
+        if (!write(field, record().fitted(field, line))
+            || !write(optionPriceField(row), store::Decimal())
+            || !write(optionDiscountField(row), QString()))
             return false;
     }
     openPricing();

@@ -24,6 +24,7 @@ class PricedRecordForm : public app::RecordForm
 public:
     QString text(const QString &box) const override;
     bool leave(const QString &box, const QString &text) override;
+    void setChecked(const QString &box, bool on) override;
 
     const newcars::CarPrice &price() const { return m_pricing.values(); }
 
@@ -44,6 +45,9 @@ protected:
     // Fills the 16 option texts from pasted lines and clears every price and discount, then
     // recomputes. False when the store refused a write; that was shown.
     bool pasteOptions(const QString &pasted);
+
+    // Stores the value; a refusal is said in the screen's language and gives false.
+    bool write(const QString &field, const store::Value &value);
 
     newcars::OptionPricing m_pricing;
 };
