@@ -68,6 +68,8 @@ TEST_F(CarListTest, OpensOnTheUnsoldCarsAndClearShowsTheSoldOnes)
     EXPECT_EQ(makes(list), (QStringList{"Opel Corsa", "VW Polo", "Skoda Fabia"}));
     EXPECT_EQ(list.boxChoice("veld"), int(CarSearch::Unsold));
     EXPECT_EQ(list.cell(0, 5), "18150.00");
+    EXPECT_EQ(list.cell(2, 5), "0.00");
+    EXPECT_EQ(list.cell(0, 7), "0");
     EXPECT_EQ(list.rowColour(1), QColor(255, 255, 0)); // a deposit
     EXPECT_EQ(list.rowColour(0), QColor(255, 255, 255));
     QStringList headings;

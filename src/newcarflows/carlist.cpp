@@ -11,6 +11,7 @@
 #include "newcars/newcarentries.h"
 
 #include <iterator>
+#include <string_view>
 
 namespace newcars {
 
@@ -169,9 +170,15 @@ QString CarList::cell(int row, int column) const
 {
     if (column < 0 || column >= int(std::size(gridColumns)))
         return {};
-    const store::Value value = field(row, gridColumns[column].field);
+    const char16_t *name = gridColumns[column].field;
+    const store::Value value = field(row, name);
     if (std::holds_alternative<QDate>(value.data()))
         return m_ctx.formatDate(value.toDate());
+    // A copy not saved yet shows its price as 0, an unsold car its invoice number as 0.
+    if (name == std::u16string_view(u"bestnw"))
+        return value.toDecimal().toString(2);
+    if (name == std::u16string_view(u"factnr"))
+        return QString::number(value.toDecimal().toInt());
     return value.toText();
 }
 
