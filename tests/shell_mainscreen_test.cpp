@@ -247,7 +247,7 @@ TEST_F(MainScreen, OtherButtonsRunTheirEntryWithTheirTables)
             {MainButton::UsedCars, true, "", AfterButton::Nothing, false},
             // Vehicle mode switched off after the screen opened.
             {MainButton::UsedCars, false, "fcokk", AfterButton::Nothing, false},
-            {MainButton::NewCars, true, "nieuwewagenbeheer", AfterButton::Nothing, false},
+            {MainButton::NewCars, true, "", AfterButton::Nothing, false},
             {MainButton::Rental, true, "", AfterButton::MenuBarOn, true},
     };
     for (const Case &c : cases) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QTime>
 
 namespace app {
 
@@ -12,6 +13,8 @@ class Clock
 public:
     virtual ~Clock() = default;
     virtual QDate today() const = 0;
+    // The time of day, for the few numbers made from the moment; a test fixes it as well.
+    virtual QTime timeOfDay() const { return QTime::currentTime(); }
 };
 
 // The system's date.
@@ -23,5 +26,7 @@ public:
 
 // Today by the run's clock: the system's unless the services hold another.
 QDate today(RunContext &ctx);
+// The time of day by the run's clock.
+QTime timeOfDay(RunContext &ctx);
 
 } // namespace app

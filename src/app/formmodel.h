@@ -82,6 +82,7 @@ struct Box
     // Shown to be read and scrolled, never typed in or left; a memo then holds a listing,
     // in a fixed-pitch font so that its columns line up.
     bool readOnly = false;
+    bool sameRow = false;  // on the row of the box before it, to its right (a table of boxes)
 };
 
 Box textBox(const QString &name, int maxLength, const QString &label);

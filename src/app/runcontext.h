@@ -18,8 +18,9 @@ namespace app {
 namespace slot {
 constexpr int header = 1; // the current document's header table
 constexpr int klanten = 2;
-constexpr int codes = 3; // or gvdwagen in the new-car trade
-constexpr int lines = 4; // the current document's line table
+constexpr int codes = 3;
+constexpr int gvdwagen = 3; // the new-car trade's table in the slot of `codes`
+constexpr int lines = 4;    // the current document's line table
 constexpr int transferLines = 6;
 constexpr int transferJobs = 7; // or the Car-Pass queue
 constexpr int okkazie = 9;

@@ -14,12 +14,26 @@ platform::TextViewer &textViewer(RunContext &ctx)
     return *viewer;
 }
 
-QDate today(RunContext &ctx)
+namespace {
+
+Clock &clock(RunContext &ctx)
 {
     std::shared_ptr<Clock> &clock = ctx.services.clock;
     if (!clock)
         clock = std::make_shared<SystemClock>();
-    return clock->today();
+    return *clock;
+}
+
+} // namespace
+
+QDate today(RunContext &ctx)
+{
+    return clock(ctx).today();
+}
+
+QTime timeOfDay(RunContext &ctx)
+{
+    return clock(ctx).timeOfDay();
 }
 
 void serviceMissing(RunContext &ctx, const QString &routine)

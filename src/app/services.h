@@ -30,6 +30,9 @@ namespace maintenance {
 class RestorePointChooser;
 class TableGridHost;
 } // namespace maintenance
+namespace newcars {
+class LauncherWindow;
+}
 namespace platform {
 class TextViewer;
 }
@@ -101,6 +104,8 @@ struct Services
     std::shared_ptr<maintenance::TableGridHost> tableGridHost;
     // The modeless used-car launcher window; shell::forms::installWidgetServices().
     std::shared_ptr<usedcars::LauncherWindow> launcherWindow;
+    // The modeless new-car launcher window; shell::forms::installWidgetServices().
+    std::shared_ptr<newcars::LauncherWindow> newCarLauncherWindow;
     // The configuration screen's cloud section OK: moves the tables and ends the run;
     // shell::installServices().
     CloudSectionAction cloudSectionAction;

@@ -4,11 +4,6 @@
 
 namespace newcars {
 
-void nieuwewagenbeheer(app::RunContext &ctx)
-{
-    app::notYetAvailable(ctx, QStringLiteral("nieuwewagenbeheer"));
-}
-
 void fcnw(app::RunContext &ctx, const QString &)
 {
     app::notYetAvailable(ctx, QStringLiteral("fcnw"));

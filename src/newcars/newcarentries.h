@@ -10,8 +10,6 @@ class RunContext;
 // Those not built yet only say so: nothing else happens.
 namespace newcars {
 
-// The new-car launcher, modeless.
-void nieuwewagenbeheer(app::RunContext &ctx);
 // The new-car sale; with "edit" the sale of the invoice current in slot 1.
 void fcnw(app::RunContext &ctx, const QString &mode);
 

@@ -3,7 +3,7 @@
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
 #include "lists/listentries.h"
-#include "newcars/newcarentries.h"
+#include "newcarflows/newcarflows.h"
 #include "platform/fileutil.h"
 #include "rentalflows/rentalentries.h"
 #include "shell/shutdown.h"

@@ -95,9 +95,14 @@ void BoundFormDialog::build()
         layout->addLayout(grid);
     }
     int row = 0;
+    int col = 0;
     for (const app::Box &b : m_model.boxes()) {
         Widgets w;
-        if (!b.above.isEmpty()) {
+        if (b.sameRow && row > 0)
+            --row;
+        else
+            col = 0;
+        if (!b.above.isEmpty() && col == 0) {
             w.above = plainLabel(b.above, this);
             grid->addWidget(w.above, row++, 0, 1, 3);
         }
@@ -176,12 +181,13 @@ void BoundFormDialog::build()
         w.box->setObjectName(b.name);
         if (b.kind != app::BoxKind::Check && !b.label.isEmpty()) {
             w.label = plainLabel(b.label, this);
-            grid->addWidget(w.label, row, 0);
+            grid->addWidget(w.label, row, col);
         }
-        grid->addWidget(w.box, row, 1);
+        grid->addWidget(w.box, row, col + 1);
+        col += 2;
         if (!b.after.isEmpty()) {
             w.after = plainLabel(b.after, this);
-            grid->addWidget(w.after, row, 2);
+            grid->addWidget(w.after, row, col++);
         }
         if (b.kind == app::BoxKind::Text || b.kind == app::BoxKind::Date
             || b.kind == app::BoxKind::Memo)

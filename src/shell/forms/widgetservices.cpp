@@ -8,6 +8,7 @@
 #include "editor/forms/qteditorhost.h"
 #include "maintenance/forms/backuplist.h"
 #include "maintenance/forms/viewdbwindow.h"
+#include "newcarflows/forms/launcherwindow.h"
 #include "platform/printer/printertarget.h"
 #include "platform/printer/systemprinters.h"
 #include "usedcarflows/stock/forms/okkschermwindow.h"
@@ -27,6 +28,7 @@ void installWidgetServices(app::RunContext &ctx)
             = std::make_shared<maintenance::forms::DialogRestorePointChooser>();
     ctx.services.tableGridHost = std::make_shared<maintenance::forms::WindowTableGridHost>();
     ctx.services.launcherWindow = std::make_shared<usedcars::forms::QtLauncherWindow>();
+    ctx.services.newCarLauncherWindow = std::make_shared<newcars::forms::QtLauncherWindow>();
 }
 
 } // namespace shell::forms
