@@ -1,6 +1,7 @@
 // The price of a new car: the number of a discount text, a row's net value, the totals with
 // VAT, and which working values each event of a record form recomputes.
 
+#include "newcars/newcarsale.h"
 #include "newcars/optionpricing.h"
 #include "newcars_fixture.h"
 
@@ -151,6 +152,42 @@ TEST_F(PricingEventsTest, EachEventRecomputesItsValuesOnly)
     // The printers' computation from the stored record agrees.
     const CarPrice stored = priceOf(cars());
     EXPECT_EQ(stored.tebetalen, pricing.values().tebetalen);
+}
+
+} // namespace
+
+namespace {
+
+TEST(NewCarSale, OneRateGivesTheVatTheBucketAndTheTypeCode)
+{
+    const struct
+    {
+        const char *subtot;
+        int rate;
+        const char *net, *vat, *total;
+        int bucket; // 0 standard, 1 six percent, 2 exempt
+        const char *type;
+    } cases[] = {
+            {"1000", 21, "1000.00", "210.00", "1210.00", 0, "wagenbtw"},
+            {"1234.565", 21, "1234.57", "259.26", "1493.83", 0, "wagenbtw"}, // net in cents first
+            {"1000", 6, "1000.00", "60.00", "1060.00", 1, "wagen  6"},
+            {"1000", 0, "1000.00", "0.00", "1000.00", 2, "wagen  0"},
+            {"0.05", 21, "0.05", "0.01", "0.06", 0, "wagenbtw"}, // 0.0105 rounds half away
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.subtot) + " at " + std::to_string(c.rate));
+        newcars::CarPrice price;
+        price.subtot = *store::Decimal::parse(QString::fromLatin1(c.subtot));
+        const newcars::NewCarSale sale = newcars::newCarSale(price, c.rate);
+        EXPECT_EQ(sale.net.toString(2), c.net);
+        EXPECT_EQ(sale.vat.toString(2), c.vat);
+        EXPECT_EQ(sale.total.toString(2), c.total);
+        const store::Decimal buckets[] = {sale.excbtw, sale.zesbtw, sale.nulbtw};
+        for (int b = 0; b < 3; ++b)
+            EXPECT_EQ(buckets[b], b == c.bucket ? sale.net : store::Decimal()) << b;
+        EXPECT_EQ(sale.btw6, c.bucket == 1);
+        EXPECT_EQ(sale.type, QString::fromLatin1(c.type));
+    }
 }
 
 } // namespace
