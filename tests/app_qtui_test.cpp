@@ -280,3 +280,15 @@ INSTANTIATE_TEST_SUITE_P(
         [](const auto &info) {
             return QLocale::languageToCode(info.param.language).toStdString();
         });
+
+TEST_F(QtUiTest, ClosingTheFormsKeepsTheMainScreen)
+{
+    QWidget form;
+    QWidget mainScreen;
+    mainScreen.setProperty(forms::StaysOnCloseWindows, true);
+    form.show();
+    mainScreen.show();
+    ui.closeWindows();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(mainScreen.isVisible());
+}

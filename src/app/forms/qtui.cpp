@@ -208,7 +208,8 @@ void QtUi::closeWindows()
 {
     QWidgetList forms;
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && !qobject_cast<QMainWindow *>(w) && !qobject_cast<QMenu *>(w))
+        if (w->isVisible() && !qobject_cast<QMainWindow *>(w) && !qobject_cast<QMenu *>(w)
+            && !w->property(StaysOnCloseWindows).toBool())
             forms.append(w);
     }
     // The newest first, as far as Qt keeps an order.

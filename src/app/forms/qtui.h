@@ -7,6 +7,10 @@
 
 namespace forms {
 
+// A window with this property set stays when the forms in front of the program are closed:
+// the main screen is part of the program's window.
+inline constexpr char StaysOnCloseWindows[] = "staysOnCloseWindows";
+
 // The Ui of the program: message boxes, input dialogs, pick lists and character windows.
 class QtUi : public app::Ui
 {

@@ -1,5 +1,7 @@
 #include "shell/forms/mainscreenform.h"
 
+#include "app/forms/qtui.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -18,6 +20,7 @@ MainScreenForm::MainScreenForm(QMainWindow &window,
     , m_ctx(ctx)
 {
     setObjectName(QStringLiteral("main"));
+    setProperty(::forms::StaysOnCloseWindows, true);
     setWindowTitle(QStringLiteral("Main"));
     setAttribute(Qt::WA_DeleteOnClose);
 
