@@ -1,10 +1,11 @@
 // The stock list in its window, with the colours of its rows, and the launcher's window.
 
+#include "app/forms/launcherdialog.h"
 #include "app/forms/listdialog.h"
 #include "app/forms/qtui.h"
 #include "app/menubaroff.h"
 #include "qtapp.h"
-#include "usedcarflows/stock/forms/okkschermwindow.h"
+#include "usedcarflows/stock/launcher.h"
 #include "usedcarflows/stock/stocklist.h"
 #include "usedcarflows/usedcarflows.h"
 #include "usedcars_stock_testfixture.h"
@@ -60,11 +61,11 @@ TEST_F(StockWindows, LauncherKeepsTheMenuBarOffWhileItIsOpen)
     main.show();
     ::forms::QtUi qtUi;
     app::RunContext run(qtUi, dir.path());
-    run.services.launcherWindow = std::make_shared<usedcars::forms::QtLauncherWindow>();
+    run.services.launcherWindows = std::make_shared<::forms::QtLauncherWindows>();
     okkscherm(run); // returns at once: the launcher does not block
-    QPointer<usedcars::forms::OkkSchermWindow> window;
+    QPointer<::forms::LauncherDialog> window;
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *launcher = qobject_cast<usedcars::forms::OkkSchermWindow *>(w))
+        if (auto *launcher = qobject_cast<::forms::LauncherDialog *>(w))
             window = launcher;
     }
     ASSERT_TRUE(window);
@@ -80,7 +81,9 @@ TEST_F(StockWindows, LauncherKeepsTheMenuBarOffWhileItIsOpen)
     }
     EXPECT_EQ(buttons.first(), "Beheer okkazies (aankoop+verkoop)");
     // Asked again, the one launcher comes to the front.
-    EXPECT_EQ(usedcars::forms::OkkSchermWindow::open(run, nullptr), window.data());
+    EXPECT_EQ(::forms::LauncherDialog::open(
+                      run, [&run] { return std::make_unique<usedcars::Launcher>(run); }, nullptr),
+              window.data());
     // A flow run from it that turns the bar off too leaves it off when it ends.
     {
         app::MenuBarOff flow(qtUi);

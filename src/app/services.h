@@ -30,9 +30,6 @@ namespace maintenance {
 class RestorePointChooser;
 class TableGridHost;
 } // namespace maintenance
-namespace newcars {
-class LauncherWindow;
-}
 namespace platform {
 class TextViewer;
 }
@@ -47,12 +44,12 @@ namespace usedcars {
 class PurchasePrinters;
 class SaleDriver;
 class SalePrinters;
-class LauncherWindow;
 } // namespace usedcars
 
 namespace app {
 
 class Clock;
+class LauncherWindows;
 class RunContext;
 
 // The replaceable services of one run. Each library reaches its own through one accessor taking
@@ -102,10 +99,8 @@ struct Services
     std::shared_ptr<maintenance::RestorePointChooser> restorePointChooser;
     // The window showing a table's grid; shell::forms::installWidgetServices().
     std::shared_ptr<maintenance::TableGridHost> tableGridHost;
-    // The modeless used-car launcher window; shell::forms::installWidgetServices().
-    std::shared_ptr<usedcars::LauncherWindow> launcherWindow;
-    // The modeless new-car launcher window; shell::forms::installWidgetServices().
-    std::shared_ptr<newcars::LauncherWindow> newCarLauncherWindow;
+    // The trades' modeless launcher windows; shell::forms::installWidgetServices().
+    std::shared_ptr<LauncherWindows> launcherWindows;
     // The configuration screen's cloud section OK: moves the tables and ends the run;
     // shell::installServices().
     CloudSectionAction cloudSectionAction;

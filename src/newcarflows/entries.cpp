@@ -10,9 +10,7 @@ namespace newcars {
 void nieuwewagenbeheer(app::RunContext &ctx)
 {
     // The launcher does not block the main screen: its window stays open after this returns.
-    // Without a window in the run's services (the tests) it closes at once.
-    if (LauncherWindow *window = ctx.services.newCarLauncherWindow.get())
-        window->open(ctx);
+    app::openLauncher(ctx, [&ctx] { return std::make_unique<Launcher>(ctx); });
 }
 
 void wagenlijst(app::RunContext &ctx)

@@ -1,5 +1,6 @@
 #include "shell/forms/widgetservices.h"
 
+#include "app/forms/launcherdialog.h"
 #include "app/runcontext.h"
 #include "codes/forms/qtarticlesearchhost.h"
 #include "config/forms/boodschapwindow.h"
@@ -8,10 +9,8 @@
 #include "editor/forms/qteditorhost.h"
 #include "maintenance/forms/backuplist.h"
 #include "maintenance/forms/viewdbwindow.h"
-#include "newcarflows/forms/launcherwindow.h"
 #include "platform/printer/printertarget.h"
 #include "platform/printer/systemprinters.h"
-#include "usedcarflows/stock/forms/okkschermwindow.h"
 
 namespace shell::forms {
 
@@ -27,8 +26,7 @@ void installWidgetServices(app::RunContext &ctx)
     ctx.services.restorePointChooser
             = std::make_shared<maintenance::forms::DialogRestorePointChooser>();
     ctx.services.tableGridHost = std::make_shared<maintenance::forms::WindowTableGridHost>();
-    ctx.services.launcherWindow = std::make_shared<usedcars::forms::QtLauncherWindow>();
-    ctx.services.newCarLauncherWindow = std::make_shared<newcars::forms::QtLauncherWindow>();
+    ctx.services.launcherWindows = std::make_shared<::forms::QtLauncherWindows>();
 }
 
 } // namespace shell::forms

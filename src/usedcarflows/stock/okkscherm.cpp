@@ -10,10 +10,7 @@ namespace usedcars {
 void okkscherm(app::RunContext &ctx)
 {
     // The launcher does not block the main screen: its window stays open after this returns.
-    // Without a window in the run's services (the tests) there is nothing to wait for, and the
-    // launcher closes at once.
-    if (LauncherWindow *window = ctx.services.launcherWindow.get())
-        window->open(ctx);
+    app::openLauncher(ctx, [&ctx] { return std::make_unique<Launcher>(ctx); });
 }
 
 void okklijst1(app::RunContext &ctx)
