@@ -376,6 +376,24 @@ TEST(FuelLetters, EveryOptionRoundTripsThroughItsLetter)
     EXPECT_EQ(s(fuelCaption(Fuel::Cng, true, FuelCaptions::Documents)), "CNG Aardgas");
 }
 
+TEST(FuelWords, PrintedDocumentsNameTheLetterInTheirLanguage)
+{
+    const struct
+    {
+        const char *brandstof, *dutch, *french;
+    } cases[] = {{"D", "Diesel", "Diesel"},
+                 {"b", "Benzine", "Essence"},
+                 {"E", "Elektrisch", "Electr."},
+                 {"Hybride", "Hybride", "Hybride"}, // the first character decides
+                 {"", "", ""},
+                 {"X", "", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.brandstof);
+        EXPECT_EQ(s(fuelWord(QString::fromLatin1(c.brandstof), false)), c.dutch);
+        EXPECT_EQ(s(fuelWord(QString::fromLatin1(c.brandstof), true)), c.french);
+    }
+}
+
 // --------------------------------------------------------------------------- tax flags
 
 struct TaxCase

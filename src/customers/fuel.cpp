@@ -69,4 +69,23 @@ QString fuelCaption(Fuel fuel, bool french, FuelCaptions form)
     return QString::fromUtf16(french ? o->french : o->caption);
 }
 
+QString fuelWord(const QString &brandstof, bool french)
+{
+    switch (brandstof.isEmpty() ? u' ' : brandstof.at(0).toUpper().unicode()) {
+    case u'D':
+        return QStringLiteral("Diesel");
+    case u'B':
+        return french ? QStringLiteral("Essence") : QStringLiteral("Benzine");
+    case u'H':
+        return QStringLiteral("Hybride");
+    case u'E':
+        return french ? QStringLiteral("Electr.") : QStringLiteral("Elektrisch");
+    case u'C':
+        return QStringLiteral("CNG");
+    case u'L':
+        return QStringLiteral("LPG");
+    }
+    return {};
+}
+
 } // namespace customers

@@ -20,6 +20,9 @@ Fuel fuelOption(const QString &brandstof);
 // What a save writes into `brandstof`: the option's letter, or the stored value when no option
 // is selected.
 QString fuelOnSave(Fuel selected, const QString &stored);
+// The word the printed documents give the fuel letter `brandstof` (its first character, any
+// case): Diesel, Benzine or Essence, Hybride, LPG, Elektrisch or Electr., CNG; empty for another.
+QString fuelWord(const QString &brandstof, bool french);
 QString fuelCaption(Fuel fuel, bool french, FuelCaptions form = FuelCaptions::CustomerList);
 
 } // namespace customers

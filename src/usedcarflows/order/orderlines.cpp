@@ -1,6 +1,7 @@
 #include "usedcarflows/order/orderlines.h"
 
 #include "config/garagename.h"
+#include "customers/fuel.h"
 #include "platform/print/fonts.h"
 #include "store/workareas.h"
 #include "usedcarflows/tradein/ordervat.h"
@@ -15,30 +16,6 @@ constexpr int pieceLength = 84;
 QString dutchDate(const QDate &d)
 {
     return d.isValid() ? d.toString(u"dd/MM/yyyy") : QString();
-}
-
-QString fuelWord(const QString &brandstof, bool french)
-{
-    const QString letter = brandstof.trimmed().left(1).toUpper();
-    struct Word
-    {
-        char16_t letter;
-        const char16_t *dutch;
-        const char16_t *french;
-    };
-    static const Word words[] = {
-            {u'D', u"Diesel", u"Diesel"},
-            {u'B', u"Benzine", u"Essence"},
-            {u'H', u"Hybride", u"Hibrid"},
-            {u'E', u"Elektrisch", u"Electr."},
-            {u'C', u"CNG", u"CNG"},
-            {u'L', u"LPG", u"LPG"},
-    };
-    for (const Word &w : words) {
-        if (letter == QChar(w.letter))
-            return QString::fromUtf16(french ? w.french : w.dutch);
-    }
-    return {};
 }
 
 // Puts the line at the next place of the array, growing it when it is full.
@@ -175,12 +152,15 @@ void signatureLines(QStringList &hlijn, const store::WorkArea &klanten, const QS
 
 QString dutchFuelWord(const QString &brandstof)
 {
-    return fuelWord(brandstof, false);
+    return customers::fuelWord(brandstof, false);
 }
 
+// The French order form spells a hybrid "Hibrid".
 QString frenchFuelWord(const QString &brandstof)
 {
-    return fuelWord(brandstof, true);
+    if (brandstof.startsWith(u'H', Qt::CaseInsensitive))
+        return QStringLiteral("Hibrid");
+    return customers::fuelWord(brandstof, true);
 }
 
 QString roundedWhole(const store::Decimal &amount)

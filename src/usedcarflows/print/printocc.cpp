@@ -3,6 +3,7 @@
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
 #include "config/garagename.h"
+#include "customers/fuel.h"
 #include "platform/print/printjob.h"
 #include "printing/directprint.h"
 #include "printing/directtext.h"
@@ -18,25 +19,6 @@ namespace usedcars {
 namespace {
 
 using store::Decimal;
-
-QString fuelWord(const QString &brandstof)
-{
-    switch (brandstof.isEmpty() ? u' ' : brandstof.at(0).toUpper().unicode()) {
-    case u'D':
-        return QStringLiteral("Diesel");
-    case u'B':
-        return QStringLiteral("Benzine");
-    case u'L':
-        return QStringLiteral("LPG");
-    case u'H':
-        return QStringLiteral("Hybride");
-    case u'E':
-        return QStringLiteral("Elektrisch");
-    case u'C':
-        return QStringLiteral("CNG");
-    }
-    return {};
-}
 
 // Eight positions with cents; from 100000 on the cents give way so the amount still fits.
 QString amount(const Decimal &value)
@@ -175,7 +157,7 @@ private:
         optional(label(2), text(u"chassis"));
         carLine(step, label(3), printing::direct::dmy(m_car.date(u"ingebruik")));
         carLine(1.2, label(4), m_car.number(u"kmstand").toString(0));
-        carLine(1.2, label(5), fuelWord(text(u"brandstof")));
+        carLine(1.2, label(5), customers::fuelWord(text(u"brandstof"), false));
         step = 1.2;
         optional(label(6), m_car.text(u"cilinder").trimmed());
         if (!text(u"kw").isEmpty()) {

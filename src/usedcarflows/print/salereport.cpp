@@ -3,6 +3,7 @@
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
 #include "config/garagename.h"
+#include "customers/fuel.h"
 #include "documents/amounts.h"
 #include "printing/directtext.h"
 #include "store/workareas.h"
@@ -66,23 +67,12 @@ QStringList filled(QStringList lines, int size)
     return lines.mid(0, size);
 }
 
+// The French invoice names an electric car "Electric".
 QString fuelWord(const QString &self, bool french)
 {
-    switch (self.isEmpty() ? u' ' : self.at(0).toUpper().unicode()) {
-    case u'D':
-        return QStringLiteral("Diesel");
-    case u'B':
-        return french ? QStringLiteral("Essence") : QStringLiteral("Benzine");
-    case u'L':
-        return QStringLiteral("LPG");
-    case u'H':
-        return QStringLiteral("Hybride");
-    case u'E':
-        return french ? QStringLiteral("Electric") : QStringLiteral("Elektrisch");
-    case u'C':
-        return QStringLiteral("CNG");
-    }
-    return {};
+    if (french && self.startsWith(u'E', Qt::CaseInsensitive))
+        return QStringLiteral("Electric");
+    return customers::fuelWord(self, french);
 }
 
 QChar position(const QString &text, int pos)

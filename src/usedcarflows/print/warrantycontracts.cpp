@@ -3,6 +3,7 @@
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
 #include "config/garagename.h"
+#include "customers/fuel.h"
 #include "platform/print/streamwriter.h"
 #include "store/workareas.h"
 
@@ -117,25 +118,6 @@ QStringList frenchFuels(const ContractFacts &f)
         return {QStringLiteral("Electrique")};
     case u'C':
         return {QStringLiteral("CNG")};
-    }
-    return {};
-}
-
-QString dutchFuel(const QString &brandstof)
-{
-    switch (brandstof.isEmpty() ? u' ' : brandstof.at(0).toUpper().unicode()) {
-    case u'D':
-        return QStringLiteral("Diesel");
-    case u'B':
-        return QStringLiteral("Benzine");
-    case u'L':
-        return QStringLiteral("LPG");
-    case u'H':
-        return QStringLiteral("Hybride");
-    case u'E':
-        return QStringLiteral("Elektrisch");
-    case u'C':
-        return QStringLiteral("CNG");
     }
     return {};
 }
@@ -424,7 +406,7 @@ void dutchContract(print::PrintJob &job, const ContractFacts &f)
         c.text(QStringLiteral("Chassisnummer  :") + f.chassis);
     c.text(QStringLiteral("1° ingebruik   :") + eightDigits(f.ingebruik));
     c.text(QStringLiteral("KMstand        :") + km(f.kmstand, 8));
-    if (const QString fuel = dutchFuel(f.brandstof); !fuel.isEmpty())
+    if (const QString fuel = customers::fuelWord(f.brandstof, false); !fuel.isEmpty())
         c.text(QStringLiteral("Brandstof      :") + fuel);
     if (!f.cilinder.trimmed().isEmpty())
         c.text(QStringLiteral("Cilinderinhoud :") + f.cilinder + QStringLiteral(" cc"));

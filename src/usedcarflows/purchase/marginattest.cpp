@@ -1,6 +1,7 @@
 #include "usedcarflows/purchase/marginattest.h"
 
 #include "app/runcontext.h"
+#include "customers/fuel.h"
 #include "store/workareas.h"
 #include "usedcarflows/purchase/purchasepaper.h"
 
@@ -136,7 +137,7 @@ void attestation(print::PrintJob &job, const Facts &f, bool french)
         item(1, f.chassis);
     item(2, date(f.ingebruik));
     item(3, odometer(f.kmstand));
-    item(4, fuelWord(f.brandstof, french));
+    item(4, customers::fuelWord(f.brandstof, french));
     if (!f.cilinder.isEmpty()) {
         item(5, f.cilinder);
         p.put(w.valueCol + 5, QStringLiteral("cc"));

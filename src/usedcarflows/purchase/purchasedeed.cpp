@@ -2,6 +2,7 @@
 
 #include "app/runcontext.h"
 #include "config/garagename.h"
+#include "customers/fuel.h"
 #include "platform/print/printjob.h"
 #include "store/workareas.h"
 #include "usedcarflows/print/salememo.h"
@@ -45,7 +46,7 @@ void carLines(Page &p, const Facts &f, bool french)
     item(french ? QStringLiteral("Kilometrage") : QStringLiteral("KMstand        :"),
          odometer(f.kmstand));
     item(french ? QStringLiteral("Carburant") : QStringLiteral("Brandstof      :"),
-         fuelWord(f.brandstof, french));
+         customers::fuelWord(f.brandstof, french));
     if (!f.cilinder.isEmpty()) {
         item(french ? QStringLiteral("Cylindree") : QStringLiteral("Cilinderinhoud :"), f.cilinder);
         p.put(value + 5, QStringLiteral("cc"));
@@ -76,7 +77,9 @@ void dutchDeed(print::PrintJob &job, const Facts &f)
     p.line(1.2, 4, QString(20, u'-'));
     carLines(p, f, false);
     p.line(1.5, 4, QStringLiteral("Voor verkoop van een tweedehandswagen."));
-    p.line(1.2, 4, QStringLiteral("Hierbij verklaart de verkoper,") + f.klantnaam + QStringLiteral(", "));
+    p.line(1.2,
+           4,
+           QStringLiteral("Hierbij verklaart de verkoper,") + f.klantnaam + QStringLiteral(", "));
     p.line(1.2, 4, QStringLiteral("het voertuig te verkopen aan de koper,") + f.garage + u',');
     p.line(1.2,
            4,
@@ -141,7 +144,9 @@ void frenchDeed(print::PrintJob &job, const Facts &f)
     p.skip(2);
     carLines(p, f, true);
     p.line(2, 4, QStringLiteral("Vente d'une voiture d'occasion."));
-    p.line(1.5, 4, QStringLiteral("Par la présente, le vendeur,") + f.klantnaam + QStringLiteral(", "));
+    p.line(1.5,
+           4,
+           QStringLiteral("Par la présente, le vendeur,") + f.klantnaam + QStringLiteral(", "));
     p.line(1.2, 4, QStringLiteral("déclare vendre la voiture à l'acheteur,") + f.garage + u',');
     p.line(1.2,
            4,

@@ -42,25 +42,6 @@ Facts readFacts(app::RunContext &ctx)
     return f;
 }
 
-QString fuelWord(const QString &brandstof, bool french)
-{
-    switch (brandstof.isEmpty() ? u' ' : brandstof.at(0).toUpper().unicode()) {
-    case u'D':
-        return QStringLiteral("Diesel");
-    case u'B':
-        return french ? QStringLiteral("Essence") : QStringLiteral("Benzine");
-    case u'H':
-        return QStringLiteral("Hybride");
-    case u'E':
-        return french ? QStringLiteral("Electr.") : QStringLiteral("Elektrisch");
-    case u'C':
-        return QStringLiteral("CNG");
-    case u'L':
-        return QStringLiteral("LPG");
-    }
-    return {};
-}
-
 QString date(const QDate &date)
 {
     return printing::direct::dmy(date);

@@ -49,8 +49,6 @@ struct Facts
 
 Facts readFacts(app::RunContext &ctx);
 
-// By the first letter of `brandstof`, in upper case; none for any other letter or a blank.
-QString fuelWord(const QString &brandstof, bool french);
 QString date(const QDate &date);               // day/month/year, blank for none
 QString price(const store::Decimal &value);    // two decimals, no leading blanks
 QString odometer(const store::Decimal &value); // whole, with " km"
