@@ -1,14 +1,17 @@
 // The activity entry in the program's list window: the tyre boxes and the save button come and
-// go with the row chosen.
+// go with the row chosen. The queued readings show their VIN whole.
 
 #include "app/forms/listdialog.h"
 #include "carpass/activities.h"
 #include "carpass/activityforms.h"
+#include "carpass/batchlist.h"
+#include "carpass/carpasstables.h"
 #include "carpass_fixture.h"
 #include "qtapp.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -69,6 +72,32 @@ TEST_F(ActivityWindow, TyreBoxesAndTheSaveButtonFollowTheChosenRow)
     ASSERT_EQ(carpass::invoiceActivities(activities(), invoice).size(), 1);
     EXPECT_EQ(carpass::invoiceActivities(activities(), invoice).first().tmerk.trimmed(),
               QStringLiteral("Michelin"));
+}
+
+TEST_F(CarPassRun, TheQueuedListShowsAWholeVin)
+{
+    testutil::ensureQtApplication();
+    open(app::slot::transferJobs, carpass::carpassTable());
+    store::WorkArea &queue = ctx.workAreas()[app::slot::transferJobs];
+    const QString vin = QStringLiteral("WMWZZZ3CZWE000017");
+    ASSERT_TRUE(queue.appendBlank().ok());
+    ASSERT_TRUE(queue.replace(u"recid", QStringLiteral("2")).ok());
+    ASSERT_TRUE(queue.replace(u"chassis", vin).ok());
+    for (const bool french : {false, true}) {
+        SCOPED_TRACE(french);
+        carpass::QueueList list(ctx, queue, french);
+        forms::ListDialog dialog(list);
+        dialog.show();
+        QTableView *table = dialog.table();
+        ASSERT_EQ(table->model()->index(0, 0).data().toString(), vin);
+        const int margins = 2
+                                    * (table->style()->pixelMetric(
+                                               QStyle::PM_FocusFrameHMargin, nullptr, table)
+                                       + 1)
+                            + int(table->showGrid());
+        EXPECT_GE(table->columnWidth(0) - margins,
+                  QFontMetrics(table->font()).horizontalAdvance(vin));
+    }
 }
 
 } // namespace

@@ -121,7 +121,7 @@ struct EditorScript
 class FakeEditor : public editor::DocumentEditorService
 {
 public:
-    void edit(app::RunContext &ctx, qint64 number) override
+    void edit(app::RunContext &ctx, qint64 number, const editor::SaveStep &) override
     {
         ++opened;
         openedNumber = number;

@@ -727,7 +727,7 @@ TEST_F(Fcadd, AnUnreadableCardKeepsTheDialogOpen)
 class NoEditing : public editor::DocumentEditorService
 {
 public:
-    void edit(app::RunContext &ctx, qint64 number) override
+    void edit(app::RunContext &ctx, qint64 number, const editor::SaveStep &) override
     {
         numbers << number;
         ctx.vars.printnum = 0; // saved, nothing printed

@@ -18,6 +18,7 @@
 #include "documents/doctables.h"
 #include "documents/totals.h"
 #include "documents_testutil.h"
+#include "editor/documenteditor.h"
 #include "editor/fconscr.h"
 #include "platform/print/printjob.h"
 #include "platform/print/recorder.h"
@@ -46,11 +47,13 @@ public:
     QDate day{2026, 3, 4};
 };
 
-// The editor as the user leaves it: saved (printnum 0) or cancelled (-1); what it saw.
+// The editor as the user leaves it: saved through the program's own editor (its Save button,
+// which stores what the flow saves along in the same unit) or cancelled; what it saw. An editor
+// whose save failed stays open and is then left with Cancel.
 class Editor : public editor::DocumentEditorService
 {
 public:
-    void edit(app::RunContext &ctx, qint64 number) override
+    void edit(app::RunContext &ctx, qint64 number, const editor::SaveStep &alsoOnSave) override
     {
         ++opened;
         openedNumber = number;
@@ -63,7 +66,17 @@ public:
         lines = documents::documentLines(areas[app::slot::lines], number);
         if (during)
             during(ctx);
-        ctx.vars.printnum = save ? 0 : -1;
+        bool saved = false;
+        if (save) {
+            editor::DocumentEditor real(ctx, number, alsoOnSave);
+            if (beforeSave)
+                beforeSave(real);
+            real.press(editor::Button::Save);
+            saved = real.isClosed();
+            if (afterSave)
+                afterSave(saved);
+        }
+        ctx.vars.printnum = saved ? 0 : -1;
         areas.select(app::slot::header);
     }
     bool save = true;
@@ -73,6 +86,8 @@ public:
     QString customerSeen;
     QList<documents::DocumentLine> lines;
     std::function<void(app::RunContext &)> during;
+    std::function<void(editor::DocumentEditor &)> beforeSave; // the user's edits
+    std::function<void(bool saved)> afterSave;                // the tables as the save left them
 };
 
 // Prints the trades' printers onto a recorder; the document printers only store.

@@ -3,6 +3,7 @@
 
 #include "rental_fixture.h"
 #include "rentalflows/rentalinvoice.h"
+#include "store/unitofwork.h"
 
 namespace rentaltest {
 namespace {
@@ -154,6 +155,12 @@ TEST_F(RentalInvoice, KmAndDepositLinesOnlyWhenThereIsSomethingToSay)
 
 TEST_F(RentalInvoice, ASaveClosesTheContractAndFreesTheCarWithItsKm)
 {
+    // Closed by the save itself, not after the editor.
+    editorFake.afterSave = [this](bool saved) {
+        EXPECT_TRUE(saved);
+        EXPECT_TRUE(field(contracts(), contract, "afgesloten").toBool());
+        EXPECT_EQ(field(cars(), car, "kilometer").toDecimal().toString(0), "10350");
+    };
     dialog(QStringLiteral("10350"));
     EXPECT_TRUE(run());
     reopen();
@@ -162,6 +169,47 @@ TEST_F(RentalInvoice, ASaveClosesTheContractAndFreesTheCarWithItsKm)
     EXPECT_FALSE(field(cars(), car, "dathuur2").toDate().isValid());
     EXPECT_EQ(field(cars(), car, "kilometer").toDecimal().toString(0), "10350");
     EXPECT_EQ(ctx->workAreas()[app::slot::fcvar].alias(), QStringLiteral("fcvar"));
+}
+
+TEST_F(RentalInvoice, AFailedCloseOfTheContractUndoesTheWholeSave)
+{
+    // Another unit holds the contracts while the editor saves: the car is freed first, then
+    // the contract cannot take part, and the save goes back whole.
+    std::unique_ptr<store::UnitOfWork> other;
+    QStringList linesBefore;
+    auto texts = [this] {
+        QStringList out;
+        for (const documents::DocumentLine &l :
+             documents::documentLines(area(app::slot::lines), 20260001))
+            out << l.beschrijf;
+        return out;
+    };
+    editorFake.beforeSave = [&](editor::DocumentEditor &e) {
+        linesBefore = texts();
+        e.grid().clickDelete(1);
+        other = std::make_unique<store::UnitOfWork>();
+        ASSERT_TRUE(other->join(*contracts().table()).ok());
+    };
+    editorFake.afterSave = [&](bool saved) {
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(texts(), linesBefore);
+        EXPECT_FALSE(field(contracts(), contract, "afgesloten").toBool());
+        EXPECT_EQ(field(cars(), car, "dathuur1").toDate(), QDate(2026, 3, 3));
+        EXPECT_EQ(field(cars(), car, "kilometer").toDecimal().toString(0), "10000");
+        other.reset();
+    };
+    dialog(QStringLiteral("10350"));
+    EXPECT_FALSE(run());
+    EXPECT_FALSE(linesBefore.isEmpty());
+    ASSERT_FALSE(ui.messages().isEmpty());
+    EXPECT_TRUE(ui.messages().constFirst().startsWith(
+            QStringLiteral("Het document werd niet opgeslagen: ")))
+            << s(ui.messages().join(u'|'));
+    reopen();
+    EXPECT_FALSE(field(contracts(), contract, "afgesloten").toBool());
+    EXPECT_EQ(field(cars(), car, "dathuur2").toDate(), QDate(2026, 3, 5));
+    EXPECT_EQ(field(cars(), car, "kilometer").toDecimal().toString(0), "10000");
+    EXPECT_EQ(liveHeaders(), 0);
 }
 
 TEST_F(RentalInvoice, NoKmAtReturnKeepsTheCarsOdometer)

@@ -74,7 +74,7 @@ private:
 class FakeEditor : public editor::DocumentEditorService
 {
 public:
-    void edit(app::RunContext &ctx, qint64 number) override
+    void edit(app::RunContext &ctx, qint64 number, const editor::SaveStep &) override
     {
         edited << number;
         ctx.vars.printnum = 0;

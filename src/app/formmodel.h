@@ -82,7 +82,7 @@ struct Box
     // Shown to be read and scrolled, never typed in or left; a memo then holds a listing,
     // in a fixed-pitch font so that its columns line up.
     bool readOnly = false;
-    bool sameRow = false;  // on the row of the box before it, to its right (a table of boxes)
+    bool sameRow = false; // on the row of the box before it, to its right (a table of boxes)
 };
 
 Box textBox(const QString &name, int maxLength, const QString &label);
@@ -179,6 +179,9 @@ struct ListColumn
     bool hidden = false;
     bool check = false;      // a read-only check box, ticked as isChecked() says
     bool alignRight = false; // numbers and amounts
+    // Room for this many characters, any capitals or digits, never narrower than the caption;
+    // 0 leaves the width to the window.
+    int width = 0;
 };
 
 struct ListAction

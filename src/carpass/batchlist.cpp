@@ -15,6 +15,7 @@ namespace {
 
 const QString reportBox = QStringLiteral("printrap");
 const QString removeAction = QStringLiteral("verwijder");
+constexpr int vinLength = 17;
 
 } // namespace
 
@@ -46,11 +47,12 @@ QString QueueList::title() const
 
 QList<app::ListColumn> QueueList::columns() const
 {
+    // A whole VIN in its column.
+    app::ListColumn chassis{m_french ? QStringLiteral("N° chassis") : QStringLiteral("Chassis")};
+    chassis.width = vinLength;
     if (m_french)
-        return {{QStringLiteral("N° chassis")},
-                {QStringLiteral("Kimometrage")},
-                {QStringLiteral("Date")}};
-    return {{QStringLiteral("Chassis")}, {QStringLiteral("Km")}, {QStringLiteral("Datum")}};
+        return {chassis, {QStringLiteral("Kimometrage")}, {QStringLiteral("Date")}};
+    return {chassis, {QStringLiteral("Km")}, {QStringLiteral("Datum")}};
 }
 
 QString QueueList::cell(int row, int column) const

@@ -155,7 +155,7 @@ void factform(app::RunContext &ctx, const DriverRequest &request)
     }
 
     v.printnum = 1;
-    editor::fconscr(ctx, v.zoekfc);
+    editor::fconscr(ctx, v.zoekfc, request.alsoOnSave);
     areas.select(app::slot::header);
     if (!onDocument(ctx)) {
         out.reset(ctx);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/docbook.h"
+#include "editor/savestep.h"
 
 #include <QString>
 
@@ -18,6 +19,8 @@ struct DriverRequest
     Book book = Book::Invoices;
     DocumentMode mode = DocumentMode::New;
     qint64 document = 0;
+    // What the flow saves together with the document, in the editor's save.
+    editor::SaveStep alsoOnSave = {};
 };
 
 // `factform`: makes the request's document the one being worked on (`zoekfc`), opens the

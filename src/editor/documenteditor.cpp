@@ -29,9 +29,10 @@ QString digitsOf(const QString &text)
 
 } // namespace
 
-DocumentEditor::DocumentEditor(app::RunContext &ctx, qint64 number)
+DocumentEditor::DocumentEditor(app::RunContext &ctx, qint64 number, SaveStep alsoOnSave)
     : m_ctx(ctx)
     , m_number(number)
+    , m_alsoOnSave(std::move(alsoOnSave))
     , m_fcvar(config::readFcVar(ctx.workAreas().area(app::slot::fcvar)))
     , m_codes(ctx)
     , m_dialogs(ctx)

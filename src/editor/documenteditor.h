@@ -4,6 +4,7 @@
 #include "editor/articleadapters.h"
 #include "editor/editortexts.h"
 #include "editor/linegrid.h"
+#include "editor/savestep.h"
 #include "store/error.h"
 
 #include <QList>
@@ -68,8 +69,9 @@ struct HeaderBox
 class DocumentEditor
 {
 public:
-    // Opens the document with the number in the header table of slot 1.
-    DocumentEditor(app::RunContext &ctx, qint64 number);
+    // Opens the document with the number in the header table of slot 1; alsoOnSave goes
+    // into each of its saves.
+    DocumentEditor(app::RunContext &ctx, qint64 number, SaveStep alsoOnSave = {});
     ~DocumentEditor();
     DocumentEditor(const DocumentEditor &) = delete;
     DocumentEditor &operator=(const DocumentEditor &) = delete;
@@ -158,6 +160,7 @@ private:
 
     app::RunContext &m_ctx;
     qint64 m_number;
+    SaveStep m_alsoOnSave;
     quint32 m_recno = 0;
     config::FcVar m_fcvar;
     TableArticleCodes m_codes;

@@ -90,8 +90,9 @@ bool DocumentEditor::save(SaveKind kind)
     return true;
 }
 
-// The lines, their stock, the payment code, the remark print lines and the Car-Pass flag go
-// in one unit of work: a failure half way leaves the document as it was.
+// The lines, their stock, the payment code, the remark print lines, the Car-Pass flag and what
+// the flow around the editor saves with them go in one unit of work: a failure half way leaves
+// the document and those tables as they were.
 Error DocumentEditor::storeSave(bool &noLines)
 {
     store::WorkAreas &areas = m_ctx.workAreas();
@@ -161,6 +162,10 @@ Error DocumentEditor::storeSave(bool &noLines)
             headers.text(u"betveld"), documents::betveld::CarPass, m_carPassTicked ? u'1' : u'0');
     if (Error e = headers.replace(u"betveld", betveld))
         return e;
+    if (m_alsoOnSave) {
+        if (Error e = m_alsoOnSave(unit))
+            return e;
+    }
     return unit.commit();
 }
 

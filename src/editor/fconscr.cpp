@@ -10,9 +10,9 @@ namespace {
 class ProgramEditor : public DocumentEditorService
 {
 public:
-    void edit(app::RunContext &ctx, qint64 number) override
+    void edit(app::RunContext &ctx, qint64 number, const SaveStep &alsoOnSave) override
     {
-        DocumentEditor editor(ctx, number);
+        DocumentEditor editor(ctx, number, alsoOnSave);
         if (!editor.found()) {
             ctx.ui().message((editor.french() ? QStringLiteral("Le document %1 n'existe pas")
                                               : QStringLiteral("Document %1 werd niet gevonden"))
@@ -49,9 +49,9 @@ DocumentEditorService &documentEditor(app::RunContext &ctx)
     return *editor;
 }
 
-void fconscr(app::RunContext &ctx, qint64 number)
+void fconscr(app::RunContext &ctx, qint64 number, const SaveStep &alsoOnSave)
 {
-    documentEditor(ctx).edit(ctx, number);
+    documentEditor(ctx).edit(ctx, number, alsoOnSave);
 }
 
 } // namespace editor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/savestep.h"
+
 #include <QtGlobal>
 
 namespace app {
@@ -29,7 +31,8 @@ class DocumentEditorService
 {
 public:
     virtual ~DocumentEditorService() = default;
-    virtual void edit(app::RunContext &ctx, qint64 number) = 0;
+    // alsoOnSave, when set, goes into every save of the document (see SaveStep).
+    virtual void edit(app::RunContext &ctx, qint64 number, const SaveStep &alsoOnSave) = 0;
 };
 
 // The editor of the run: the program's own, in its host, unless the run's services hold
@@ -39,7 +42,7 @@ DocumentEditorService &documentEditor(app::RunContext &ctx);
 // `fconscr`: the document editor on the document with the number, in the header table of slot 1
 // (lines in slot 4, articles in slot 3, customers in slot 2, `fcvar` in slot 10). Leaves
 // `printnum` (-1 cancelled, 0 save only, 1 to 9 copies) and `email` for the driver, with the
-// saved header and lines.
-void fconscr(app::RunContext &ctx, qint64 number);
+// saved header and lines; alsoOnSave is saved with them.
+void fconscr(app::RunContext &ctx, qint64 number, const SaveStep &alsoOnSave = {});
 
 } // namespace editor

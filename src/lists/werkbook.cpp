@@ -55,14 +55,17 @@ struct Column
     const char16_t *field;
     const char16_t *dutch;
     const char16_t *french;
+    int width; // in characters (capitals): lower-case text takes about half the room
 };
 
+// The date as shown, the whole plate, the summary of the planned work as far as the window
+// allows; name and make as far as they usually go.
 const Column werkColumns[] = {
-        {u"wdatum", u"Werkdatum", u"Date"},
-        {u"nummerpl", u"Nummerplaat", u"Plaque"},
-        {u"wwerk", u"Geplande werken", u"Travail"},
-        {u"klantnaam", u"Naam van de klant", u"Nom client"},
-        {u"merkmodel", u"Automerk", u"Voiture"},
+        {u"wdatum", u"Werkdatum", u"Date", 10},
+        {u"nummerpl", u"Nummerplaat", u"Plaque", 10},
+        {u"wwerk", u"Geplande werken", u"Travail", 40},
+        {u"klantnaam", u"Naam van de klant", u"Nom client", 20},
+        {u"merkmodel", u"Automerk", u"Voiture", 16},
 };
 
 } // namespace
@@ -108,7 +111,8 @@ QList<app::ListColumn> WerkList::columns() const
 {
     QList<app::ListColumn> columns;
     for (const Column &c : werkColumns)
-        columns.append({QString::fromUtf16(m_french ? c.french : c.dutch), false, false, false});
+        columns.append(
+                {QString::fromUtf16(m_french ? c.french : c.dutch), false, false, false, c.width});
     return columns;
 }
 

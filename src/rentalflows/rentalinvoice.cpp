@@ -155,16 +155,18 @@ void takeBack(app::RunContext &ctx, const HeaderBefore &before)
         ctx.ui().message(e.reason, app::Icon::Stop);
 }
 
-// The save's consequences, whole or not at all: the contract closed, its car freed with the
-// km at return as its odometer (kept when none was typed).
-Error closeContract(app::RunContext &ctx, qint64 huurnr)
+// The save's consequences, in the editor's unit of work: the contract closed, its car freed
+// with the km at return as its odometer (kept when none was typed).
+Error closeContract(app::RunContext &ctx, qint64 huurnr, store::UnitOfWork &unit)
 {
     store::WorkArea &contract = contracts(ctx);
     store::WorkArea &cars = fleet(ctx);
     if (!findContract(contract, huurnr))
         return {};
-    store::UnitOfWork unit(ctx.workAreas());
     if (findCar(cars, contract.text(u"autochass"))) {
+        if (Error e = unit.join(*cars.table()))
+            return e;
+        cars.table()->willChange({cars.recno()});
         Error e = cars.replace(u"dathuur1", QDate());
         if (!e)
             e = cars.replace(u"dathuur2", QDate());
@@ -174,9 +176,10 @@ Error closeContract(app::RunContext &ctx, qint64 huurnr)
         if (e)
             return e;
     }
-    if (Error e = contract.replace(u"afgesloten", true))
+    if (Error e = unit.join(*contract.table()))
         return e;
-    return unit.commit();
+    contract.table()->willChange({contract.recno()});
+    return contract.replace(u"afgesloten", true);
 }
 
 } // namespace
@@ -261,15 +264,17 @@ bool fchuur(app::RunContext &ctx, qint64 huurnr, customers::IdCardReader &reader
                 const qint64 number = v.zoekfc;
                 areas.select(app::slot::header);
                 documents::findDocument(headers, number);
-                documents::factform(
-                        ctx, {documents::Book::Invoices, documents::DocumentMode::Edit, number});
+                documents::factform(ctx,
+                                    {documents::Book::Invoices,
+                                     documents::DocumentMode::Edit,
+                                     number,
+                                     [&ctx, huurnr](store::UnitOfWork &unit) {
+                                         return closeContract(ctx, huurnr, unit);
+                                     }});
                 v.zoekfc = number;
                 saved = v.printnum >= 0 && documents::findDocument(headers, number);
-                if (!saved) {
+                if (!saved)
                     takeBack(ctx, before);
-                } else if (Error closing = closeContract(ctx, huurnr)) {
-                    ctx.ui().message(closing.reason, app::Icon::Stop);
-                }
             }
         }
     }

@@ -124,8 +124,11 @@ ListDialog::ListDialog(app::ListModel &list, QWidget *parent)
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(look.stretchLastColumn);
     const QList<app::ListColumn> columns = list.columns();
-    for (int c = 0; c < columns.size(); ++c)
+    for (int c = 0; c < columns.size(); ++c) {
         m_table->setColumnHidden(c, columns[c].hidden);
+        if (columns[c].width > 0)
+            m_table->setColumnWidth(c, ::forms::columnWidthFor(*m_table, c, columns[c].width));
+    }
     m_table->installEventFilter(this);
     connect(m_table, &QTableView::clicked, this, [this](const QModelIndex &index) {
         m_list.click(index.row());

@@ -1,15 +1,32 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace forms {
+
+// The width of a table column that shows any `characters` capitals or digits in the table's
+// font without cutting them, with the cell's margins; never narrower than its caption.
+inline int columnWidthFor(const QTableView &table, int column, int characters)
+{
+    const QFontMetrics metrics(table.font());
+    int widest = 0;
+    for (QChar c : QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
+        widest = std::max(widest, metrics.horizontalAdvance(c));
+    // The item views keep this margin on either side of a cell's text.
+    const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table)
+                       + 1;
+    const int text = characters * widest + 2 * margin + int(table.showGrid());
+    return std::max(text, table.horizontalHeader()->sectionSizeHint(column));
+}
 
 // Sizes a window around its table so that every shown column fits without scrolling sideways,
 // within the screen; never narrower than minWidth.
