@@ -2,6 +2,7 @@
 // languages, delete, the copies, the windscreen sheet, the move into the used-car stock, and
 // the launcher with its stock report.
 
+#include "docflow/startdialogfields.h"
 #include "newcarflows/carcopies.h"
 #include "newcarflows/carlist.h"
 #include "newcarflows/launcher.h"
@@ -171,12 +172,20 @@ TEST_F(CarListTest, FlowsNotBuiltSayWhatIsMissingAndTheListStays)
 {
     fill();
     CarList list(*ctx);
-    for (const char *action : {"verkoop", "offerte", "bestelbon"})
+    list.trigger(0, "verkoop");
+    EXPECT_EQ(ui.messages(), QStringList{"fcnw: not yet available"});
+    // The offer and the order start with their start dialog; its Cancel ends them.
+    QStringList titles;
+    for (int i = 0; i < 2; ++i) {
+        host.form([&titles](app::FormModel &form) {
+            titles << form.title();
+            form.press(documents::startCancelButton);
+        });
+    }
+    for (const char *action : {"offerte", "bestelbon"})
         list.trigger(0, action);
-    EXPECT_EQ(ui.messages(),
-              (QStringList{"fcnw: not yet available",
-                           "offertewagen: not yet available",
-                           "bestelwagen: not yet available"}));
+    EXPECT_EQ(titles, (QStringList{"fcadd5", "fcadd5"}));
+    EXPECT_EQ(ui.messages().size(), 1);
     EXPECT_FALSE(list.isClosed());
     EXPECT_EQ(list.rowCount(), 3);
 }

@@ -24,13 +24,39 @@ const QString QuoteFile = QStringLiteral("facturen/offerte.pdf");
 
 } // namespace
 
-QString fileNamePart(const QString &klantnaam)
+namespace {
+
+bool unfit(const QChar c)
 {
     // Reserved on Windows or a path separator anywhere; control characters nowhere belong.
     static const QString forbidden = QStringLiteral("<>:\"/\\|?*");
+    return c.category() == QChar::Other_Control || forbidden.contains(c);
+}
+
+} // namespace
+
+QString namedFilePart(const QString &klantnaam)
+{
     QString out;
     for (const QChar c : klantnaam) {
-        if (c.isSpace() || c.category() == QChar::Other_Control || forbidden.contains(c))
+        if (!unfit(c))
+            out.append(c);
+    }
+    out = out.trimmed();
+    // A leading dot hides the file or climbs a folder; a trailing one does not survive on
+    // every system. Blanks freed by a dropped dot go as well.
+    while (out.startsWith(u'.') || out.endsWith(u'.')) {
+        out = out.startsWith(u'.') ? out.mid(1) : out.chopped(1);
+        out = out.trimmed();
+    }
+    return out;
+}
+
+QString fileNamePart(const QString &klantnaam)
+{
+    QString out;
+    for (const QChar c : klantnaam) {
+        if (c.isSpace() || unfit(c))
             continue;
         out.append(c);
     }

@@ -18,6 +18,10 @@ enum class Purpose {
 // The customer name as it stands in a file name: no blanks, and none of the characters that
 // a file name cannot hold on any of the systems the data moves between.
 QString fileNamePart(const QString &klantnaam);
+// The customer name as the order and offer files spell it: plain text, blanks at either end
+// removed and those inside kept, with the same characters dropped as above and no leading or
+// trailing dot. An empty result leaves the file name without a name.
+QString namedFilePart(const QString &klantnaam);
 
 // facturen/<yyyy>/factuur<nr>.pdf: the invoice's archive name. Only ever for the invoice book.
 QString invoiceFile(const QDate &factdatum, qint64 number);

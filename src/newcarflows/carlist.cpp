@@ -7,6 +7,8 @@
 #include "customers/lookup.h"
 #include "newcarflows/gvdwagin.h"
 #include "newcarflows/newcarflows.h"
+#include "newcarflows/offer.h"
+#include "newcarflows/orderflow.h"
 #include "newcarflows/storeerror.h"
 #include "newcars/newcarentries.h"
 
@@ -360,9 +362,9 @@ void CarList::trigger(int row, const QString &action)
         deleteRow(row);
         return;
     } else if (action == u"offerte") {
-        app::notYetAvailable(m_ctx, QStringLiteral("offertewagen"));
+        offertewagen(m_ctx, QStringLiteral(" "));
     } else if (action == u"bestelbon") {
-        app::notYetAvailable(m_ctx, QStringLiteral("bestelwagen"));
+        bestelwagen(m_ctx, QStringLiteral(" "));
     } else if (action == u"blad") {
         nwblad(m_ctx);
     } else if (action == u"kopie") {

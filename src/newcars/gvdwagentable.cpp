@@ -91,6 +91,8 @@ store::TableDef gvdwagenTable()
             {"okkgelatt", 'L', 1},
             {"okkgarc", 'L', 1},
             {"bestopm", 'M', 4},
+            // the key of the car's order, which the trade-in it brought in keeps in `overvan`
+            {"bestelid", 'C', 40},
             // trade-in vehicle of an order
             {"aankmerk", 'C', 32},
             {"aankchass", 'C', 17},

@@ -26,37 +26,6 @@ bool failed(app::RunContext &ctx, const store::Error &e)
     return true;
 }
 
-// The buyer current in `klanten`; false when the user stopped.
-bool askBuyer(app::RunContext &ctx, customers::IdCardReader &reader)
-{
-    app::SharedVars &v = ctx.vars;
-    v.zklant = QString(24, u' ');
-    v.zklanteid = false;
-    v.znplt = QString(10, u' ');
-    v.zchass = QString(17, u' '); // no dialog offers it: the lookup is never narrowed by it
-    v.zdatum = app::today(ctx);
-    v.nieuweklant = false;
-    v.stopfactuur = false;
-    // Escape only closes the dialog: the order goes on with what was typed.
-    if (documents::startDialog(ctx, documents::StartDialog::Fcadd5, reader)
-        == app::FormExit::Escape)
-        v.stopfactuur = false;
-    if (v.stopfactuur)
-        return false;
-    store::WorkAreas &areas = ctx.workAreas();
-    if (failed(ctx,
-               areas.use(
-                       app::slot::klanten, QStringLiteral("klanten"), store::OpenMode::Exclusive)))
-        return false;
-    areas.select(app::slot::klanten);
-    // A lookup left by Escape has no buyer to go on with.
-    if (customers::fczoekk(ctx, reader, customers::lookupRequestFromStartDialog(v)).stops()
-        || areas.area(app::slot::klanten).eof())
-        return false;
-    customers::klantedit3(ctx);
-    return !v.stopfactuur;
-}
-
 // The buyer on the car, kept when the order is cancelled later. Another buyer makes another
 // order: the key of the one before no longer applies.
 store::Error writeBuyer(store::WorkArea &car, const store::WorkArea &klanten)
@@ -87,7 +56,7 @@ void order(app::RunContext &ctx, customers::IdCardReader &reader, const OrderPri
         return;
     store::WorkArea &car = areas.area(app::slot::okkazie);
     const quint32 ordered = car.recno();
-    if (!car.isOpen() || car.eof() || !askBuyer(ctx, reader))
+    if (!car.isOpen() || car.eof() || !askOrderBuyer(ctx, reader))
         return;
     areas.select(app::slot::okkazie);
     car.go(ordered);
@@ -113,12 +82,42 @@ void order(app::RunContext &ctx, customers::IdCardReader &reader, const OrderPri
 
 } // namespace
 
-QString orderKeyOf(app::RunContext &ctx, store::WorkArea &car)
+bool askOrderBuyer(app::RunContext &ctx, customers::IdCardReader &reader)
+{
+    app::SharedVars &v = ctx.vars;
+    v.zklant = QString(24, u' ');
+    v.zklanteid = false;
+    v.znplt = QString(10, u' ');
+    v.zchass = QString(17, u' '); // no dialog offers it: the lookup is never narrowed by it
+    v.zdatum = app::today(ctx);
+    v.nieuweklant = false;
+    v.stopfactuur = false;
+    // Escape only closes the dialog: the order goes on with what was typed.
+    if (documents::startDialog(ctx, documents::StartDialog::Fcadd5, reader)
+        == app::FormExit::Escape)
+        v.stopfactuur = false;
+    if (v.stopfactuur)
+        return false;
+    store::WorkAreas &areas = ctx.workAreas();
+    if (failed(ctx,
+               areas.use(
+                       app::slot::klanten, QStringLiteral("klanten"), store::OpenMode::Exclusive)))
+        return false;
+    areas.select(app::slot::klanten);
+    // A lookup left by Escape has no buyer to go on with.
+    if (customers::fczoekk(ctx, reader, customers::lookupRequestFromStartDialog(v)).stops()
+        || areas.area(app::slot::klanten).eof())
+        return false;
+    customers::klantedit3(ctx);
+    return !v.stopfactuur;
+}
+
+QString orderKeyOf(app::RunContext &ctx, store::WorkArea &car, const QString &kind)
 {
     const QString key = car.text(u"bestelid").trimmed();
     if (!key.isEmpty())
         return key;
-    const QString made = newOrderKey(QStringLiteral("okk"));
+    const QString made = newOrderKey(kind);
     if (failed(ctx, car.replace(u"bestelid", car.fitted(u"bestelid", made))))
         return {};
     return made;

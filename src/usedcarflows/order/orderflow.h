@@ -22,7 +22,15 @@ struct OrderPrint
 // Escape counts as confirmed. Every way out closes the tables and shows the stock list anew.
 void orderFlow(app::RunContext &ctx, customers::IdCardReader &reader, const OrderPrint &print);
 
-// The order key of the car's order, made and stored when it has none.
-QString orderKeyOf(app::RunContext &ctx, store::WorkArea &car);
+// The order flows' start: "fcadd5" (Escape there goes on), the lookup with `klanten` opened
+// exclusively in slot 2 and "klantedit3". The buyer is current in `klanten`; false when the
+// user stopped or no buyer was chosen.
+bool askOrderBuyer(app::RunContext &ctx, customers::IdCardReader &reader);
+
+// The order key of the car's order, made and stored when it has none; `kind` tells the trades
+// apart ("okk", "nw").
+QString orderKeyOf(app::RunContext &ctx,
+                   store::WorkArea &car,
+                   const QString &kind = QStringLiteral("okk"));
 
 } // namespace usedcars
