@@ -2,6 +2,8 @@
 // again on its sale form, and one more printed copy.
 
 #include "usedcarflows/selling/fcokk.h"
+#include "usedcarflows/stock/stocklist.h"
+#include "usedcarflows/usedcarflows.h"
 #include "usedcars/usedcarentries.h"
 #include "usedcars_selling_fixture.h"
 
@@ -66,6 +68,39 @@ TEST_F(SaleDriver, ANewSaleSellsTheCarPaidAndShowsTheStockListAgain)
     EXPECT_EQ(records("verkoop"), 1u);
     // Saved without copies: the archive copy all the same, no paper.
     EXPECT_EQ(printers.prints, QStringList{"okkarchive"});
+}
+
+TEST_F(SaleDriver, ASaleFromTheStockListLeavesOnlyTheNewListOpen)
+{
+    // Lists whose script step is still running: a list opened while another is up nests.
+    int listsUp = 0;
+    QList<int> upWhenShown;
+    host.list([&](ListModel &l) {
+        upWhenShown << listsUp;
+        ++listsUp;
+        auto &list = static_cast<usedcars::StockList &>(l);
+        int row = 0;
+        while (row < list.rowCount() && list.recnoAt(row) != car)
+            ++row;
+        ASSERT_LT(row, list.rowCount());
+        list.trigger(row, QStringLiteral("verkoop"));
+        --listsUp;
+    });
+    scriptBuyer();
+    scriptSaleForm("0", "opslaan");
+    host.list([&](ListModel &l) {
+        upWhenShown << listsUp;
+        l.escape();
+    });
+    ctx->services.saleDriver = std::make_shared<usedcars::TradeSaleDriver>();
+    usedcars::okklijst1(*ctx);
+    expectOnScript();
+    EXPECT_EQ(
+            host.shown,
+            QStringList(
+                    {"okklijst1", "fcadd2", "klantenzoek", "klantedit3", "okkverk", "okklijst1"}));
+    EXPECT_EQ(upWhenShown, QList<int>({0, 0})) << "the old list is gone before the new one";
+    EXPECT_EQ(value("okkazie", car, "factnr").toDecimal(), Decimal::fromInt(sale));
 }
 
 TEST_F(SaleDriver, CopiesArchiveOnceThenPrintOnPaperOrAsTheShownPdf)

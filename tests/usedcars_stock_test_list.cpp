@@ -317,7 +317,11 @@ TEST_F(StockListTest, FlowsThatShowAListOfTheirOwnCloseThisOne)
             ++row;
         list.trigger(row, c.item);
         EXPECT_TRUE(list.isClosed());
-        EXPECT_EQ(list.rowCount(), 0);
+        // The flow waits until the list's window is gone.
+        const std::function<void()> flow = list.takeFlow();
+        ASSERT_TRUE(flow);
+        flow();
+        EXPECT_FALSE(list.takeFlow()) << "once";
         if (c.placeholder) {
             EXPECT_EQ(ui.messages().last(), QString::fromLatin1(c.placeholder) + notYet);
         }

@@ -18,9 +18,10 @@ QString date(const QDate &d)
 class Page
 {
 public:
-    Page(print::PrintJob &job, double row)
+    Page(print::PrintJob &job, double row, int fontSize)
         : m_job(job)
         , m_row(qRound(row * 10))
+        , m_font{QStringLiteral("aSwIt Mono 437"), double(fontSize), false}
     {}
     void at(double step, double col, const QString &text)
     {
@@ -38,12 +39,20 @@ public:
 private:
     print::PrintJob &m_job;
     int m_row;
-    print::Font m_font{QStringLiteral("aSwIt Mono 437"), 10, false};
+    print::Font m_font;
 };
 
 } // namespace
 
 void printbesf(app::RunContext &ctx, print::PrintJob &job, const OrderTerms &t)
+{
+    printFrenchOrderPage(ctx, job, t, {10, frenchFuelWord});
+}
+
+void printFrenchOrderPage(app::RunContext &ctx,
+                          print::PrintJob &job,
+                          const OrderTerms &t,
+                          const FrenchOrderStyle &style)
 {
     store::WorkAreas &areas = ctx.workAreas();
     areas.select(app::slot::okkazie);
@@ -56,7 +65,7 @@ void printbesf(app::RunContext &ctx, print::PrintJob &job, const OrderTerms &t)
     const QString street = buyer.text(u"straat").trimmed();
     const QString town = buyer.text(u"postcode").trimmed() + u' ' + buyer.text(u"plaats").trimmed();
     const QString country = buyer.text(u"land").trimmed();
-    Page page(job, 0);
+    Page page(job, 0, style.fontSize);
     page.at(11, 52, name);
     page.at(2, 52, street);
     page.at(2, 52, town);
@@ -77,7 +86,7 @@ void printbesf(app::RunContext &ctx, print::PrintJob &job, const OrderTerms &t)
     page.pair(1.2,
               QStringLiteral("Kilométrage"),
               roundedWhole(car.number(u"kmstand")) + QStringLiteral(" km"));
-    page.pair(1.2, QStringLiteral("Carburant"), frenchFuelWord(car.text(u"brandstof")));
+    page.pair(1.2, QStringLiteral("Carburant"), style.fuelWord(car.text(u"brandstof")));
     optional(1.2, QStringLiteral("Cylindrée (cc)"), u"cilinder");
     optional(1.2, QStringLiteral("Puissance"), u"kw", QStringLiteral(" kW"));
     optional(1.2, QStringLiteral("couleur"), u"kleur");

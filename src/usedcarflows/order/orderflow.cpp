@@ -62,7 +62,7 @@ void order(app::RunContext &ctx, customers::IdCardReader &reader, const OrderPri
     car.go(ordered);
     OrderTerms terms = orderTerms(car, ctx.vars.zdatum);
     ctx.vars.printnum = 2;
-    if (failed(ctx, writeBuyer(car, areas.area(app::slot::klanten))))
+    if (print.recordsOrder && failed(ctx, writeBuyer(car, areas.area(app::slot::klanten))))
         return;
     okkvoorschot(ctx, terms);
     if (ctx.vars.stopfactuur)
@@ -76,7 +76,8 @@ void order(app::RunContext &ctx, customers::IdCardReader &reader, const OrderPri
     areas.select(app::slot::okkazie);
     car.go(ordered);
     const TradeIn tradeIn = tradeInOf(car);
-    if (isRealTradeIn(tradeIn) && config::currentFcVar(ctx).federationOrderForm())
+    if (print.recordsOrder && isRealTradeIn(tradeIn)
+        && config::currentFcVar(ctx).federationOrderForm())
         tradeInIntoStock(ctx, tradeIn, orderKeyOf(ctx, car));
 }
 

@@ -13,13 +13,17 @@ struct OrderPrint
 {
     OrderCopyPrinter copy;
     QString pdfName;
+    // The buyer written into the car and, in federation mode, the trade-in taken into stock;
+    // the old order form leaves both alone.
+    bool recordsOrder = true;
 };
 
 // The order of the car current in slot 9 (left by the stock list): the start dialog "fcadd5",
 // the lookup with `klanten` opened exclusively, "klantedit3", the buyer written into the car,
 // the data screen `okkvoorschot`, the copies, and in federation mode the car's trade-in into
-// stock (also when nothing printed). Only Cancel and "Terug" stop it: a screen closed with
-// Escape counts as confirmed. Every way out closes the tables and shows the stock list anew.
+// stock (also when nothing printed), both unless `print` says otherwise. Only Cancel and "Terug"
+// stop it: a screen closed with Escape counts as confirmed. Every way out closes the tables and
+// shows the stock list anew.
 void orderFlow(app::RunContext &ctx, customers::IdCardReader &reader, const OrderPrint &print);
 
 // The order flows' start: "fcadd5" (Escape there goes on), the lookup with `klanten` opened

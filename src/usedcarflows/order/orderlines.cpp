@@ -142,13 +142,20 @@ void signatureLines(QStringList &hlijn, const store::WorkArea &klanten, const QS
     hlijn[9] = QStringLiteral("voorschot");
     hlijn[10] = config::printedGarageName(fcnaam).trimmed();
     if (config::isGarageVariant(fcnaam, config::GarageVariant::KenD)) {
-        hlijn[11] = QStringLiteral(
-                "Met ondertekening van deze bestelbon aanvaardt de klant uitdrukkelijk de op");
-        hlijn[12] = QStringLiteral("de achterzijde van deze bestelbon weergegeven voorwaarden.");
+        const QStringList clause = backConditionsClause();
+        hlijn[11] = clause.at(0);
+        hlijn[12] = clause.at(1);
     }
 }
 
 } // namespace
+
+QStringList backConditionsClause()
+{
+    return {QStringLiteral(
+                    "Met ondertekening van deze bestelbon aanvaardt de klant uitdrukkelijk de op"),
+            QStringLiteral("de achterzijde van deze bestelbon weergegeven voorwaarden.")};
+}
 
 QString dutchFuelWord(const QString &brandstof)
 {

@@ -35,6 +35,10 @@ OrderLines orderLines(const OrderTerms &terms,
 // last taking the rest), each behind three blanks.
 QStringList orderRemarkLines(const QString &memo);
 
+// The two lines under the signatures of a Dutch order form by which the buyer accepts the
+// conditions on its back (one firm's variant).
+QStringList backConditionsClause();
+
 // The fuel word of a fuel letter, empty for another letter.
 QString dutchFuelWord(const QString &brandstof);
 QString frenchFuelWord(const QString &brandstof);

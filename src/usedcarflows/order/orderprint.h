@@ -42,6 +42,18 @@ bool printDutchOrder(app::RunContext &ctx, print::PrintJob &job, const OrderTerm
 // `printbesf`: the French page.
 void printbesf(app::RunContext &ctx, print::PrintJob &job, const OrderTerms &terms);
 
+// What sets the French pages of the order forms apart: the size of their font and their words
+// for the fuel letters.
+struct FrenchOrderStyle
+{
+    int fontSize;
+    QString (*fuelWord)(const QString &brandstof);
+};
+void printFrenchOrderPage(app::RunContext &ctx,
+                          print::PrintJob &job,
+                          const OrderTerms &terms,
+                          const FrenchOrderStyle &style);
+
 // The template of the Dutch form for the configuration's layout letter.
 QString orderTemplate(const QString &layoutLetter);
 

@@ -336,11 +336,7 @@ void StockList::trigger(int row, const QString &action)
 void StockList::runFlowAndClose(int row, const std::function<void()> &flow)
 {
     select(row);
-    flow();
-    // The flow has closed every table and shown a stock list of its own: the rows held here
-    // are no longer this list's to read.
-    m_rows.clear();
-    m_current = -1;
+    m_flow = flow;
     close(app::FormExit::Ok);
 }
 
@@ -384,7 +380,11 @@ app::FormExit showStockList(app::RunContext &ctx)
 {
     ctx.workAreas().select(app::slot::okkazie);
     StockList list(ctx);
-    return ctx.ui().runList(list);
+    const app::FormExit exit = ctx.ui().runList(list);
+    // Run while this list was still up, the flow's own list opened over it.
+    if (const std::function<void()> flow = list.takeFlow())
+        flow();
+    return exit;
 }
 
 } // namespace usedcars

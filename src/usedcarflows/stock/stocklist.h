@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <functional>
+#include <utility>
 
 namespace store {
 class WorkArea;
@@ -29,7 +30,8 @@ inline const QString backInStock = QStringLiteral(
 // moment, which opens on the unsold cars. From it the user searches, takes a car into stock,
 // edits and deletes cars, puts a sold car back into stock and starts the used-car flows. The
 // flows that end on a stock list of their own (sale, order form, delivery note, commission
-// sale) close this one when they return, without it touching the table again.
+// sale) first close this one and run once its window is gone, so that only their new list
+// stays on the screen.
 class StockList : public app::ListModel
 {
 public:
@@ -60,6 +62,8 @@ public:
 
     // The record number of a row; 0 for none.
     quint32 recnoAt(int row) const { return validRow(row) ? m_rows[row] : 0; }
+    // The flow that closed the list, to be run after it; empty when none did.
+    std::function<void()> takeFlow() { return std::exchange(m_flow, {}); }
 
 private:
     bool validRow(int row) const { return row >= 0 && row < m_rows.size(); }
@@ -77,7 +81,8 @@ private:
     void newCar();
     void deleteRow(int row);
     void putBackInStock(int row);
-    // Runs a flow on the row's car that ends on a stock list of its own, then closes this one.
+    // Makes the row's car current and closes the list for a flow that ends on a stock list of
+    // its own; showStockList runs it once this list is gone.
     void runFlowAndClose(int row, const std::function<void()> &flow);
 
     app::RunContext &m_ctx;
@@ -86,6 +91,7 @@ private:
     int m_current = -1;
     QString m_searchText;
     StockSearch m_field = StockSearch::Unsold;
+    std::function<void()> m_flow;
 };
 
 // Shows the stock list on the tables as they are: `fcvar` in slot 10, `okkazie` in slot 9.
