@@ -257,7 +257,7 @@ TEST_F(OldOrder, TheCarLinesOfTheDutchForm)
               QStringList({"21 4 Gegevens van de wagen:",
                            "22.2 7 Chassisnummer",
                            "22.2 29 w0l0ahl3555555555",
-                           QStringLiteral("23.4 7 1ø ingebruik"),
+                           QStringLiteral("23.4 7 1° ingebruik"),
                            "24.6 7 KMstand",
                            "24.6 29 64000 km",
                            "25.8 7 Brandstof",

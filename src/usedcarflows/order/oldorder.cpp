@@ -5,6 +5,7 @@
 #include "config/currentfcvar.h"
 #include "config/garagename.h"
 #include "customers/eid.h"
+#include "customers/fuel.h"
 #include "platform/print/printjob.h"
 #include "store/workareas.h"
 #include "usedcarflows/order/orderflow.h"
@@ -57,9 +58,10 @@ void carLines(Page &page, const store::WorkArea &car)
     const QString chassis = car.text(u"chassis");
     if (!chassis.trimmed().isEmpty())
         pair(1.2, QStringLiteral("Chassisnummer"), chassis);
-    pair(1.2, QStringLiteral("1ø ingebruik"), date(car.date(u"ingebruik")));
+    // The paper's font is code page 437: the caption's stored byte prints as a degree sign.
+    pair(1.2, QStringLiteral("1° ingebruik"), date(car.date(u"ingebruik")));
     pair(1.2, QStringLiteral("KMstand"), purchasepaper::odometer(car.number(u"kmstand")));
-    pair(1.2, QStringLiteral("Brandstof"), purchasepaper::fuelWord(car.text(u"brandstof"), false));
+    pair(1.2, QStringLiteral("Brandstof"), customers::fuelWord(car.text(u"brandstof"), false));
     const QString cilinder = car.text(u"cilinder");
     if (!cilinder.trimmed().isEmpty())
         pair(1.2, QStringLiteral("Cilinderinhoud"), cilinder);
@@ -192,7 +194,7 @@ void printbesf(app::RunContext &ctx, print::PrintJob &job, const OrderTerms &t)
 {
     // The old French form names the hybrid fuel in full, in a smaller font than today's.
     printFrenchOrderPage(ctx, job, t, {9, +[](const QString &brandstof) {
-                                           return purchasepaper::fuelWord(brandstof, true);
+                                           return customers::fuelWord(brandstof, true);
                                        }});
 }
 
