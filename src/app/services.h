@@ -32,7 +32,8 @@ class TableGridHost;
 } // namespace maintenance
 namespace newcars {
 class LauncherWindow;
-}
+class NewCarSaleDriver;
+} // namespace newcars
 namespace platform {
 class TextViewer;
 }
@@ -74,6 +75,8 @@ struct Services
     std::shared_ptr<usedcars::PurchasePrinters> purchasePrinters;
     // The used-car sale driver, built above the document flows; shell::installServices().
     std::shared_ptr<usedcars::SaleDriver> saleDriver;
+    // The new-car sale driver `fcnw`, built above the document flows; shell::installServices().
+    std::shared_ptr<newcars::NewCarSaleDriver> newCarSaleDriver;
     // What day it is; app::today() fills it with the system's date.
     std::shared_ptr<Clock> clock;
     // Shows a finished text file; app::textViewer() fills it.
