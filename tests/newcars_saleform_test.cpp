@@ -136,8 +136,10 @@ TEST_F(SaleFormTest, SaveStoresChassisRateAndFuelAndRefusesANegativeCount)
         EXPECT_FALSE(f.leave("printnum", "-1"));
         EXPECT_EQ(ctx->vars.printnum, 2);
         EXPECT_TRUE(f.leave("printnum", "1"));
+        EXPECT_TRUE(f.leave("factopm", "Levering met volle tank.\r\nWinterbanden erbij."));
         f.press("opslaan");
     });
+    EXPECT_EQ(cars().text(u"factopm"), "Levering met volle tank.\r\nWinterbanden erbij.");
     EXPECT_TRUE(
             ui.messages().contains(QStringLiteral("Het aantal prints kan niet negatief zijn.")));
     EXPECT_EQ(ctx->vars.printnum, 1);

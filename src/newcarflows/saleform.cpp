@@ -149,6 +149,8 @@ bool SaleForm::leave(const QString &box, const QString &text)
         m_ctx.vars.printnum = count;
         return true;
     }
+    if (box == u"factopm")
+        return write(box, text); // a memo: no width to cut it to
     if (box == u"chassis") {
         const QString vin = text.toUpper().left(customers::vinLength);
         if (!write(box, vin))
