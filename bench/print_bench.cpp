@@ -3,12 +3,14 @@
 // data/ (its bitmaps/ and reports/ beside it); the install is copied first and never written.
 // Each document FIRST..LAST (default all) goes to OUT_DIR/<number>.pdf through the printer the
 // configuration chooses for a reprint (a used-car sale through the sale printers, with its
-// conditions and warranty pages); what has no printer yet is listed as skipped. Needs no
+// conditions and warranty pages, a new-car sale through its invoice printers); what has no
+// printer yet is listed as skipped. Needs no
 // display: the platform is offscreen unless QT_QPA_PLATFORM says otherwise.
 #include "app/runcontext.h"
 #include "app/scriptedui.h"
 #include "config/currentfcvar.h"
 #include "documents/typecode.h"
+#include "newcarflows/fcnwflow.h"
 #include "platform/fileutil.h"
 #include "printing/documentoutput.h"
 #include "printing/printerchoice.h"
@@ -58,14 +60,6 @@ void copyInstall(const QString &dataDir, const QString &to)
     }
 }
 
-// Why a document is not printed yet, or empty when it is.
-QString skipReason(const QString &type)
-{
-    if (documents::isNewCarSale(type))
-        return QStringLiteral("new-car sale: its printers are not built yet");
-    return {};
-}
-
 // A used-car sale prints with its buyer, car and warranty record current, as its driver
 // leaves them; the tables stay open in their slots over the run.
 bool findSaleRecords(store::WorkAreas &areas, qint64 number, const QString &plate)
@@ -78,6 +72,17 @@ bool findSaleRecords(store::WorkAreas &areas, qint64 number, const QString &plat
         return a.number(u"factnr") == factnr;
     });
     const bool car = areas.area(app::slot::okkazie).locate([&](const store::WorkArea &a) {
+        return a.number(u"factnr") == factnr;
+    });
+    areas.select(app::slot::header);
+    return car;
+}
+
+// A new-car sale prints with its car current, as its driver leaves it.
+bool findNewCar(store::WorkAreas &areas, qint64 number)
+{
+    const store::Decimal factnr = store::Decimal::fromInt(number);
+    const bool car = areas.area(app::slot::gvdwagen).locate([&](const store::WorkArea &a) {
         return a.number(u"factnr") == factnr;
     });
     areas.select(app::slot::header);
@@ -148,8 +153,9 @@ int main(int argc, char *argv[])
         || !areas.use(app::slot::lines, QStringLiteral("verkoop")).ok()
         || !areas.use(app::slot::klanten, QStringLiteral("klanten")).ok()
         || !areas.use(app::slot::okkazie, QStringLiteral("okkazie")).ok()
-        || !areas.use(app::slot::garantie, QStringLiteral("garantie")).ok())
-        die(QStringLiteral("cannot open the invoice book and the used-car tables"));
+        || !areas.use(app::slot::garantie, QStringLiteral("garantie")).ok()
+        || !areas.use(app::slot::gvdwagen, QStringLiteral("gvdwagen")).ok())
+        die(QStringLiteral("cannot open the invoice book and the car tables"));
     store::WorkArea &header = areas.area(app::slot::header);
     if (!header.setOrder(QStringLiteral("factnr")).ok())
         die(QStringLiteral("the invoice book has no factnr order"));
@@ -177,11 +183,6 @@ int main(int argc, char *argv[])
         ctx.vars.printnum = 1;
         const printing::Technology technology = printing::choosePrinter(ctx,
                                                                         printing::Caller::Reprint);
-        if (const QString why = skipReason(type); !why.isEmpty()) {
-            std::printf("%lld skipped: %s\n", number, qPrintable(why));
-            ++skipped;
-            continue;
-        }
         const QString pdf = out.filePath(QStringLiteral("%1.pdf").arg(number));
         printing::OutputDevice device;
         device.kind = printing::OutputDevice::Kind::Pdf;
@@ -194,20 +195,33 @@ int main(int argc, char *argv[])
             ++skipped;
             continue;
         }
+        const bool newCar = documents::isNewCarSale(type);
+        const newcars::InvoiceVariant newCarVariant = newcars::invoiceVariant(
+                header.logical(u"frans"), config::currentFcVar(ctx).eserver);
+        if (newCar && !findNewCar(areas, number)) {
+            std::printf("%lld skipped: new-car sale without its car\n", number);
+            ++skipped;
+            continue;
+        }
+        const QString printerName = usedCar  ? usedcars::saleVariantName(variant)
+                                    : newCar ? newcars::invoiceVariantName(newCarVariant)
+                                             : QString::fromLatin1(technologyName(technology));
         QElapsedTimer clock;
         clock.start();
         bool ok = output.select(ctx, device);
-        ok = ok
-             && (usedCar ? usedcars::salePrinters(ctx).print(ctx, variant)
-                         : printing::printWith(ctx, output, technology));
+        if (ok && usedCar)
+            ok = usedcars::salePrinters(ctx).print(ctx, variant);
+        else if (ok && newCar)
+            ok = newcars::programInvoicePrinters().print(ctx, newCarVariant);
+        else if (ok)
+            ok = printing::printWith(ctx, output, technology);
         const double drawn = msSince(clock);
         ok = output.finish(ctx) && ok;
         const double ms = msSince(clock);
         if (!ok || !QFileInfo::exists(pdf)) {
             std::printf("%lld FAILED (%s) %s\n",
                         number,
-                        usedCar ? qPrintable(usedcars::saleVariantName(variant))
-                                : technologyName(technology),
+                        qPrintable(printerName),
                         qPrintable(ui.messages().join(u'|')));
             ++failed;
             continue;
@@ -215,8 +229,7 @@ int main(int argc, char *argv[])
         std::printf("%lld %-8s %s %.2f ms (drawing %.2f, PDF %.2f)\n",
                     number,
                     qPrintable(type.isEmpty() ? QStringLiteral("-") : type),
-                    usedCar ? qPrintable(usedcars::saleVariantName(variant))
-                            : technologyName(technology),
+                    qPrintable(printerName),
                     ms,
                     drawn,
                     ms - drawn);

@@ -2,8 +2,8 @@
 // The configuration prints directly (the default), through the report templates ("report") or
 // through those with the VAT of every line ("reportvat"), with the bitmaps and templates of the
 // source tree; the invoice book holds one-page Dutch invoices, one invoice of 160 lines,
-// credit notes, French invoices and a used-car sale without its car (which print_bench lists
-// as skipped).
+// credit notes, French invoices, a used-car sale without its car (which print_bench lists
+// as skipped) and new-car sales with their cars.
 // The data is the same on every run; OUT_DIR must not hold an install yet.
 #include "app/runcontext.h"
 #include "app/scriptedui.h"
@@ -113,6 +113,73 @@ void writeInvoice(store::WorkAreas &areas, qint64 number, const Document &doc)
     set(header, u"fcexc", excl);
 }
 
+// A new-car sale: the car with its options in `gvdwagen`, the header and its one sale line.
+void writeNewCarSale(store::WorkAreas &areas, qint64 number, int kind)
+{
+    store::WorkArea &car = areas.area(app::slot::gvdwagen);
+    store::WorkArea &header = areas.area(app::slot::header);
+    store::WorkArea &lines = areas.area(app::slot::lines);
+    const QDate day = QDate(2026, 2, 2).addDays(kind);
+    const bool french = kind == 3;
+    const int rate = kind == 1 ? 6 : kind == 2 ? 0 : 21;
+    const int options = kind == 4 ? 16 : 3 + kind;
+    check(car.appendBlank(), QStringLiteral("gvdwagen"));
+    set(car, u"merk", QStringLiteral("Skoda Octavia Combi 2.0 TDI"));
+    set(car,
+        u"chassis",
+        QStringLiteral("TMBZZZNX0P%1").arg(number % 10000000, 7, 10, QLatin1Char('0')));
+    set(car, u"brandstof", QStringLiteral("D"));
+    set(car, u"cilinder", QStringLiteral("1968"));
+    set(car, u"kw", QStringLiteral("110"));
+    set(car, u"co2", 128);
+    set(car, u"kleur", QStringLiteral("Moon White"));
+    set(car, u"catprijs", store::Decimal(32450));
+    set(car, u"kortcat", QStringLiteral("5%"));
+    for (int row = 1; row <= options; ++row) {
+        set(car, QStringLiteral("op%1").arg(row), QStringLiteral("Optie pakket %1").arg(row));
+        set(car, QStringLiteral("pop%1").arg(row), store::Decimal(150 + 45 * row));
+        if (row % 3 == 0)
+            set(car, QStringLiteral("kortop%1").arg(row), QStringLiteral("10%"));
+    }
+    set(car, u"stock", true);
+    set(car, u"documenten", true);
+    set(car, u"garantie", true);
+    set(car, u"jaargar", 2);
+    set(car, u"btwnw", rate);
+    set(car, u"btw", rate);
+    set(car, u"factnr", store::Decimal::fromInt(number));
+    set(car, u"factdat", day);
+    if (kind == 4)
+        set(car,
+            u"factopm",
+            QStringLiteral("Winterbanden meegeleverd.\r\nAfgehaald door de koper."));
+    check(header.appendBlank(), QStringLiteral("factuur"));
+    set(header, u"factnr", store::Decimal::fromInt(number));
+    set(header, u"factdatum", day);
+    set(header,
+        u"type",
+        rate == 6   ? QStringLiteral("wagen  6")
+        : rate == 0 ? QStringLiteral("wagen  0")
+                    : QStringLiteral("wagenbtw"));
+    set(header, u"nummerpl", QStringLiteral("1-NEW-%1").arg(kind, 3, 10, QLatin1Char('0')));
+    set(header,
+        u"klantnaam",
+        french ? QStringLiteral("Dupont Pierre") : QStringLiteral("Peeters Jan"));
+    set(header, u"straat", QStringLiteral("Kerkstraat 7"));
+    set(header, u"plaats", french ? QStringLiteral(u"4000 Liège") : QStringLiteral("9000 Gent"));
+    set(header, u"merk", car.text(u"merk"));
+    set(header, u"chassisnr", car.text(u"chassis"));
+    set(header, u"self", QStringLiteral("D"));
+    set(header, u"numcodes", 1);
+    set(header, u"frans", french);
+    set(header, u"btw6", rate == 6);
+    set(header, u"btwvoet", rate);
+    set(header, u"factopm", car.text(u"factopm"));
+    check(lines.appendBlank(), QStringLiteral("verkoop"));
+    set(lines, u"factnr", store::Decimal::fromInt(number));
+    set(lines, u"beschrijf", QStringLiteral("nieuwe wagen  op ") + day.toString(u"dd/MM/yyyy"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -172,11 +239,18 @@ int main(int argc, char *argv[])
     constexpr qint64 first = 20260001;
     for (int i = 0; i < book.size(); ++i)
         writeInvoice(areas, first + i, book.at(i));
+    // New-car sales: Dutch at 21, 6 and 0 %, French, and one with 16 options and a remark.
+    check(areas.use(app::slot::gvdwagen, QStringLiteral("gvdwagen")), QStringLiteral("gvdwagen"));
+    const qint64 firstNewCar = first + book.size();
+    constexpr int newCarSales = 5;
+    for (int kind = 0; kind < newCarSales; ++kind)
+        writeNewCarSale(areas, firstNewCar + kind, kind);
     areas.closeAll();
-    std::printf("%s: documents %lld to %lld, the 160-line one %lld\n",
+    std::printf("%s: documents %lld to %lld, the 160-line one %lld, new-car sales from %lld\n",
                 qPrintable(dir),
                 first,
-                first + book.size() - 1,
-                first + 20);
+                firstNewCar + newCarSales - 1,
+                first + 20,
+                firstNewCar);
     return 0;
 }

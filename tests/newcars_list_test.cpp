@@ -462,8 +462,14 @@ TEST_F(CarListTest, OldPickerListsTheUnsoldCarsAndPositionsOnTheChosenOne)
     EXPECT_EQ(count(), 4u);
     EXPECT_EQ(cars().recno(), 4u);
 
+    // The sale form on the last car, to change it.
+    host.form([](app::FormModel &form) {
+        EXPECT_EQ(form.title(), "gvdwagen");
+        EXPECT_EQ(form.buttons().first().caption, "Opslaan");
+        form.escape();
+    });
     gvdtest(*ctx);
-    EXPECT_EQ(ui.messages().last(), "gvdwagen: not yet available");
+    EXPECT_EQ(host.pending(), 0);
     EXPECT_EQ(cars().recno(), 4u);
     EXPECT_TRUE(ui.problems().isEmpty()) << s(ui.problems().join(u','));
 }

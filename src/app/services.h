@@ -30,6 +30,9 @@ namespace maintenance {
 class RestorePointChooser;
 class TableGridHost;
 } // namespace maintenance
+namespace newcars {
+class NewCarSaleDriver;
+}
 namespace platform {
 class TextViewer;
 }
@@ -71,6 +74,8 @@ struct Services
     std::shared_ptr<usedcars::PurchasePrinters> purchasePrinters;
     // The used-car sale driver, built above the document flows; shell::installServices().
     std::shared_ptr<usedcars::SaleDriver> saleDriver;
+    // The new-car sale driver `fcnw`, built above the document flows; shell::installServices().
+    std::shared_ptr<newcars::NewCarSaleDriver> newCarSaleDriver;
     // What day it is; app::today() fills it with the system's date.
     std::shared_ptr<Clock> clock;
     // Shows a finished text file; app::textViewer() fills it.

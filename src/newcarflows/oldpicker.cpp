@@ -1,9 +1,9 @@
 #include "newcarflows/oldpicker.h"
 
-#include "app/notyet.h"
 #include "app/runcontext.h"
 #include "app/screen.h"
 #include "newcarflows/newcarflows.h"
+#include "newcarflows/saleform.h"
 #include "newcarflows/storeerror.h"
 
 namespace newcars {
@@ -73,8 +73,7 @@ void gvdtest(app::RunContext &ctx)
     }
     areas.select(app::slot::gvdwagen);
     areas.area(app::slot::gvdwagen).goBottom();
-    // The sale form, on the last car in mode "wijzig", comes with the new-car sale.
-    app::notYetAvailable(ctx, QStringLiteral("gvdwagen"));
+    gvdwagen(ctx, areas.area(app::slot::gvdwagen).recno(), QStringLiteral("wijzig"));
 }
 
 } // namespace newcars

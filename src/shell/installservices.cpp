@@ -2,6 +2,7 @@
 
 #include "app/runcontext.h"
 #include "maintenance/cloud.h"
+#include "newcarflows/fcnwflow.h"
 #include "platform/textviewer.h"
 #include "shell/shutdown.h"
 #include "usedcarflows/selling/fcokk.h"
@@ -11,6 +12,7 @@ namespace shell {
 void installServices(app::RunContext &ctx)
 {
     ctx.services.saleDriver = std::make_shared<usedcars::TradeSaleDriver>();
+    ctx.services.newCarSaleDriver = std::make_shared<newcars::FcnwDriver>();
     // The configuration screen's cloud section moves the tables here and then ends the run.
     ctx.services.cloudSectionAction = [](app::RunContext &run,
                                          const config::CloudSectionInput &input) {
