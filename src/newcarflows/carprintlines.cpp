@@ -24,15 +24,6 @@ QStringList padded(QStringList lines, int size)
     return lines.mid(0, size);
 }
 
-// The sum of the numbers the 17 discount texts begin with, percentages and amounts alike.
-store::Decimal discountTotal(const store::WorkArea &car)
-{
-    store::Decimal sum = discountNumber(car.text(u"kortcat"));
-    for (int row = 1; row <= optionRows; ++row)
-        sum += discountNumber(car.text(optionDiscountField(row)));
-    return sum;
-}
-
 } // namespace
 
 QStringList carDataLines(const store::WorkArea &car)
@@ -112,7 +103,7 @@ void setCarPrintVariables(report::Variables &v,
     v.set(QStringLiteral("subcat"), price.subcat);
     for (int row = 1; row <= optionRows; ++row)
         v.set(QStringLiteral("subop%1").arg(row), price.subop[row - 1]);
-    v.set(QStringLiteral("totkort"), discountTotal(car));
+    v.set(QStringLiteral("totkort"), totalDiscount(car));
     v.set(QStringLiteral("excbtw"), sale.net);
     // The summary's three columns: standard rate, 6 % and 0 %; the net lies in the one of the
     // rate, and so does the VAT.

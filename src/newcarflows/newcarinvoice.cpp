@@ -1,6 +1,8 @@
 #include "newcarflows/newcarinvoice.h"
 
 #include "app/runcontext.h"
+#include "customers/fuel.h"
+#include "newcarflows/carprintlines.h"
 #include "store/workareas.h"
 #include "usedcarflows/print/salereport.h"
 
@@ -64,38 +66,12 @@ store::Error storeInvoiceSale(app::RunContext &ctx, NewCarSale *out)
     return {};
 }
 
+// The new-car invoice names an electric car "Elektrisch" in both languages.
 QString fuelWord(const QString &brandstof, bool french)
 {
-    switch (brandstof.isEmpty() ? u' ' : brandstof.at(0).toUpper().unicode()) {
-    case u'D':
-        return QStringLiteral("Diesel");
-    case u'B':
-        return french ? QStringLiteral("Essence") : QStringLiteral("Benzine");
-    case u'L':
-        return QStringLiteral("LPG");
-    case u'H':
-        return QStringLiteral("Hybride");
-    case u'E':
+    if (brandstof.startsWith(u'E', Qt::CaseInsensitive))
         return QStringLiteral("Elektrisch");
-    case u'C':
-        return QStringLiteral("CNG");
-    }
-    return {};
-}
-
-QString warrantyYears(const Decimal &jaargar)
-{
-    if (jaargar >= Decimal(1))
-        return jaargar.rounded(0).toString(0);
-    return jaargar.rounded(1).toString(1).rightJustified(3);
-}
-
-Decimal totalDiscount(const store::WorkArea &car)
-{
-    Decimal sum = discountNumber(car.text(u"kortcat"));
-    for (int row = 1; row <= optionRows; ++row)
-        sum += discountNumber(car.text(optionDiscountField(row)));
-    return sum;
+    return customers::fuelWord(brandstof, french);
 }
 
 namespace {

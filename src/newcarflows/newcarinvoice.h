@@ -47,10 +47,6 @@ bool printnwf(app::RunContext &ctx, print::PrintJob &job);
 
 // The fuel word of the first letter of `brandstof`; empty for any other letter.
 QString fuelWord(const QString &brandstof, bool french);
-// The warranty years as the clause prints them: whole from one year on, else one decimal.
-QString warrantyYears(const store::Decimal &jaargar);
-// The sum of the numbers of the 17 discount texts; not zero when some discount is given.
-store::Decimal totalDiscount(const store::WorkArea &car);
 
 // The label and value pairs of the car, from the first entry on, 28 entries.
 QStringList vehiclePairs(const store::WorkArea &car, bool french);

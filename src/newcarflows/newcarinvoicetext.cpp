@@ -1,5 +1,6 @@
 #include "app/runcontext.h"
 #include "app/ui.h"
+#include "newcarflows/carprintlines.h"
 #include "newcarflows/newcarinvoice.h"
 #include "platform/print/printjob.h"
 #include "printing/directprint.h"

@@ -144,4 +144,12 @@ void OptionPricing::rateLeft(const store::WorkArea &car)
     m_price.tebetalen = m_price.subtot + m_price.btweuro;
 }
 
+store::Decimal totalDiscount(const store::WorkArea &car)
+{
+    store::Decimal sum = discountNumber(car.text(u"kortcat"));
+    for (int row = 1; row <= optionRows; ++row)
+        sum += discountNumber(car.text(optionDiscountField(row)));
+    return sum;
+}
+
 } // namespace newcars

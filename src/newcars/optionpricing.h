@@ -36,6 +36,10 @@ store::Decimal discountNumber(QStringView discount);
 // otherwise an amount in euro taken off it. "200 (10%)" is thus 200 %.
 store::Decimal netValue(const store::Decimal &base, QStringView discount);
 
+// The sum of the numbers the 17 discount texts of the car begin with, percentages and amounts
+// alike: not zero when some discount is given.
+store::Decimal totalDiscount(const store::WorkArea &car);
+
 struct PriceRow
 {
     store::Decimal base;
