@@ -465,7 +465,7 @@ protected:
             }
             if (!scan.isEmpty())
                 out << scan;
-            else if (has(QStringLiteral("Verkoopsvoorwaarden tweedehandsvoertuigen")))
+            else if (has(QStringLiteral("Algemene verkoopsvoorwaarden voertuigen")))
                 out << QStringLiteral("vwdverkoop");
             else if (has(QStringLiteral("Verkoopsvoorwaarden van de federatie")))
                 out << QStringLiteral("traxio2");

@@ -1,13 +1,17 @@
 #include "shell/forms/mainscreenform.h"
 
+#include "app/forms/launcherdialog.h"
 #include "app/forms/qtui.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace shell::forms {
 
@@ -70,13 +74,26 @@ void MainScreenForm::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+namespace {
+
+bool launcherOpen()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](QWidget *w) {
+        return qobject_cast<::forms::LauncherDialog *>(w) && w->isVisible();
+    });
+}
+
+} // namespace
+
 void MainScreenForm::press(MainButton button)
 {
     // The button's work may close this form (shut-down, the work-order entry): keep only what
     // outlives it.
     QPointer<QMainWindow> window = m_window;
     QPointer<MainScreenForm> self = this;
-    if (pressMainButton(m_ctx, button) == AfterButton::MenuBarOn && window)
+    // A launcher still open keeps the bar off: it turns it on when it closes.
+    if (pressMainButton(m_ctx, button) == AfterButton::MenuBarOn && window && !launcherOpen())
         window->menuBar()->setEnabled(true);
     // The screen the button opened has closed; the main window may have the keyboard now.
     if (self && self->isVisible())
