@@ -177,24 +177,8 @@ FormExit gvdwagin(app::RunContext &ctx, quint32 recno, const QString &mode)
     areas.select(app::slot::gvdwagen);
     store::WorkArea &car = areas.area(app::slot::gvdwagen);
     if (recno == 0) {
-        const std::pair<const char16_t *, store::Value> preset[] = {
-                {u"btwnw", config::currentFcVar(ctx).btwvoet},
-                {u"stock", false},
-                {u"documenten", false},
-                {u"garantie", false},
-                {u"jaargar", 5},
-        };
-        if (!writeSucceeded(ctx, car.appendBlank()))
+        if (!appendNewCar(ctx, car, config::currentFcVar(ctx).btwvoet))
             return FormExit::Escape;
-        store::Error e;
-        for (const auto &[field, value] : preset) {
-            if (!e)
-                e = car.replace(field, value);
-        }
-        if (!writeSucceeded(ctx, e)) {
-            car.deleteRecord(); // no half-made car stays behind
-            return FormExit::Escape;
-        }
     } else {
         car.go(recno);
     }
