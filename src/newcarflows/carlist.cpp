@@ -25,9 +25,6 @@ using app::FormButton;
 using app::ListAction;
 using app::ListColumn;
 
-const QString searchBox = QStringLiteral("zoektekst");
-const QString fieldBox = QStringLiteral("veld");
-
 struct Caption
 {
     const char16_t *dutch;
@@ -46,6 +43,14 @@ const Caption searchEntries[] = {
         {u"Klantnaam", u"nom du client"},
         {u"Factuurnummer", u"No Facture"},
 };
+
+QStringList searchFields(bool french)
+{
+    QStringList out;
+    for (const Caption &entry : searchEntries)
+        out << caption(entry, french);
+    return out;
+}
 
 struct Column
 {
@@ -137,6 +142,7 @@ bool matchesCarSearch(const store::WorkArea &car, CarSearch field, const QString
 CarList::CarList(app::RunContext &ctx)
     : m_ctx(ctx)
     , m_french(config::currentFcVar(ctx).frans)
+    , m_search(m_french, searchFields(m_french), int(CarSearch::Unsold), true)
 {
     filterUnsold({});
     reload();
@@ -208,38 +214,7 @@ QList<FormButton> CarList::buttons() const
 
 QList<Box> CarList::boxes() const
 {
-    Box text = app::textBox(
-            searchBox, 0, m_french ? QStringLiteral("Chercher sur") : QStringLiteral("Zoeken op "));
-    Box field;
-    field.name = fieldBox;
-    field.kind = BoxKind::Choice;
-    field.dropDown = true;
-    field.label = m_french ? QStringLiteral("Champs") : QStringLiteral("In Veld");
-    for (const Caption &entry : searchEntries)
-        field.options << caption(entry, m_french);
-    return {text, field};
-}
-
-QString CarList::boxText(const QString &box) const
-{
-    return box == searchBox ? m_searchText : QString();
-}
-
-void CarList::editBox(const QString &box, const QString &text)
-{
-    if (box == searchBox)
-        m_searchText = text;
-}
-
-int CarList::boxChoice(const QString &box) const
-{
-    return box == fieldBox ? int(m_field) : -1;
-}
-
-void CarList::chooseOption(const QString &box, int option)
-{
-    if (box == fieldBox && option >= 0 && option < int(std::size(searchEntries)))
-        m_field = CarSearch(option);
+    return m_search.boxes();
 }
 
 void CarList::press(const QString &button)
@@ -263,13 +238,13 @@ void CarList::filterUnsold(const QString &make)
 
 void CarList::search()
 {
-    const QString text = m_searchText.trimmed();
+    const QString text = m_search.text().trimmed();
+    const CarSearch field = CarSearch(m_search.field());
     store::WorkArea &area = cars();
     area.clearFilter();
-    if (m_field == CarSearch::Unsold) {
+    if (field == CarSearch::Unsold) {
         filterUnsold(text);
     } else {
-        const CarSearch field = m_field;
         area.setFilter([field, text](const store::WorkArea &car) {
             return live(car) && matchesCarSearch(car, field, text);
         });

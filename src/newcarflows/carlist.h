@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/formmodel.h"
+#include "app/searchboxes.h"
 
 #include <QList>
 
@@ -49,10 +50,13 @@ public:
 
     // The search text "zoektekst" and the field box "veld".
     QList<app::Box> boxes() const override;
-    QString boxText(const QString &box) const override;
-    void editBox(const QString &box, const QString &text) override;
-    int boxChoice(const QString &box) const override;
-    void chooseOption(const QString &box, int option) override;
+    QString boxText(const QString &box) const override { return m_search.boxText(box); }
+    void editBox(const QString &box, const QString &text) override { m_search.editBox(box, text); }
+    int boxChoice(const QString &box) const override { return m_search.boxChoice(box); }
+    void chooseOption(const QString &box, int option) override
+    {
+        m_search.chooseOption(box, option);
+    }
 
     quint32 recnoAt(int row) const { return validRow(row) ? m_rows[row] : 0; }
 
@@ -74,8 +78,7 @@ private:
     bool m_french;
     QList<quint32> m_rows;
     int m_current = -1;
-    QString m_searchText;
-    CarSearch m_field = CarSearch::Unsold;
+    app::SearchBoxes m_search;
 };
 
 // Whether a car matches a search of an entry other than the unsold cars: the text (trimmed,

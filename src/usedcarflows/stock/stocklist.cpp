@@ -20,9 +20,6 @@ using app::FormButton;
 using app::ListAction;
 using app::ListColumn;
 
-const QString searchBox = QStringLiteral("zoektekst");
-const QString fieldBox = QStringLiteral("veld");
-
 struct Caption
 {
     const char16_t *dutch;
@@ -40,6 +37,14 @@ const Caption searchEntries[] = {
         {u"Chassisnummer", u"N° Chassis"},
         {u"Niet verkochte okkazies", u"Pas vendu"},
 };
+
+QStringList searchFields(bool french)
+{
+    QStringList out;
+    for (const Caption &entry : searchEntries)
+        out << caption(entry, french);
+    return out;
+}
 
 struct Column
 {
@@ -100,6 +105,7 @@ bool isUnsold(const store::WorkArea &car)
 StockList::StockList(app::RunContext &ctx)
     : m_ctx(ctx)
     , m_french(config::currentFcVar(ctx).frans)
+    , m_search(m_french, searchFields(m_french), int(StockSearch::Unsold))
 {
     filterUnsold({});
     reload();
@@ -166,37 +172,7 @@ QList<FormButton> StockList::buttons() const
 
 QList<Box> StockList::boxes() const
 {
-    Box text = app::textBox(
-            searchBox, 0, m_french ? QStringLiteral("Chercher sur") : QStringLiteral("Zoeken op "));
-    Box field;
-    field.name = fieldBox;
-    field.kind = BoxKind::Choice;
-    field.label = m_french ? QStringLiteral("Champs") : QStringLiteral("In Veld");
-    for (const Caption &entry : searchEntries)
-        field.options << caption(entry, m_french);
-    return {text, field};
-}
-
-QString StockList::boxText(const QString &box) const
-{
-    return box == searchBox ? m_searchText : QString();
-}
-
-void StockList::editBox(const QString &box, const QString &text)
-{
-    if (box == searchBox)
-        m_searchText = text;
-}
-
-int StockList::boxChoice(const QString &box) const
-{
-    return box == fieldBox ? int(m_field) : -1;
-}
-
-void StockList::chooseOption(const QString &box, int option)
-{
-    if (box == fieldBox && option >= 0 && option < int(std::size(searchEntries)))
-        m_field = StockSearch(option);
+    return m_search.boxes();
 }
 
 void StockList::press(const QString &button)
@@ -220,15 +196,16 @@ void StockList::filterUnsold(const QString &make)
 
 void StockList::search()
 {
-    const QString text = m_searchText.trimmed();
+    const QString text = m_search.text().trimmed();
+    const StockSearch field = StockSearch(m_search.field());
     store::WorkArea &area = cars();
     area.clearFilter();
-    if (m_field == StockSearch::Unsold) {
+    if (field == StockSearch::Unsold) {
         filterUnsold(text);
     } else {
-        const char16_t *name = m_field == StockSearch::Merk        ? u"merk"
-                               : m_field == StockSearch::Klantnaam ? u"klantnaam"
-                                                                   : u"chassis";
+        const char16_t *name = field == StockSearch::Merk        ? u"merk"
+                               : field == StockSearch::Klantnaam ? u"klantnaam"
+                                                                 : u"chassis";
         // An empty text finds nothing.
         area.setFilter([name, text](const store::WorkArea &car) {
             return !car.isDeleted() && !text.isEmpty()
