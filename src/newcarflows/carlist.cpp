@@ -1,5 +1,6 @@
 #include "newcarflows/carlist.h"
 
+#include "app/caption.h"
 #include "app/notyet.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
@@ -25,16 +26,7 @@ using app::FormButton;
 using app::ListAction;
 using app::ListColumn;
 
-struct Caption
-{
-    const char16_t *dutch;
-    const char16_t *french;
-};
-
-QString caption(const Caption &c, bool french)
-{
-    return QString::fromUtf16(french ? c.french : c.dutch);
-}
+using app::Caption;
 
 const Caption searchEntries[] = {
         {u"Merk/model", u"Marque/modèle"},
@@ -43,14 +35,6 @@ const Caption searchEntries[] = {
         {u"Klantnaam", u"nom du client"},
         {u"Factuurnummer", u"No Facture"},
 };
-
-QStringList searchFields(bool french)
-{
-    QStringList out;
-    for (const Caption &entry : searchEntries)
-        out << caption(entry, french);
-    return out;
-}
 
 struct Column
 {
@@ -142,7 +126,7 @@ bool matchesCarSearch(const store::WorkArea &car, CarSearch field, const QString
 CarList::CarList(app::RunContext &ctx)
     : m_ctx(ctx)
     , m_french(config::currentFcVar(ctx).frans)
-    , m_search(m_french, searchFields(m_french), int(CarSearch::Unsold), true)
+    , m_search(m_french, app::captions(searchEntries, m_french), int(CarSearch::Unsold), true)
 {
     filterUnsold({});
     reload();
@@ -157,7 +141,7 @@ QList<ListColumn> CarList::columns() const
 {
     QList<ListColumn> out;
     for (const Column &c : gridColumns) {
-        ListColumn column{caption(c.heading, m_french)};
+        ListColumn column{c.heading.text(m_french)};
         column.alignRight = c.right;
         out.append(column);
     }
@@ -312,7 +296,7 @@ QList<ListAction> CarList::menu(int row) const
             continue;
         const For rule = m_french ? item.french : item.dutch;
         const bool enabled = rule == For::Any || (rule == For::Unsold && !isSold);
-        out.append({QString::fromUtf16(item.name), caption(item.text, m_french), enabled});
+        out.append({QString::fromUtf16(item.name), item.text.text(m_french), enabled});
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "usedcarflows/stock/stocklist.h"
 
+#include "app/caption.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
 #include "config/currentfcvar.h"
@@ -20,16 +21,7 @@ using app::FormButton;
 using app::ListAction;
 using app::ListColumn;
 
-struct Caption
-{
-    const char16_t *dutch;
-    const char16_t *french;
-};
-
-QString caption(const Caption &c, bool french)
-{
-    return QString::fromUtf16(french ? c.french : c.dutch);
-}
+using app::Caption;
 
 const Caption searchEntries[] = {
         {u"Merk/model", u"Marque/Modèle"},
@@ -37,14 +29,6 @@ const Caption searchEntries[] = {
         {u"Chassisnummer", u"N° Chassis"},
         {u"Niet verkochte okkazies", u"Pas vendu"},
 };
-
-QStringList searchFields(bool french)
-{
-    QStringList out;
-    for (const Caption &entry : searchEntries)
-        out << caption(entry, french);
-    return out;
-}
 
 struct Column
 {
@@ -105,7 +89,7 @@ bool isUnsold(const store::WorkArea &car)
 StockList::StockList(app::RunContext &ctx)
     : m_ctx(ctx)
     , m_french(config::currentFcVar(ctx).frans)
-    , m_search(m_french, searchFields(m_french), int(StockSearch::Unsold))
+    , m_search(m_french, app::captions(searchEntries, m_french), int(StockSearch::Unsold))
 {
     filterUnsold({});
     reload();
@@ -120,7 +104,7 @@ QList<ListColumn> StockList::columns() const
 {
     QList<ListColumn> out;
     for (const Column &c : gridColumns)
-        out.append({caption(c.heading, m_french)});
+        out.append({c.heading.text(m_french)});
     return out;
 }
 
@@ -275,7 +259,7 @@ QList<ListAction> StockList::menu(int row) const
             continue;
         const bool enabled = item.enabledFor == For::Any
                              || (item.enabledFor == For::Sold) == isSold;
-        out.append({QString::fromUtf16(item.name), caption(item.text, m_french), enabled});
+        out.append({QString::fromUtf16(item.name), item.text.text(m_french), enabled});
     }
     return out;
 }
