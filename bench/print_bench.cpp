@@ -212,7 +212,7 @@ int main(int argc, char *argv[])
         if (ok && usedCar)
             ok = usedcars::salePrinters(ctx).print(ctx, variant);
         else if (ok && newCar)
-            ok = newcars::programInvoicePrinters().print(ctx, newCarVariant);
+            ok = newcars::programInvoicePrinters()->print(ctx, newCarVariant);
         else if (ok)
             ok = printing::printWith(ctx, output, technology);
         const double drawn = msSince(clock);

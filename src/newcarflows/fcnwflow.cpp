@@ -408,10 +408,9 @@ private:
 
 } // namespace
 
-InvoicePrinters &programInvoicePrinters()
+std::unique_ptr<InvoicePrinters> programInvoicePrinters()
 {
-    static ProgramPrinters printers;
-    return printers;
+    return std::make_unique<ProgramPrinters>();
 }
 
 void runFcnw(app::RunContext &ctx,
@@ -433,7 +432,8 @@ void runFcnw(app::RunContext &ctx,
 void FcnwDriver::fcnw(app::RunContext &ctx, const QString &mode)
 {
     customers::EidenvReader reader(*ctx.probes.idCard);
-    runFcnw(ctx, mode, programInvoicePrinters(), reader);
+    ProgramPrinters printers;
+    runFcnw(ctx, mode, printers, reader);
 }
 
 } // namespace newcars

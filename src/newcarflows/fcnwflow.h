@@ -3,6 +3,8 @@
 #include "newcarflows/newcarinvoice.h"
 #include "newcars/newcarsaledriver.h"
 
+#include <memory>
+
 namespace customers {
 class IdCardReader;
 }
@@ -24,8 +26,8 @@ public:
     virtual bool nwarchive(app::RunContext &ctx) = 0;
 };
 
-// The program's printers.
-InvoicePrinters &programInvoicePrinters();
+// The program's printers, on the run's document output.
+std::unique_ptr<InvoicePrinters> programInvoicePrinters();
 
 // `fcnw` with its printers and card reader given: "print" prints one paper copy of the invoice
 // current in slot 1, "edit" shows its sale again on the sale form and prints it, anything else

@@ -33,8 +33,8 @@ GvdwaginForm::GvdwaginForm(app::RunContext &ctx, bool added, const QString &mode
     , m_french(config::currentFcVar(ctx).frans)
     , m_added(added)
     , m_mode(mode)
-    , m_fuel(added ? customers::Fuel::None : customers::fuelOption(record().text(fuelField)))
 {
+    m_fuel = added ? customers::Fuel::None : customers::fuelOption(record().text(fuelField));
     openPricing();
 }
 
@@ -118,17 +118,6 @@ void GvdwaginForm::edited(const QString &box, const QString &text)
         m_paste = text;
 }
 
-int GvdwaginForm::choice(const QString &box) const
-{
-    return box == fuelField ? int(m_fuel) - 1 : -1;
-}
-
-void GvdwaginForm::choose(const QString &box, int option)
-{
-    if (box == fuelField)
-        m_fuel = customers::fuelOfChoice(option);
-}
-
 void GvdwaginForm::press(const QString &button)
 {
     if (button == u"opslaan") {
@@ -159,7 +148,7 @@ void GvdwaginForm::save()
     const CarPrice &p = price();
     const std::pair<QString, store::Value> writes[] = {
             {QStringLiteral("chassis"), record().text(u"chassis").toUpper()},
-            {fuelField, customers::fuelOnSave(m_fuel, record().text(fuelField))},
+            {fuelField, fuelToStore()},
             {QStringLiteral("bestnw"), documents::round2(p.tebetalen)},
             {QStringLiteral("bestbtw"), documents::round2(p.btweuro)},
             {QStringLiteral("bestexcl"), documents::round2(p.subtot)},

@@ -26,8 +26,6 @@ public:
     QList<app::FormButton> buttons() const override;
     QString text(const QString &box) const override;
     bool leave(const QString &box, const QString &text) override;
-    int choice(const QString &box) const override;
-    void choose(const QString &box, int option) override;
     void edited(const QString &box, const QString &text) override;
     // "opslaan", "cancel", "plak".
     void press(const QString &button) override;
@@ -46,7 +44,6 @@ private:
     bool m_french;
     bool m_added;
     QString m_mode;
-    customers::Fuel m_fuel;
     QString m_paste;
 };
 

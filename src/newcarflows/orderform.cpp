@@ -26,8 +26,8 @@ constexpr int cataloguePriceLength = 9;
 
 OrderForm::OrderForm(app::RunContext &ctx)
     : PricedRecordForm(ctx)
-    , m_fuel(customers::fuelOption(record().text(fuelField)))
 {
+    m_fuel = customers::fuelOption(record().text(fuelField));
     openPricing();
     m_ctx.vars.printnum = config::currentFcVar(ctx).proposedCopies();
     // A deposit keeps the day it was received on; only an undated one is dated today.
@@ -120,17 +120,6 @@ bool OrderForm::leave(const QString &box, const QString &text)
     return true;
 }
 
-int OrderForm::choice(const QString &box) const
-{
-    return box == fuelField ? int(m_fuel) - 1 : -1;
-}
-
-void OrderForm::choose(const QString &box, int option)
-{
-    if (box == fuelField)
-        m_fuel = customers::fuelOfChoice(option);
-}
-
 void OrderForm::press(const QString &button)
 {
     if (button == u"print") {
@@ -148,7 +137,7 @@ void OrderForm::save()
     const std::pair<QString, store::Value> writes[] = {
             {QStringLiteral("chassis"), record().text(u"chassis").toUpper()},
             {QStringLiteral("btw"), record().number(u"btwnw")},
-            {fuelField, customers::fuelOnSave(m_fuel, record().text(fuelField))},
+            {fuelField, fuelToStore()},
     };
     for (const auto &[field, value] : writes) {
         if (!write(field, value))

@@ -25,8 +25,6 @@ public:
     QList<app::FormButton> buttons() const override;
     QString text(const QString &box) const override;
     bool leave(const QString &box, const QString &text) override;
-    int choice(const QString &box) const override;
-    void choose(const QString &box, int option) override;
     void press(const QString &button) override;
 
 protected:
@@ -35,8 +33,6 @@ protected:
 private:
     void save();
     void editCustomer();
-
-    customers::Fuel m_fuel;
 };
 
 // Opens the order form on the car of record number `recno`; `mode` ("bestel") changes nothing.

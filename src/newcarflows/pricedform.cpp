@@ -168,4 +168,20 @@ bool PricedRecordForm::pasteOptions(const QString &pasted)
     return true;
 }
 
+int PricedRecordForm::choice(const QString &box) const
+{
+    return box == u"brandstof" ? int(m_fuel) - 1 : -1;
+}
+
+void PricedRecordForm::choose(const QString &box, int option)
+{
+    if (box == u"brandstof")
+        m_fuel = customers::fuelOfChoice(option);
+}
+
+QString PricedRecordForm::fuelToStore() const
+{
+    return customers::fuelOnSave(m_fuel, record().text(u"brandstof"));
+}
+
 } // namespace newcars

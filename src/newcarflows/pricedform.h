@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/formmodel.h"
+#include "customers/fuel.h"
 #include "newcars/optionpricing.h"
 
 namespace newcars {
@@ -25,6 +26,9 @@ public:
     QString text(const QString &box) const override;
     bool leave(const QString &box, const QString &text) override;
     void setChecked(const QString &box, bool on) override;
+    // The fuel choice "brandstof", kept until the form's save stores it (`fuelToStore`).
+    int choice(const QString &box) const override;
+    void choose(const QString &box, int option) override;
 
     const newcars::CarPrice &price() const { return m_pricing.values(); }
 
@@ -46,10 +50,14 @@ protected:
     // recomputes. False when the store refused a write; that was shown.
     bool pasteOptions(const QString &pasted);
 
+    // The fuel letter a save stores: the choice made, else what the car held.
+    QString fuelToStore() const;
+
     // Stores the value; a refusal is said in the screen's language and gives false.
     bool write(const QString &field, const store::Value &value);
 
     newcars::OptionPricing m_pricing;
+    customers::Fuel m_fuel = customers::Fuel::None; // as chosen; at opening, the car's
 };
 
 // The lines of a pasted list: split at each carriage return with a line feed, each trimmed;

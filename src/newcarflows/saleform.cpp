@@ -34,8 +34,8 @@ SaleForm::SaleForm(app::RunContext &ctx, bool added, const QString &mode)
     , m_french(config::currentFcVar(ctx).frans)
     , m_added(added)
     , m_mode(added ? QStringLiteral("nieuw") : mode.trimmed().toLower())
-    , m_fuel(customers::fuelOption(record().text(fuelField)))
 {
+    m_fuel = customers::fuelOption(record().text(fuelField));
     openPricing();
     ctx.vars.printnum = config::currentFcVar(ctx).proposedCopies();
 }
@@ -163,17 +163,6 @@ bool SaleForm::leave(const QString &box, const QString &text)
     return PricedRecordForm::leave(box, text);
 }
 
-int SaleForm::choice(const QString &box) const
-{
-    return box == fuelField ? int(m_fuel) - 1 : -1;
-}
-
-void SaleForm::choose(const QString &box, int option)
-{
-    if (box == fuelField)
-        m_fuel = customers::fuelOfChoice(option);
-}
-
 void SaleForm::press(const QString &button)
 {
     if (button == u"opslaan") {
@@ -205,7 +194,7 @@ void SaleForm::save()
     const std::pair<QString, store::Value> writes[] = {
             {QStringLiteral("chassis"), record().text(u"chassis").toUpper()},
             {QStringLiteral("btw"), record().number(u"btwnw")},
-            {fuelField, customers::fuelOnSave(m_fuel, record().text(fuelField))},
+            {fuelField, fuelToStore()},
     };
     for (const auto &[field, value] : writes) {
         if (!write(field, value))

@@ -31,8 +31,6 @@ public:
     QList<app::FormButton> buttons() const override;
     QString text(const QString &box) const override;
     bool leave(const QString &box, const QString &text) override;
-    int choice(const QString &box) const override;
-    void choose(const QString &box, int option) override;
     void press(const QString &button) override;
     void escape() override;
 
@@ -51,7 +49,6 @@ private:
     bool m_french;
     bool m_added;
     QString m_mode;
-    customers::Fuel m_fuel;
 };
 
 // `gvdwagen`: the sale form on the car with record number `recno` of `gvdwagen` (slot 3; 0
