@@ -633,7 +633,7 @@ public:
     {
         QStringList out;
         for (const QString &m : ui.messages())
-            if (m.endsWith(QStringLiteral(": not yet available")))
+            if (m.endsWith(QStringLiteral(": not available")))
                 out.append(m.section(u':', 0, 0));
         return out;
     }

@@ -103,8 +103,8 @@ protected:
             book().setOrder({}); // the flow may leave another order behind
             return renumberOutcome;
         };
-        actions.notYet = [this](app::RunContext &, const QString &name) {
-            calls << QStringLiteral("notYet ") + name;
+        actions.herinnering = [this](app::RunContext &, qint64 number) {
+            calls << QStringLiteral("herinnering %1").arg(number);
         };
     }
 

@@ -435,7 +435,7 @@ TEST_F(InvoiceListTest, MenuOperationsRunOnTheirRow)
         list->trigger(0, op);
     EXPECT_EQ(calls,
               QStringList({"bekijkfactuur 20260004",
-                           "notYet herinnering",
+                           "herinnering 20260004",
                            "verwijderfact",
                            "fcrenum",
                            "printreeks"}));

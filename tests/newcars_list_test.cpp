@@ -173,7 +173,7 @@ TEST_F(CarListTest, FlowsNotBuiltSayWhatIsMissingAndTheListStays)
     fill();
     CarList list(*ctx);
     list.trigger(0, "verkoop");
-    EXPECT_EQ(ui.messages(), QStringList{"fcnw: not yet available"});
+    EXPECT_EQ(ui.messages(), QStringList{"fcnw: not available"});
     // The offer and the order start with their start dialog; its Cancel ends them.
     QStringList titles;
     for (int i = 0; i < 2; ++i) {

@@ -28,7 +28,7 @@ using shell::MainButton;
 
 namespace {
 
-const QString notYet = QStringLiteral(": not yet available");
+const QString notYet = QStringLiteral(": not available");
 
 // The fields the transfer table of the workshop module is read by.
 store::TableDef tranklTable(const QString &name = QStringLiteral("trankl"))

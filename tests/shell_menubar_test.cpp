@@ -231,7 +231,7 @@ TEST_P(MenuBarTest, EveryEntryNotBuiltYetSaysSoByName)
             const qsizetype before = install.ui.messages().size();
             action->trigger();
             ASSERT_EQ(install.ui.messages().size(), before + 1) << runs.toStdString();
-            EXPECT_EQ(install.ui.messages().last(), name + QStringLiteral(": not yet available"));
+            EXPECT_EQ(install.ui.messages().last(), name + QStringLiteral(": not available"));
         }
     }
 }

@@ -247,7 +247,7 @@ TEST_F(SaleDriver, TheEntryPointGoesToTheDriverThatIsInPlace)
     ctx->services.saleDriver.reset();
     EXPECT_TRUE(ui.messages().last().startsWith(QStringLiteral("de okkazie met factuurnummer")));
     usedcars::fcokk(*ctx, usedcars::SaleMode::Print);
-    EXPECT_EQ(ui.messages().last(), QStringLiteral("fcokk: not yet available"));
+    EXPECT_EQ(ui.messages().last(), QStringLiteral("fcokk: not available"));
 }
 
 } // namespace

@@ -15,7 +15,7 @@ using app::FormExit;
 using app::ListAction;
 using app::ListModel;
 
-const QString notYet = QStringLiteral(": not yet available");
+const QString notYet = QStringLiteral(": not available");
 
 QStringList makes(const ListModel &list)
 {

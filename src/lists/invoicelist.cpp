@@ -1,6 +1,7 @@
 #include "lists/invoicelist.h"
 
-#include "app/notyet.h"
+#include "app/services.h"
+
 #include "app/runcontext.h"
 #include "config/boodschap.h"
 #include "config/fcvarrecord.h"
@@ -87,7 +88,6 @@ InvoiceListActions InvoiceListActions::standard()
     a.fcalter = &lists::fcalter;
     a.verwijderfact = &lists::verwijderfact;
     a.fcrenum = &lists::fcrenum;
-    a.notYet = &app::notYetAvailable;
     a.herinnering = &lists::factherinnering;
     a.mailherinnering = &lists::mailherinnering;
     return a;
@@ -298,59 +298,73 @@ QList<InvoiceMenuItem> InvoiceList::menuItems(int row) const
 
 void InvoiceList::trigger(int row, const QString &operation)
 {
+    const std::optional<InvoiceOp> op = invoiceOperation(operation);
     bool enabled = false;
     for (const InvoiceMenuItem &item : menuItems(row))
         enabled = enabled || (item.operation == operation && item.enabled);
-    if (!enabled || !positionOn(row))
+    if (!op || !enabled || !positionOn(row))
         return;
-    if (operation == invoiceop::Wijzigfactuur) {
+    switch (*op) {
+    case InvoiceOp::Wijzigfactuur:
         click(row);
-    } else if (operation == invoiceop::Wijzigklant) {
+        break;
+    case InvoiceOp::Wijzigklant:
         dropFilter(); // the search text stays in its box
         m_actions.wijzigklant(m_ctx);
         m_ctx.workAreas().select(app::slot::header);
         orderByNumber();
         refresh();
-    } else if (operation == invoiceop::Herinnering && m_actions.herinnering) {
-        m_actions.herinnering(m_ctx, value(row, QStringLiteral("factnr")).toDecimal().toInt());
+        break;
+    case InvoiceOp::Herinnering:
+    case InvoiceOp::Mailherinnering: {
+        const auto &remind = *op == InvoiceOp::Herinnering ? m_actions.herinnering
+                                                           : m_actions.mailherinnering;
+        if (!remind) {
+            app::serviceMissing(m_ctx, operation);
+            return;
+        }
+        remind(m_ctx, value(row, QStringLiteral("factnr")).toDecimal().toInt());
         m_ctx.workAreas().select(app::slot::header);
         orderByNumber();
-    } else if (operation == invoiceop::Mailherinnering && m_actions.mailherinnering) {
-        m_actions.mailherinnering(m_ctx, value(row, QStringLiteral("factnr")).toDecimal().toInt());
-        m_ctx.workAreas().select(app::slot::header);
-        orderByNumber();
-    } else if (operation == invoiceop::Printenfactuur) {
+        break;
+    }
+    case InvoiceOp::Printenfactuur:
         m_actions.bekijkfactuur(m_ctx, book()->number(u"factnr").toInt());
         m_ctx.workAreas().select(app::slot::header);
-    } else if (operation == invoiceop::Printreeks) {
+        break;
+    case InvoiceOp::Printreeks:
         m_actions.printreeks(m_ctx);
         m_ctx.workAreas().select(app::slot::header);
-    } else if (operation == invoiceop::Alternplt) {
+        break;
+    case InvoiceOp::Alternplt:
         if (!documents::isOrdinaryInvoice(book()->text(u"type"))) {
             m_ctx.ui().message(OrdinaryInvoicesOnlyMessage);
             return;
         }
         m_actions.fcalter(m_ctx);
         m_ctx.workAreas().select(app::slot::header);
-    } else if (operation == invoiceop::Verwijderfact) {
+        break;
+    case InvoiceOp::Verwijderfact: {
         const DeletionMode deletion = m_mode == InvoiceListMode::Vehicle ? DeletionMode::Vehicle
                                                                          : DeletionMode::General;
         if (!m_actions.verwijderfact(m_ctx, deletion))
             return;
         m_ctx.workAreas().select(app::slot::header);
         refresh();
-    } else if (operation == invoiceop::Reorfactuur) {
+        break;
+    }
+    case InvoiceOp::Reorfactuur:
         if (m_actions.fcrenum(m_ctx).compacted)
             dropFilter(); // the compaction showed the whole book
         m_ctx.workAreas().select(app::slot::header);
         orderByNumber();
         firstRow();
-    } else if (operation == invoiceop::Resetcarpass) {
+        break;
+    case InvoiceOp::Resetcarpass:
         if (store::Error e = book()->replace(u"fccarpass", !book()->logical(u"fccarpass")))
             m_ctx.ui().message(e.reason, app::Icon::Stop);
         refresh();
-    } else {
-        m_actions.notYet(m_ctx, operation);
+        break;
     }
 }
 

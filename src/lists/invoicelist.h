@@ -34,8 +34,6 @@ struct InvoiceListActions
     std::function<void(app::RunContext &)> fcalter;               // print with another plate
     std::function<bool(app::RunContext &, DeletionMode)> verwijderfact;
     std::function<RenumberOutcome(app::RunContext &)> fcrenum;
-    // An operation of the menu that is not built yet.
-    std::function<void(app::RunContext &, const QString &)> notYet;
     // The payment reminders of an invoice, on paper and by mail.
     std::function<void(app::RunContext &, qint64)> herinnering;
     std::function<void(app::RunContext &, qint64)> mailherinnering;

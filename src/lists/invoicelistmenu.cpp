@@ -3,6 +3,8 @@
 #include "config/fcvar.h"
 #include "documents/typecode.h"
 
+#include <QHash>
+
 namespace lists {
 
 namespace {
@@ -51,6 +53,26 @@ QList<InvoiceMenuItem> invoiceListMenu(InvoiceListMode mode,
                       prompt(fr, u"Reset/Set Car-Pass", u"Reset Car-Pass"),
                       !fr || fccarpass});
     return items;
+}
+
+std::optional<InvoiceOp> invoiceOperation(const QString &name)
+{
+    static const QHash<QString, InvoiceOp> ops = {
+            {invoiceop::Wijzigfactuur, InvoiceOp::Wijzigfactuur},
+            {invoiceop::Printenfactuur, InvoiceOp::Printenfactuur},
+            {invoiceop::Herinnering, InvoiceOp::Herinnering},
+            {invoiceop::Mailherinnering, InvoiceOp::Mailherinnering},
+            {invoiceop::Verwijderfact, InvoiceOp::Verwijderfact},
+            {invoiceop::Reorfactuur, InvoiceOp::Reorfactuur},
+            {invoiceop::Alternplt, InvoiceOp::Alternplt},
+            {invoiceop::Printreeks, InvoiceOp::Printreeks},
+            {invoiceop::Wijzigklant, InvoiceOp::Wijzigklant},
+            {invoiceop::Resetcarpass, InvoiceOp::Resetcarpass},
+    };
+    const auto it = ops.constFind(name);
+    if (it == ops.constEnd())
+        return std::nullopt;
+    return *it;
 }
 
 } // namespace lists

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace config {
 struct FcVar;
 }
@@ -27,6 +29,22 @@ inline const QString Printreeks = QStringLiteral("printreeks");
 inline const QString Wijzigklant = QStringLiteral("wijzigklant");
 inline const QString Resetcarpass = QStringLiteral("resetcarpass");
 } // namespace invoiceop
+
+enum class InvoiceOp {
+    Wijzigfactuur,
+    Printenfactuur,
+    Herinnering,
+    Mailherinnering,
+    Verwijderfact,
+    Reorfactuur,
+    Alternplt,
+    Printreeks,
+    Wijzigklant,
+    Resetcarpass,
+};
+
+// The operation a menu name binds; none for a name the menu does not have.
+std::optional<InvoiceOp> invoiceOperation(const QString &name);
 
 struct InvoiceMenuItem
 {

@@ -1,7 +1,6 @@
 #include "newcarflows/carlist.h"
 
 #include "app/caption.h"
-#include "app/notyet.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
 #include "config/currentfcvar.h"

@@ -1,7 +1,7 @@
 #include "newcars/newcarentries.h"
 
-#include "app/notyet.h"
 #include "app/runcontext.h"
+#include "app/services.h"
 #include "newcars/newcarsaledriver.h"
 
 namespace newcars {
@@ -11,7 +11,7 @@ void fcnw(app::RunContext &ctx, const QString &mode)
     if (const std::shared_ptr<NewCarSaleDriver> driver = ctx.services.newCarSaleDriver)
         driver->fcnw(ctx, mode);
     else
-        app::notYetAvailable(ctx, QStringLiteral("fcnw"));
+        app::serviceMissing(ctx, QStringLiteral("fcnw"));
 }
 
 } // namespace newcars

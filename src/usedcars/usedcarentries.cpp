@@ -1,7 +1,7 @@
 #include "usedcars/usedcarentries.h"
 
-#include "app/notyet.h"
 #include "app/runcontext.h"
+#include "app/services.h"
 #include "usedcars/saledriver.h"
 
 namespace usedcars {
@@ -11,7 +11,7 @@ void fcokk(app::RunContext &ctx, SaleMode mode)
     if (const std::shared_ptr<SaleDriver> driver = ctx.services.saleDriver)
         driver->fcokk(ctx, mode);
     else
-        app::notYetAvailable(ctx, QStringLiteral("fcokk"));
+        app::serviceMissing(ctx, QStringLiteral("fcokk"));
 }
 
 } // namespace usedcars
