@@ -3,6 +3,7 @@
 #include "startup_fixture.h"
 
 #include "config/config2.h"
+#include "config/fcvarrecord.h"
 #include "maintenance/backup.h"
 #include "maintenance/cleandb.h"
 #include "maintenance/cloud.h"
@@ -452,5 +453,52 @@ TEST_F(CloudTest, ConfigScreenSectionShowsAndHandsOnItsState)
     EXPECT_EQ(handed->typed, QStringLiteral("D:\\OneDrive\\tarv"));
     EXPECT_EQ(handed->choice, CloudChoice::Slave);
 }
+
+} // namespace
+
+namespace {
+
+// Unticking the box while the shared tables live in the cloud folder would switch to the old
+// local tables and leave the work done since in the cloud: it is refused with the way back.
+class CloudUntick : public CloudTest, public ::testing::WithParamInterface<app::Language>
+{};
+
+TEST_P(CloudUntick, IsRefusedWhileTheTablesLiveInTheCloud)
+{
+    putDataInCloud();
+    ui().setLanguage(GetParam());
+    ASSERT_TRUE(ctx().workAreas()
+                        .use(app::slot::fcvar, install.path(QStringLiteral("data/fcvar.dbf")))
+                        .ok());
+    platform::FakeSecretStore secrets;
+    config::ConfigScreen screen(ctx(), secrets);
+    screen.openCloudSection();
+    ASSERT_TRUE(screen.cloudTicked());
+
+    screen.tickCloud(false);
+    EXPECT_TRUE(screen.cloudTicked());
+    ASSERT_EQ(ui().messages().size(), 1);
+    const QString said = ui().messages().first();
+    EXPECT_TRUE(said.contains(cloud)) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("\"Master PC\""))) << said.toStdString();
+    EXPECT_TRUE(said.startsWith(GetParam() == app::Language::French
+                                        ? QStringLiteral("Les données")
+                                        : QStringLiteral("De gegevens")))
+            << said.toStdString();
+
+    // The screen's OK keeps the cloud: the next start still reads the shared tables there.
+    ASSERT_TRUE(screen.ok().ok());
+    const config::FcVar fc = config::readFcVar(ctx().workAreas().area(app::slot::fcvar));
+    EXPECT_TRUE(fc.dataInCloud());
+    EXPECT_EQ(fc.datadir.trimmed(), cloud);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages,
+                         CloudUntick,
+                         ::testing::Values(app::Language::Dutch, app::Language::French),
+                         [](const auto &info) {
+                             return std::string(info.param == app::Language::French ? "French"
+                                                                                    : "Dutch");
+                         });
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "maintenance/upgrade.h"
 
+#include "app/eventlog.h"
 #include "app/runcontext.h"
 #include "customers/fuel.h"
+#include "maintenance/carpassinifile.h"
 #include "maintenance/cloud.h"
 #include "maintenance/diagnosis.h"
 #include "maintenance/fuelconversion.h"
@@ -84,6 +86,14 @@ UpgradeDirs chooseTarget(const app::RunContext &ctx)
     dirs.cloud = !cloud.isEmpty();
     dirs.target = dirs.cloud ? QDir::cleanPath(cloud) : ctx.path(QStringLiteral("data"));
     return dirs;
+}
+
+// An older install learns the Car-Pass settings' keys with its upgrade.
+void writeCarPassIni(app::RunContext &ctx)
+{
+    QString error;
+    if (!writeCarPassIniTemplate(ctx.tarvdir(), &error))
+        app::tolog(ctx, QStringLiteral("carpass.ini kon niet geschreven worden: ") + error);
 }
 
 void finish(app::RunContext &ctx)
@@ -320,6 +330,7 @@ void convertTables(app::RunContext &ctx,
 
     for (const QString &name : names)
         cleandbf(ctx, screen, dirs, name);
+    writeCarPassIni(ctx);
     screen.waitKey();
 }
 
