@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -500,5 +503,76 @@ INSTANTIATE_TEST_SUITE_P(Languages,
                              return std::string(info.param == app::Language::French ? "French"
                                                                                     : "Dutch");
                          });
+
+} // namespace
+
+namespace {
+
+// A move that cannot complete leaves every local table under its own name, the configuration
+// local and the cloud lock as it was, and says which table stopped it and why.
+struct IncompleteMove
+{
+    const char *name;
+    std::function<void(const QString &data, const QString &elsewhere)> spoil;
+    QString lineStart;
+};
+
+class CloudIncompleteMove : public CloudTest, public ::testing::WithParamInterface<IncompleteMove>
+{};
+
+TEST_P(CloudIncompleteMove, LeavesTheInstallWhollyLocal)
+{
+    const QString elsewhere = install.tmp.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    GetParam().spoil(data, elsewhere);
+    const QStringList before = fileNames(data);
+    answerCopyDialog(data, cloud);
+    ui().answerKey(app::Key::Enter);
+
+    maintenance::cloudSectionOk(ctx(), {true, cloud, CloudChoice::Master});
+
+    EXPECT_EQ(fileNames(data), before);
+    const QStringList printed = ui().printed();
+    const QString &start = GetParam().lineStart;
+    EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [&start](const QString &line) {
+        return line.startsWith(start) && line.size() > start.size();
+    })) << printed.join(u'\n').toStdString();
+    const config::FcVar fc = install.configuration();
+    EXPECT_TRUE(fc.datadir.isEmpty());
+    EXPECT_FALSE(fc.dataInCloud());
+    EXPECT_EQ(shell::lock::readHolder(shell::lock::filePath(cloud)), shell::lock::Free);
+    EXPECT_FALSE(ui().messages().contains(QStringLiteral("De database is gemigreerd van ")
+                                          + QStringLiteral(" naar ") + cloud + u'.'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Cases,
+        CloudIncompleteMove,
+        ::testing::Values(
+                // A memo file that is a link is passed over: the copy would lack its memo.
+                IncompleteMove{"LinkedMemo",
+                               [](const QString &data, const QString &elsewhere) {
+                                   const QString memo = QDir(data).filePath("klanten.fpt");
+                                   const QString real = QDir(elsewhere).filePath("klanten.fpt");
+                                   ASSERT_TRUE(QFile::rename(memo, real));
+                                   ASSERT_TRUE(QFile::link(real, memo));
+                               },
+                               QStringLiteral("De copie van klanten is mislukt, er werd niets "
+                                              "verplaatst: ")},
+                // A folder in the way of klanten's stamped name, whatever second the move
+                // takes, makes its rename fail after the tables before it were renamed.
+                IncompleteMove{"RenameFails",
+                               [](const QString &data, const QString &) {
+                                   const QDateTime now = QDateTime::currentDateTime();
+                                   for (int s = 0; s < 120; ++s) {
+                                       ASSERT_TRUE(QDir().mkpath(QDir(data).filePath(
+                                               QStringLiteral("klanten")
+                                               + platform::files::timeStamp14(now.addSecs(s))
+                                               + QStringLiteral(".dbf/in-de-weg"))));
+                                   }
+                               },
+                               QStringLiteral("De database klanten kon niet gerenamed worden, er "
+                                              "werd niets verplaatst: ")}),
+        [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
