@@ -5,6 +5,7 @@
 #include "customers/fuel.h"
 #include "maintenance/carpassinifile.h"
 #include "maintenance/cloud.h"
+#include "maintenance/cutreport.h"
 #include "maintenance/diagnosis.h"
 #include "maintenance/fuelconversion.h"
 #include "maintenance/maintenanceentries.h"
@@ -56,17 +57,6 @@ bool copyTableFiles(const QString &fromDir,
             return false;
     }
     return true;
-}
-
-void reportCuts(app::Screen &screen, const QString &name, const store::AppendReport &report)
-{
-    for (const store::CutValue &cut : report.cut) {
-        screen.print(QStringLiteral("database %1 record %2: de waarde van %3 past niet in het "
-                                    "nieuwe veld en werd ingekort of leeg gelaten")
-                             .arg(name)
-                             .arg(cut.sourceRecord)
-                             .arg(cut.field.toLower()));
-    }
 }
 
 QString uniqueDir(const QString &base)
@@ -391,7 +381,7 @@ bool reordbf(app::RunContext &ctx,
     if (!current.isEmpty()) {
         store::AppendReport report;
         const store::Error e = store::appendFrom(*area.table(), current, &report);
-        reportCuts(screen, name, report);
+        reportCuts(ctx, screen, name, report);
         if (e)
             return failed(e.reason);
     }
@@ -562,7 +552,7 @@ void editdb(app::RunContext &ctx)
     if (!e && !current.isEmpty()) {
         store::AppendReport report;
         e = store::appendFrom(*area.table(), current, &report);
-        reportCuts(*screen, QStringLiteral("klanten"), report);
+        reportCuts(ctx, *screen, QStringLiteral("klanten"), report);
     }
     if (!e)
         e = area.table()->flush();
