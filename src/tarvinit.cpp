@@ -1,8 +1,8 @@
-// Lays out a fresh install directory with demo data, the bitmaps and the report templates of
-// this source tree: tarvinit <directory>.
-#include "platform/fileutil.h"
+// Lays out a fresh, empty install directory with the bitmaps and the report templates of this
+// source tree: tarvinit [--demo] <directory>; --demo adds a few customers, codes and an invoice.
 #include "shell/demoinstall.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
@@ -11,25 +11,21 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        err << "usage: tarvinit <install directory>\n";
+    QCommandLineParser parser;
+    const QCommandLineOption demo(QStringLiteral("demo"),
+                                  QStringLiteral("Adds demo customers, codes and an invoice."));
+    parser.addOption(demo);
+    parser.addPositionalArgument(QStringLiteral("directory"), QStringLiteral("The install."));
+    if (!parser.parse(QCoreApplication::arguments()) || parser.positionalArguments().size() != 1) {
+        err << "usage: tarvinit [--demo] <install directory>\n";
         return 2;
     }
-    const QString dir = QDir(args.at(1)).absolutePath();
+    const QString dir = QDir(parser.positionalArguments().constFirst()).absolutePath();
     QString error;
-    if (!shell::install::createInstall(dir, &error)
-        || !shell::install::addDemoData(dir, QDate::currentDate(), &error)) {
+    if (!shell::install::layOutInstall(
+                dir, parser.isSet(demo), QStringLiteral(TARV_SOURCE_DIR), &error)) {
         err << "tarvinit: " << error << '\n';
         return 1;
-    }
-    for (const QString &folder : {QStringLiteral("bitmaps"), QStringLiteral("reports")}) {
-        if (!platform::files::copyAllFiles(QDir(QStringLiteral(TARV_SOURCE_DIR)).filePath(folder),
-                                           QDir(dir).filePath(folder),
-                                           &error)) {
-            err << "tarvinit: " << error << '\n';
-            return 1;
-        }
     }
     return 0;
 }

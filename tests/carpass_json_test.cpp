@@ -362,9 +362,12 @@ TEST_F(CarPassChain, NothingIsSentWithoutSenderOrHostAndTheTestSenderGoesToTheTe
         SCOPED_TRACE("no host");
         writeFile(install.filePath(QStringLiteral("carpass.ini")), "cabundle=x\n");
         send();
-        EXPECT_EQ(ui.messages().last(),
-                  QStringLiteral("Er is geen car-pass server ingesteld in carpass.ini; er werd "
-                                 "niets verstuurd"));
+        // The message says which file and key to fill.
+        EXPECT_EQ(
+                ui.messages().last(),
+                QStringLiteral("De car-pass dienst is niet ingesteld: vul productionhost in in ")
+                        + QDir::toNativeSeparators(install.filePath(QStringLiteral("carpass.ini")))
+                        + QStringLiteral("; er werd niets verstuurd"));
         EXPECT_FALSE(QFileInfo::exists(install.filePath(QStringLiteral("carpass"))));
     }
     {

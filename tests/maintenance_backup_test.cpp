@@ -525,6 +525,28 @@ TEST_F(Backup, RestoreWithoutPointsSaysSo)
     EXPECT_TRUE(ui.log(Kind::Pick).isEmpty());
 }
 
+// A restore that fails leaves the data where it was, so the cloud setting must stay with it.
+TEST_F(Backup, AFailedRestoreKeepsTheCloudSetting)
+{
+    const QString cloud = tmp.filePath(QStringLiteral("OneDrive/tarvdata"));
+    ASSERT_TRUE(QDir().mkpath(cloud));
+    configure([&](config::FcVar &fc) {
+        fc.datadir = cloud;
+        fc.setSwitch(config::eadres::DataInCloud, true);
+    });
+    const QString eadres = config().eadres;
+    maintenance::fcbackup(*ctx, maintenance::BackupMode::OnDemand);
+    writeFile(point(0), "no zip at all");
+    ui = ScriptedUi();
+    ui.answerChoice(0);
+    maintenance::fcrecover(*ctx);
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_TRUE(messages().last().text.startsWith(QStringLiteral("Het herstel is mislukt: ")))
+            << messages().last().text.toStdString();
+    EXPECT_EQ(config().datadir, cloud);
+    EXPECT_EQ(config().eadres, eadres);
+}
+
 TEST_F(Backup, RestoreSwitchesCloudDataOffOnlyForARealCloudSetting)
 {
     const QString cloud = tmp.filePath(QStringLiteral("OneDrive/tarvdata"));

@@ -1,6 +1,9 @@
+#include "config/fcvarrecord.h"
 #include "maintenance/cleandb.h"
+#include "maintenance/cloud.h"
 #include "maintenance_install.h"
 #include "platform/archive.h"
+#include "platform/fileutil.h"
 
 #include <QDate>
 
@@ -239,6 +242,91 @@ TEST(CleanScope, ComparesCapitalsAsTyped)
     };
     for (const auto &[typed, scope] : cases)
         EXPECT_EQ(maintenance::cleanScope(QString::fromLatin1(typed)), scope) << typed;
+}
+
+// A failed backup beside an older restore point: that point is no restore point of this data.
+TEST_F(CleanDb, AnOlderRestorePointIsNoRestorePoint)
+{
+    writeFile(restorePoint(), "an older point");
+    QFile point(restorePoint());
+    ASSERT_TRUE(point.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(point.setFileTime(QDateTime::currentDateTime().addDays(-2),
+                                  QFileDevice::FileModificationTime));
+    point.close();
+    // What stands in the way of the new point cannot be removed: the backup fails.
+    writeFile(path("backupdata/~data(new).zip.part/in.txt"), "in the way");
+
+    run("VERWIJDER");
+    for (const QString &name : allThirteen)
+        EXPECT_GT(records(name), 0) << s(name);
+    EXPECT_EQ(existing(removedAlways), removedAlways);
+    EXPECT_TRUE(ui.printed().contains("Er werd niets verwijderd."));
+}
+
+// With the shared tables in a cloud folder, those are the ones emptied; the files go only once
+// every table was.
+class CleanDbCloud : public CleanDb
+{
+protected:
+    void SetUp() override
+    {
+        CleanDb::SetUp();
+        if (HasFatalFailure())
+            return;
+        cloud = tmp.filePath("onedrive");
+        ASSERT_TRUE(QDir().mkpath(cloud));
+        for (const QString &name : maintenance::sharedTables()) {
+            ASSERT_TRUE(platform::files::copyTable(path("data"), name, cloud, {}, {}));
+            // The local tables are the stamped ones of the move: still full, never used.
+            ASSERT_TRUE(
+                    platform::files::renameTable(path("data"), name, name + "20240101120000", {}));
+        }
+        ASSERT_TRUE(ctx->workAreas().use(app::slot::fcvar, table("fcvar")).ok());
+        store::WorkArea &fc = area(app::slot::fcvar);
+        ASSERT_TRUE(fc.replace(u"datadir", store::Value(cloud)).ok());
+        ASSERT_TRUE(config::writeSwitch(fc, config::eadres::DataInCloud, true).ok());
+        ASSERT_TRUE(fc.table()->flush().ok());
+    }
+
+    int cloudRecords(const QString &name) const
+    {
+        store::Error e;
+        const auto t = store::Table::open(
+                QDir(cloud).filePath(name + ".dbf"), store::OpenMode::Shared, &e);
+        return t ? int(t->recordCount()) : -1;
+    }
+
+    QString cloud;
+};
+
+TEST_F(CleanDbCloud, EmptiesTheSharedTablesInTheCloudFolder)
+{
+    run("VERWIJDER");
+    EXPECT_EQ(ui.printed().mid(9), tableLines(allThirteen));
+    for (const QString &name : allThirteen) {
+        if (maintenance::sharedTables().contains(name))
+            EXPECT_EQ(cloudRecords(name), 0) << s(name);
+        else
+            EXPECT_EQ(records(name), 0) << s(name);
+    }
+    EXPECT_EQ(cloudRecords("carpass"), 1);
+    EXPECT_EQ(existing(removedAlways), QStringList());
+    EXPECT_TRUE(configOpen());
+}
+
+TEST_F(CleanDbCloud, ATableNotEmptiedIsNamedAndTheFilesStay)
+{
+    ASSERT_TRUE(QFile::remove(QDir(cloud).filePath("verkoop.dbf")));
+    run("VERWIJDER");
+    const QStringList printed = ui.printed().mid(9);
+    EXPECT_TRUE(printed.contains("database verkoop werd niet gevonden in "
+                                 + QDir::toNativeSeparators(cloud)))
+            << s(printed.join('\n'));
+    EXPECT_EQ(cloudRecords("klanten"), 0);
+    EXPECT_EQ(cloudRecords("factuur"), 0);
+    EXPECT_EQ(existing(removedAlways), removedAlways);
+    EXPECT_TRUE(printed.last().startsWith("Niet alle databases werden geledigd"));
+    EXPECT_TRUE(configOpen());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "startup_fixture.h"
 
 #include "config/config2.h"
+#include "config/fcvarrecord.h"
 #include "maintenance/backup.h"
 #include "maintenance/cleandb.h"
 #include "maintenance/cloud.h"
@@ -16,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -452,5 +456,123 @@ TEST_F(CloudTest, ConfigScreenSectionShowsAndHandsOnItsState)
     EXPECT_EQ(handed->typed, QStringLiteral("D:\\OneDrive\\tarv"));
     EXPECT_EQ(handed->choice, CloudChoice::Slave);
 }
+
+} // namespace
+
+namespace {
+
+// Unticking the box while the shared tables live in the cloud folder would switch to the old
+// local tables and leave the work done since in the cloud: it is refused with the way back.
+class CloudUntick : public CloudTest, public ::testing::WithParamInterface<app::Language>
+{};
+
+TEST_P(CloudUntick, IsRefusedWhileTheTablesLiveInTheCloud)
+{
+    putDataInCloud();
+    ui().setLanguage(GetParam());
+    ASSERT_TRUE(ctx().workAreas()
+                        .use(app::slot::fcvar, install.path(QStringLiteral("data/fcvar.dbf")))
+                        .ok());
+    platform::FakeSecretStore secrets;
+    config::ConfigScreen screen(ctx(), secrets);
+    screen.openCloudSection();
+    ASSERT_TRUE(screen.cloudTicked());
+
+    screen.tickCloud(false);
+    EXPECT_TRUE(screen.cloudTicked());
+    ASSERT_EQ(ui().messages().size(), 1);
+    const QString said = ui().messages().first();
+    EXPECT_TRUE(said.contains(cloud)) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("\"Master PC\""))) << said.toStdString();
+    EXPECT_TRUE(said.startsWith(GetParam() == app::Language::French
+                                        ? QStringLiteral("Les données")
+                                        : QStringLiteral("De gegevens")))
+            << said.toStdString();
+
+    // The screen's OK keeps the cloud: the next start still reads the shared tables there.
+    ASSERT_TRUE(screen.ok().ok());
+    const config::FcVar fc = config::readFcVar(ctx().workAreas().area(app::slot::fcvar));
+    EXPECT_TRUE(fc.dataInCloud());
+    EXPECT_EQ(fc.datadir.trimmed(), cloud);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages,
+                         CloudUntick,
+                         ::testing::Values(app::Language::Dutch, app::Language::French),
+                         [](const auto &info) {
+                             return std::string(info.param == app::Language::French ? "French"
+                                                                                    : "Dutch");
+                         });
+
+} // namespace
+
+namespace {
+
+// A move that cannot complete leaves every local table under its own name, the configuration
+// local and the cloud lock as it was, and says which table stopped it and why.
+struct IncompleteMove
+{
+    const char *name;
+    std::function<void(const QString &data, const QString &elsewhere)> spoil;
+    QString lineStart;
+};
+
+class CloudIncompleteMove : public CloudTest, public ::testing::WithParamInterface<IncompleteMove>
+{};
+
+TEST_P(CloudIncompleteMove, LeavesTheInstallWhollyLocal)
+{
+    const QString elsewhere = install.tmp.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    GetParam().spoil(data, elsewhere);
+    const QStringList before = fileNames(data);
+    answerCopyDialog(data, cloud);
+    ui().answerKey(app::Key::Enter);
+
+    maintenance::cloudSectionOk(ctx(), {true, cloud, CloudChoice::Master});
+
+    EXPECT_EQ(fileNames(data), before);
+    const QStringList printed = ui().printed();
+    const QString &start = GetParam().lineStart;
+    EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [&start](const QString &line) {
+        return line.startsWith(start) && line.size() > start.size();
+    })) << printed.join(u'\n').toStdString();
+    const config::FcVar fc = install.configuration();
+    EXPECT_TRUE(fc.datadir.isEmpty());
+    EXPECT_FALSE(fc.dataInCloud());
+    EXPECT_EQ(shell::lock::readHolder(shell::lock::filePath(cloud)), shell::lock::Free);
+    EXPECT_FALSE(ui().messages().contains(QStringLiteral("De database is gemigreerd van ")
+                                          + QStringLiteral(" naar ") + cloud + u'.'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Cases,
+        CloudIncompleteMove,
+        ::testing::Values(
+                // A memo file that is a link is passed over: the copy would lack its memo.
+                IncompleteMove{"LinkedMemo",
+                               [](const QString &data, const QString &elsewhere) {
+                                   const QString memo = QDir(data).filePath("klanten.fpt");
+                                   const QString real = QDir(elsewhere).filePath("klanten.fpt");
+                                   ASSERT_TRUE(QFile::rename(memo, real));
+                                   ASSERT_TRUE(QFile::link(real, memo));
+                               },
+                               QStringLiteral("De copie van klanten is mislukt, er werd niets "
+                                              "verplaatst: ")},
+                // A folder in the way of klanten's stamped name, whatever second the move
+                // takes, makes its rename fail after the tables before it were renamed.
+                IncompleteMove{"RenameFails",
+                               [](const QString &data, const QString &) {
+                                   const QDateTime now = QDateTime::currentDateTime();
+                                   for (int s = 0; s < 120; ++s) {
+                                       ASSERT_TRUE(QDir().mkpath(QDir(data).filePath(
+                                               QStringLiteral("klanten")
+                                               + platform::files::timeStamp14(now.addSecs(s))
+                                               + QStringLiteral(".dbf/in-de-weg"))));
+                                   }
+                               },
+                               QStringLiteral("De database klanten kon niet gerenamed worden, er "
+                                              "werd niets verplaatst: ")}),
+        [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,9 +4,12 @@
 #include "maintenance_install.h"
 
 #include "maintenance/importdb.h"
+#include "store/tableops.h"
+#include "tables/alltables.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 
 namespace {
@@ -169,8 +172,9 @@ TEST_F(Import, ASecondRunIsRefusedAndChangesNothing)
     ASSERT_EQ(run(), maintenance::ImportOutcome::Done);
     ended.clear();
     ASSERT_EQ(run(), maintenance::ImportOutcome::Refused);
+    // The refusal names the way on.
     EXPECT_TRUE(printed(QStringLiteral("database factuur bevat al gegevens, er werd niets "
-                                       "geïmporteerd")));
+                                       "geïmporteerd; \"Ledigen\" maakt de data eerst leeg")));
     EXPECT_EQ(records(QStringLiteral("factuur")), 2);
     EXPECT_EQ(records(QStringLiteral("klanten")), 3);
     EXPECT_EQ(records(QStringLiteral("okkazie")), 2);
@@ -240,6 +244,68 @@ TEST_F(Import, IsRefusedWithACloudDataDirectory)
     EXPECT_EQ(records(QStringLiteral("klanten")), 0);
     EXPECT_TRUE(ended.isEmpty());
     EXPECT_EQ(fingerprint(), before);
+}
+
+// A table that cannot be converted stops the whole import: the tables converted before it are
+// not taken over either, and the line says which table and why.
+TEST_F(Import, ACutTableImportsNothing)
+{
+    QFile lines(QDir(oldDir).filePath(QStringLiteral("verkoop.dbf")));
+    ASSERT_TRUE(lines.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lines.resize(lines.size() - 45));
+    lines.close();
+    before = fingerprint();
+
+    EXPECT_EQ(run(), maintenance::ImportOutcome::Refused);
+    const QStringList shown = ui.printed();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const QString &line) {
+        return line.startsWith(QStringLiteral("de import werd gestopt bij database verkoop: "))
+               && line.endsWith(QStringLiteral(", er werd niets geïmporteerd"));
+    })) << s(shown.join(u'\n'));
+    for (const char *name : {"factuur", "verkoop", "codes", "klanten", "okkazie"})
+        EXPECT_EQ(records(QString::fromLatin1(name)), 0) << name;
+    EXPECT_EQ(records(QStringLiteral("fcvar")), 1);
+    EXPECT_FALSE(printed(QStringLiteral("gedaan, het programma wordt afgesloten")));
+    EXPECT_TRUE(ended.isEmpty());
+    EXPECT_EQ(fingerprint(), before);
+    // No work folder is left behind.
+    EXPECT_TRUE(QDir(tarvdir).entryList({QStringLiteral("import*")}, QDir::Dirs).isEmpty());
+}
+
+// An old value longer than its new field is cut with a line on the screen and in the log.
+TEST_F(Import, AValueTooLongIsReportedAndLogged)
+{
+    QList<store::FieldDef> fields;
+    int width = 0;
+    for (const store::TableDef &def : tables::allTables()) {
+        if (def.name == QLatin1String("codes"))
+            fields = def.fields;
+    }
+    for (store::FieldDef &f : fields) {
+        if (f.name == QLatin1String("artikel")) {
+            width = f.length;
+            f.length += 20;
+        }
+    }
+    ASSERT_GT(width, 0);
+    const QString oldCodes = QDir(oldDir).filePath(QStringLiteral("codes.dbf"));
+    ASSERT_TRUE(store::createTable(oldCodes, fields, true).ok());
+    {
+        store::WorkAreas areas;
+        ASSERT_TRUE(areas.use(1, oldCodes).ok());
+        ASSERT_TRUE(areas.area(1).appendBlank().ok());
+        ASSERT_TRUE(areas.area(1).replace(u"artikel", QString(width + 5, u'A')).ok());
+        ASSERT_TRUE(areas.area(1).table()->flush().ok());
+    }
+    before = fingerprint();
+
+    ASSERT_EQ(run(), maintenance::ImportOutcome::Done);
+    const QString line = QStringLiteral("database codes record 1: de waarde van artikel past niet "
+                                        "in het nieuwe veld en werd ingekort of leeg gelaten");
+    EXPECT_TRUE(printed(line)) << s(ui.printed().join(u'\n'));
+    EXPECT_TRUE(QString::fromLatin1(readFile(path(QStringLiteral("eventlog.txt")), "<missing>"))
+                        .contains(line));
+    ASSERT_TRUE(find(QStringLiteral("codes"), QStringLiteral("artikel"), QString(width, u'A')));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "app/newmonth.h"
 #include "app/runcontext.h"
 #include "app/scriptedui.h"
+#include "carpass/carpassini.h"
 #include "carpass/carpasstables.h"
 #include "config/fcvarrecord.h"
+#include "maintenance/carpassinifile.h"
 #include "shell/demoinstall.h"
 #include "shell/startup.h"
 #include "store/table.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -170,6 +173,95 @@ TEST(Install, DemoDataIsAWorkingStart)
     invoice.goBottom();
     areas.select(1);
     EXPECT_EQ(app::newmonth(ctx), 20240002);
+}
+
+// tarvinit's install: empty for a garage, the demo only when asked for; both with the
+// source tree's bitmaps and report templates.
+TEST(Install, LaysOutEmptyUnlessTheDemoIsAskedFor)
+{
+    QTemporaryDir source;
+    for (const char *file : {"bitmaps/logo.bmp", "reports/factuur.rpt"}) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(source.filePath(file)).path()));
+        QFile f(source.filePath(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    for (const bool demo : {false, true}) {
+        SCOPED_TRACE(demo ? "demo" : "empty");
+        QTemporaryDir tmp;
+        const QString dir = tmp.filePath("tarv");
+        QString error;
+        ASSERT_TRUE(shell::install::layOutInstall(dir, demo, source.path(), &error))
+                << error.toStdString();
+        const auto records = [&](const char *table) {
+            auto t = openTable(QDir(dir).filePath(QStringLiteral("data/%1.dbf").arg(table)));
+            return t ? int(t->recordCount()) : -1;
+        };
+        EXPECT_EQ(records("factuur"), demo ? 1 : 0);
+        EXPECT_EQ(records("klanten"), demo ? 4 : 0);
+        EXPECT_EQ(records("codes") > 0, demo);
+        EXPECT_EQ(records("verkoop") > 0, demo);
+        for (const char *file : {"bitmaps/logo.bmp", "reports/factuur.rpt"})
+            EXPECT_TRUE(QFileInfo::exists(QDir(dir).filePath(file))) << file;
+    }
+}
+
+// Every key the Car-Pass settings know stands in a new install's carpass.ini, empty under its
+// comment, and reads as the defaults; a file already there is left as it is.
+TEST(Install, WritesEveryCarPassKeyEmptyAndKeepsAnExistingFile)
+{
+    const QStringList keys = {"productionhost",
+                              "testhost",
+                              "testsenderid",
+                              "cabundle",
+                              "connecttimeoutms",
+                              "timeoutms",
+                              "pendingwords",
+                              "statustries",
+                              "statuspausems",
+                              "soapnamespace",
+                              "ftphost",
+                              "ftpport",
+                              "ftpuser",
+                              "ftpdir",
+                              "ftptimeoutms",
+                              "preparationprogram",
+                              "preparationarguments",
+                              "preparationtimeoutms"};
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath("tarv");
+    QString error;
+    ASSERT_TRUE(shell::install::createInstall(dir, &error)) << error.toStdString();
+    const QString ini = QDir(dir).filePath("carpass.ini");
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    file.close();
+    QStringList written;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(u';'))
+            continue;
+        written << lines[i].section(u'=', 0, 0);
+        EXPECT_TRUE(lines[i].endsWith(u'=')) << lines[i].toStdString();
+        ASSERT_GT(i, 0);
+        EXPECT_TRUE(lines[i - 1].startsWith(QStringLiteral("; "))) << lines[i].toStdString();
+    }
+    EXPECT_EQ(written, keys);
+
+    const carpass::CarPassIni read = carpass::readCarPassIni(dir);
+    const carpass::CarPassIni defaults;
+    EXPECT_TRUE(read.productionHost.isEmpty());
+    EXPECT_TRUE(read.caBundle.isEmpty());
+    EXPECT_EQ(read.pendingWords, defaults.pendingWords);
+    EXPECT_EQ(read.timeoutMs, defaults.timeoutMs);
+    EXPECT_EQ(read.ftpPort, defaults.ftpPort);
+    EXPECT_TRUE(read.preparationArguments.isEmpty());
+
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("productionhost=service.example:443\n");
+    file.close();
+    ASSERT_TRUE(maintenance::writeCarPassIniTemplate(dir, &error));
+    EXPECT_EQ(carpass::readCarPassIni(dir).productionHost, "service.example:443");
 }
 
 } // namespace

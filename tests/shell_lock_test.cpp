@@ -245,3 +245,85 @@ TEST(LockAtStartup, ExitWithoutCloudWritesNoLockFile)
 }
 
 } // namespace
+
+// A lock file that cannot be written (here a folder of its name, as a read-only or offline cloud
+// folder gives) is never taken as held: the user stops or goes on alone, and the log says which.
+struct UnwritableCase
+{
+    const char *name;
+    bool french;
+    app::Answer answer;
+    shell::lock::Outcome outcome;
+    QString shownStart;
+    QString lastLog;
+};
+
+class UnwritableLock : public testing::TestWithParam<UnwritableCase>
+{};
+
+TEST_P(UnwritableLock, IsSaidAndNeverTakenAsHeld)
+{
+    const UnwritableCase &c = GetParam();
+    Install install;
+    const QString cloud = install.path(QStringLiteral("cloud"));
+    const QString file = shell::lock::filePath(cloud);
+    ASSERT_TRUE(QDir().mkpath(file));
+    install.configure([&](config::FcVar &fc) {
+        fc.datadir = cloud;
+        fc.frans = c.french;
+    });
+    app::ScriptedUi ui;
+    ui.answer(c.answer);
+    auto ctx = install.newContext(ui);
+    ASSERT_TRUE(shell::openConfiguration(*ctx));
+
+    EXPECT_EQ(shell::lock::take(*ctx, cloud, own), c.outcome);
+    EXPECT_EQ(ui.pendingAnswers(), 0);
+    const auto shown = ui.log(app::ScriptedUi::Shown::Kind::Message);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front().buttons, app::Buttons::YesNo);
+    EXPECT_TRUE(shown.front().text.startsWith(c.shownStart)) << shown.front().text.toStdString();
+    EXPECT_TRUE(shown.front().text.contains(QDir::toNativeSeparators(file)));
+    const QStringList log = startuptest::eventLogTexts(cloud + QStringLiteral("/eventlog.txt"));
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log.front(),
+              QStringLiteral("+++UNLOCKED+++ het slot ") + QDir::toNativeSeparators(file)
+                      + QStringLiteral(" kan niet geschreven worden"));
+    EXPECT_TRUE(log.back().startsWith(c.lastLog)) << log.back().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Cases,
+        UnwritableLock,
+        testing::Values(UnwritableCase{"Stop",
+                                       false,
+                                       app::Answer::No,
+                                       shell::lock::Outcome::Aborted,
+                                       QStringLiteral("Het slot "),
+                                       resolvedAborted},
+                        UnwritableCase{"GoOnAlone",
+                                       false,
+                                       app::Answer::Yes,
+                                       shell::lock::Outcome::Unlocked,
+                                       QStringLiteral("Het slot "),
+                                       QStringLiteral("+++CONFLICT+++ cloud versie wordt "
+                                                      "opgestart op KANTOOR2 zonder slot")},
+                        UnwritableCase{"FrenchStop",
+                                       true,
+                                       app::Answer::No,
+                                       shell::lock::Outcome::Aborted,
+                                       QStringLiteral("Le verrou "),
+                                       resolvedAborted}),
+        [](const testing::TestParamInfo<UnwritableCase> &info) { return info.param.name; });
+
+TEST(LockAtStartup, StopAtAnUnwritableLockEndsTheStart)
+{
+    Install install;
+    const QString cloud = install.path(QStringLiteral("cloud"));
+    ASSERT_TRUE(QDir().mkpath(shell::lock::filePath(cloud)));
+    install.configure([&](config::FcVar &fc) { fc.datadir = cloud; });
+    install.ui.answer(app::Answer::No);
+
+    EXPECT_FALSE(shell::startup(*install.ctx, startuptest::workstation));
+    EXPECT_EQ(install.ui.pendingAnswers(), 0);
+}

@@ -36,11 +36,20 @@ QString CarPassIni::hostFor(const QString &senderId) const
     return (isTestSender(senderId) ? testHost : productionHost).trimmed();
 }
 
+QString CarPassIni::hostKeyFor(const QString &senderId) const
+{
+    return isTestSender(senderId) ? QStringLiteral("testhost") : QStringLiteral("productionhost");
+}
+
+QString carPassIniPath(const QString &tarvdir)
+{
+    return QDir(tarvdir).filePath(QStringLiteral("carpass.ini"));
+}
+
 CarPassIni readCarPassIni(const QString &tarvdir)
 {
     CarPassIni out;
-    const QSettings ini(QDir(tarvdir).filePath(QStringLiteral("carpass.ini")),
-                        QSettings::IniFormat);
+    const QSettings ini(carPassIniPath(tarvdir), QSettings::IniFormat);
     out.productionHost = ini.value(QStringLiteral("productionhost")).toString();
     out.testHost = ini.value(QStringLiteral("testhost")).toString();
     out.testSenderId = ini.value(QStringLiteral("testsenderid")).toString();

@@ -40,6 +40,8 @@ struct CarPassIni
     // The host for this sender id (trimmed): the test host for the test sender id.
     QString hostFor(const QString &senderId) const;
     bool isTestSender(const QString &senderId) const;
+    // The key that holds that host: testhost or productionhost.
+    QString hostKeyFor(const QString &senderId) const;
 };
 
 // The file's keys, all optional: productionhost, testhost, testsenderid, cabundle,
@@ -47,5 +49,6 @@ struct CarPassIni
 // soapnamespace, ftphost, ftpport, ftpuser, ftpdir, ftptimeoutms, preparationprogram,
 // preparationarguments (split as a command line: quotes keep blanks), preparationtimeoutms.
 CarPassIni readCarPassIni(const QString &tarvdir);
+QString carPassIniPath(const QString &tarvdir);
 
 } // namespace carpass

@@ -1,5 +1,7 @@
 #include "carpass/chainmessages.h"
 
+#include <QDir>
+
 namespace carpass::messages {
 
 QString unreachable(bool french)
@@ -23,6 +25,17 @@ QString passwordUnreadable(bool french)
                                    "envoyé")
                   : QStringLiteral("Het car-pass paswoord kon niet gelezen worden; er werd niets "
                                    "verstuurd");
+}
+
+QString notConfigured(bool french, const QString &iniPath, const QStringList &keys)
+{
+    const QString file = QDir::toNativeSeparators(iniPath);
+    return french ? QStringLiteral("Le service car-pass n'est pas configuré : remplissez ")
+                            + keys.join(QStringLiteral(" et ")) + QStringLiteral(" dans ") + file
+                            + QStringLiteral("; rien n'a été envoyé")
+                  : QStringLiteral("De car-pass dienst is niet ingesteld: vul ")
+                            + keys.join(QStringLiteral(" en ")) + QStringLiteral(" in in ") + file
+                            + QStringLiteral("; er werd niets verstuurd");
 }
 
 } // namespace carpass::messages

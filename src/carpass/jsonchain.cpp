@@ -123,10 +123,9 @@ void Chain::observation()
     }
     const QString host = m_ini.hostFor(m_sender);
     if (host.isEmpty()) {
-        ui().message(m_french ? QStringLiteral("Aucun serveur car-pass n'est configuré dans "
-                                               "carpass.ini; rien n'a été envoyé")
-                              : QStringLiteral("Er is geen car-pass server ingesteld in "
-                                               "carpass.ini; er werd niets verstuurd"),
+        ui().message(messages::notConfigured(m_french,
+                                             carPassIniPath(m_ctx.tarvdir()),
+                                             {m_ini.hostKeyFor(m_sender)}),
                      app::Icon::Stop);
         areas.select(app::slot::header);
         return;

@@ -126,12 +126,12 @@ bool SoapChain::prepare()
     }
     const QString host = m_ini.hostFor(m_sender);
     if (host.isEmpty() || m_ini.soapNamespace.isEmpty()) {
-        ui().message(m_french ? QStringLiteral("Le serveur ou l'espace de noms SOAP car-pass "
-                                               "n'est pas configuré dans carpass.ini; rien n'a "
-                                               "été envoyé")
-                              : QStringLiteral("De car-pass server of de SOAP namespace is niet "
-                                               "ingesteld in carpass.ini; er werd niets "
-                                               "verstuurd"),
+        QStringList keys;
+        if (host.isEmpty())
+            keys << m_ini.hostKeyFor(m_sender);
+        if (m_ini.soapNamespace.isEmpty())
+            keys << QStringLiteral("soapnamespace");
+        ui().message(messages::notConfigured(m_french, carPassIniPath(m_ctx.tarvdir()), keys),
                      app::Icon::Stop);
         return false;
     }

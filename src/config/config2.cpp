@@ -49,6 +49,7 @@ ConfigScreen::ConfigScreen(app::RunContext &ctx, platform::SecretStore &secrets)
     const FcVar fc = readFcVar(fcvarArea(ctx));
     m_cloudDirectory = fc.datadir;
     m_typedCloud = fc.datadir;
+    m_tablesInCloud = fc.dataInCloud() && !fc.datadir.trimmed().isEmpty();
     m_edits = loadFlagEdits(fc, m_installed);
     m_codesAndVatEnabled = m_edits.layoutLetter.isEmpty();
     m_rentalEnabled = m_edits.rental;
@@ -189,6 +190,25 @@ void ConfigScreen::tickCloud(bool on)
 {
     if (!m_cloudOpen)
         return;
+    // Switching to local without the tables coming back would leave the work of every PC in
+    // the cloud folder and the old local tables in use.
+    if (!on && m_tablesInCloud) {
+        show(m_ctx.ui().language() == app::Language::French
+                     ? QStringLiteral("Les données se trouvent dans le dossier cloud ")
+                               + m_cloudDirectory.trimmed()
+                               + QStringLiteral(
+                                       " : la case reste cochée. Pour les ramener en local, "
+                                       "laissez la case cochée, videz le champ \"Onedrive map\", "
+                                       "choisissez \"Master PC\" et appuyez sur OK.")
+                     : QStringLiteral("De gegevens staan in de cloudmap ")
+                               + m_cloudDirectory.trimmed()
+                               + QStringLiteral(
+                                       ": het vakje blijft aangevinkt. Om ze terug lokaal te "
+                                       "zetten: laat het vakje aangevinkt, maak het veld "
+                                       "\"Onedrive map\" leeg, kies \"Master PC\" en druk op "
+                                       "OK."));
+        return;
+    }
     m_edits.cloud = on;
     m_cloudButtons = true;
 }

@@ -84,6 +84,7 @@ public:
     // The cloud section. The box is the cloud flag edit value, so the main OK writes it too.
     bool cloudSectionOpen() const { return m_cloudOpen; }
     bool cloudTicked() const { return m_edits.cloud; }
+    // Unticking is refused, with the way back, while the shared tables live in the cloud folder.
     void tickCloud(bool on);
     // A stored directory longer than eight characters is shown, read-only, from the start.
     bool cloudFieldShown() const;
@@ -111,6 +112,7 @@ private:
     InstalledSoftware m_installed;
     FlagEdits m_edits;
     QString m_cloudDirectory;
+    bool m_tablesInCloud = false; // the shared tables live in the cloud folder
     QString m_password;
     bool m_rentalEnabled = false;
     bool m_codesAndVatEnabled = true;

@@ -76,17 +76,31 @@ bool makeRestorePoint(app::RunContext &ctx)
     return newest.isFile() && newest.lastModified() >= start;
 }
 
-void emptyTable(app::RunContext &ctx, app::Screen &screen, const EmptiedTable &t)
+// The folder the table lives in: the cloud folder for a shared table while one is in use.
+QString tableDir(const app::RunContext &ctx, const QString &cloud, const QString &name)
+{
+    if (!cloud.isEmpty() && sharedTables().contains(name))
+        return cloud;
+    return ctx.path(QStringLiteral("data"));
+}
+
+// Says on the screen what came of the table; false when it could not be emptied.
+bool emptyTable(app::RunContext &ctx,
+                app::Screen &screen,
+                const EmptiedTable &t,
+                const QString &cloud)
 {
     store::WorkAreas &areas = ctx.workAreas();
     const QString name = QString::fromLatin1(t.name);
+    const QString dir = tableDir(ctx, cloud, name);
     areas.closeAll();
-    store::Error e = areas.use(1,
-                               ctx.path(QStringLiteral("data/") + name + QStringLiteral(".dbf")),
-                               store::OpenMode::Exclusive);
-    // A table this installation never had is empty already.
-    if (e.kind == store::Error::Kind::Missing)
-        return;
+    store::Error e = areas.use(
+            1, QDir(dir).filePath(name + QStringLiteral(".dbf")), store::OpenMode::Exclusive);
+    if (e.kind == store::Error::Kind::Missing) {
+        screen.print(QStringLiteral("database ") + name + QStringLiteral(" werd niet gevonden in ")
+                     + QDir::toNativeSeparators(dir));
+        return false;
+    }
     store::WorkArea &area = areas.area(1);
     if (!e)
         e = area.zap();
@@ -96,11 +110,12 @@ void emptyTable(app::RunContext &ctx, app::Screen &screen, const EmptiedTable &t
     if (e) {
         screen.print(QStringLiteral("database ") + name
                      + QStringLiteral(" kan niet verwijderd worden: ") + e.reason);
-        return;
+        return false;
     }
     screen.print(QStringLiteral("database ") + name
                  + (t.indexed ? QStringLiteral(" is verwijderd en ge-reindexed")
                               : QStringLiteral(" is verwijderd")));
+    return true;
 }
 
 // Every removal is checked to lie inside the install directory, links resolved.
@@ -138,6 +153,8 @@ void cleandb(app::RunContext &ctx)
     // The shared data of a cloud directory is changed only while this PC holds its lock.
     if (!requireCloudLock(ctx))
         return;
+    // Read while the configuration is open: the shared tables are emptied where they live.
+    const QString cloud = ctx.cloudDir();
     store::WorkAreas &areas = ctx.workAreas();
     areas.closeAll();
     {
@@ -152,13 +169,21 @@ void cleandb(app::RunContext &ctx)
                 screen->print(QStringLiteral("Er werd niets verwijderd."));
                 screen->waitKey();
             } else {
+                bool emptied = true;
                 for (const EmptiedTable &t : emptiedTables) {
                     if (scope == CleanScope::Everything || t.documents)
-                        emptyTable(ctx, *screen, t);
+                        emptied = emptyTable(ctx, *screen, t, cloud) && emptied;
                 }
+                // The archive and the Car-Pass files belong to the documents: they go only
+                // with them.
+                if (!emptied)
+                    screen->print(QStringLiteral("Niet alle databases werden geledigd: de "
+                                                 "pdf-facturen en de Car-Pass bestanden werden "
+                                                 "niet verwijderd."));
                 screen->waitKey();
                 areas.closeAll();
-                removeLeftovers(ctx, scope);
+                if (emptied)
+                    removeLeftovers(ctx, scope);
             }
         }
     }

@@ -7,6 +7,8 @@
 #include "maintenance/maintenanceentries.h"
 #include "platform/fileutil.h"
 #include "platform/workstation.h"
+#include "store/damagetext.h"
+#include "store/table.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -114,6 +116,45 @@ QByteArray digest(const QString &path)
     return hash.result();
 }
 
+// Equal bytes do not make a table: a file passed over (a link) leaves the copy without its
+// memo. The copy must open, with its memo, and hold as many records as the source.
+bool opensAsTheSource(const app::RunContext &ctx,
+                      const QString &fromDir,
+                      const QString &name,
+                      const QString &toDir,
+                      QString *error)
+{
+    const QString fileName = name + QStringLiteral(".dbf");
+    const QString from = platform::files::findFile(fromDir, fileName);
+    const QString to = platform::files::findFile(toDir, fileName);
+    // A table the source lacks is passed over.
+    if (from.isEmpty())
+        return true;
+    store::Error e;
+    const auto source = store::Table::open(from, store::OpenMode::Shared, &e);
+    if (!source) {
+        if (error)
+            *error = from + QStringLiteral(": ") + store::damageText(e, ctx.ui().language());
+        return false;
+    }
+    const auto copy = store::Table::open(to, store::OpenMode::Shared, &e);
+    if (!copy) {
+        if (error)
+            *error = QDir(toDir).filePath(fileName) + QStringLiteral(": ")
+                     + store::damageText(e, ctx.ui().language());
+        return false;
+    }
+    if (copy->recordCount() != source->recordCount()) {
+        if (error)
+            *error = to
+                     + QStringLiteral(": de kopie telt %1 records, het origineel %2")
+                               .arg(copy->recordCount())
+                               .arg(source->recordCount());
+        return false;
+    }
+    return true;
+}
+
 // Every file of the table copied into toDir under its own name, and each copy read back and
 // compared with its source. Stops at the first file that fails. Links are passed over and
 // logged.
@@ -137,7 +178,7 @@ bool copyTableChecked(const app::RunContext &ctx,
             return false;
         }
     }
-    return true;
+    return opensAsTheSource(ctx, fromDir, name, toDir, error);
 }
 
 bool hasMainFile(const QString &dir, const QString &table)
@@ -361,18 +402,28 @@ MoveResult moveSharedTables(app::RunContext &ctx, const QString &mode)
         found.append(table);
     }
 
+    // A failed rename puts back the ones done: a half-renamed install would read some tables
+    // here and some there, and the next start would offer restore points over it.
     const QString renameDir = renameOnly ? dataDir : dirs.local;
-    bool renamed = true;
+    QStringList renamed;
     for (const QString &table : found) {
-        if (!platform::files::renameTable(renameDir, table, table + stamp, {}, &error)) {
-            screen->print(QStringLiteral("De database ") + table
-                          + QStringLiteral(" kon niet gerenamed worden: ") + error);
-            renamed = false;
+        renamed.append(table);
+        if (platform::files::renameTable(renameDir, table, table + stamp, {}, &error))
+            continue;
+        screen->print(QStringLiteral("De database ") + table
+                      + QStringLiteral(" kon niet gerenamed worden, er werd niets verplaatst: ")
+                      + error);
+        for (const QString &back : renamed) {
+            QString backError;
+            if (!platform::files::renameTable(renameDir, back + stamp, back, {}, &backError))
+                screen->print(QStringLiteral("De database ") + back + stamp
+                              + QStringLiteral(" kon niet teruggezet worden: ") + backError);
         }
+        return finish(Outcome::Failed);
     }
     if (lock)
         lock->keep();
-    return finish(renamed ? Outcome::Moved : Outcome::Failed);
+    return finish(Outcome::Moved);
 }
 
 void fccloud(app::RunContext &ctx, const QString &mode)

@@ -4,6 +4,8 @@
 #include "customers/btwstr.h"
 #include "customers/klantentable.h"
 #include "maintenance/cloud.h"
+#include "maintenance/cutreport.h"
+#include "platform/fileutil.h"
 #include "platform/memvars.h"
 #include "platform/textfile.h"
 #include "store/tableops.h"
@@ -11,7 +13,10 @@
 #include "usedcars/okkazietable.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -21,29 +26,69 @@ namespace {
 
 const QString waitPrompt = QStringLiteral("druk op toets om verder te gaan");
 
+// The tables the import writes. They are converted in a staging folder, checked there, and
+// copied over the data only when every one succeeded.
+const QStringList importedTables = {QStringLiteral("factuur"),
+                                    QStringLiteral("verkoop"),
+                                    QStringLiteral("codes"),
+                                    QStringLiteral("gvdwagen"),
+                                    QStringLiteral("offerte"),
+                                    QStringLiteral("offverk"),
+                                    QStringLiteral("carpass"),
+                                    QStringLiteral("fcvar"),
+                                    QStringLiteral("werk"),
+                                    QStringLiteral("okkazie"),
+                                    QStringLiteral("klanten")};
+const QStringList indexedTables = {QStringLiteral("factuur"),
+                                   QStringLiteral("codes"),
+                                   QStringLiteral("offerte"),
+                                   QStringLiteral("klanten")};
+
 struct Import
 {
     app::RunContext &ctx;
     app::Screen &screen;
-    QString source; // the checked copy of the previous version's tables
+    QString source;  // the checked copy of the previous version's tables
+    QString staging; // the converted tables wait here
+    QString failure; // the first table that failed, with its reason; nothing is imported then
+    QMap<QString, quint32> counts; // records each converted table must hold
 
     store::WorkAreas &areas() const { return ctx.workAreas(); }
     QString local(const QString &name) const
     {
-        return ctx.path(QStringLiteral("data/") + name + QStringLiteral(".dbf"));
+        return QDir(staging).filePath(name + QStringLiteral(".dbf"));
     }
     QString old(const QString &name) const
     {
         return QDir(source).filePath(name + QStringLiteral(".dbf"));
     }
-    bool failed(const QString &name, const store::Error &e) const
+    bool failed(const QString &name, const store::Error &e)
     {
-        if (e)
+        if (e) {
             screen.print(QStringLiteral("database ") + name
                          + QStringLiteral(" kon niet geconverteerd worden: ") + e.reason);
+            if (failure.isEmpty())
+                failure = QStringLiteral("database ") + name + QStringLiteral(": ") + e.reason;
+        }
         return bool(e);
     }
+    bool stopped() const { return !failure.isEmpty(); }
+    // The old records appended, every value cut to fit reported.
+    bool append(const QString &name, store::WorkArea &area, const QString &from)
+    {
+        store::AppendReport report;
+        const store::Error e = store::appendFrom(*area.table(), from, &report);
+        reportCuts(ctx, screen, name, report);
+        return !failed(name, e);
+    }
+    void counted(const QString &name, store::WorkArea &area)
+    {
+        counts[name] = area.table()->recordCount();
+    }
 
+    bool stage();
+    bool check();
+    bool commit();
     void copydb(const QString &name, bool indexed);
     void writeListing();
     void importdb3();
@@ -51,8 +96,79 @@ struct Import
     void importopm();
 };
 
+// The current tables copied into the staging folder, where the import appends to them.
+bool Import::stage()
+{
+    const QString data = ctx.path(QStringLiteral("data"));
+    for (const QString &name : importedTables) {
+        QString error;
+        QStringList links;
+        if (!platform::files::copyTable(data, name, staging, {}, {}, &error, &links)
+            || !links.isEmpty()) {
+            failure = QStringLiteral("database ") + name + QStringLiteral(": ")
+                      + (links.isEmpty() ? error
+                                         : links.join(u' ') + QStringLiteral(" is een link"));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every converted table opens, with sound memos, and holds what its conversion left.
+bool Import::check()
+{
+    areas().closeAll();
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        store::Error e;
+        const auto table = store::Table::open(
+                local(it.key()), store::OpenMode::Shared, &e, areas().logSink());
+        if (table && table->recordCount() != it.value())
+            e = store::Error::make(store::Error::Kind::Damaged,
+                                   QStringLiteral("%1 records in plaats van %2")
+                                           .arg(table->recordCount())
+                                           .arg(it.value()));
+        if (table && !e)
+            e = table->verify();
+        if (failed(it.key(), e))
+            return false;
+    }
+    return true;
+}
+
+// The checked tables over the current ones, the indexes rebuilt where they now lie.
+bool Import::commit()
+{
+    areas().closeAll();
+    const QString data = ctx.path(QStringLiteral("data"));
+    for (const QString &name : importedTables) {
+        QString error;
+        if (!platform::files::copyTable(staging, name, data, {}, {}, &error)) {
+            screen.print(QStringLiteral("database ") + name
+                         + QStringLiteral(" kon niet overgezet worden: ") + error);
+            return false;
+        }
+    }
+    for (const QString &name : indexedTables) {
+        store::Error e = areas().use(
+                1,
+                ctx.path(QStringLiteral("data/") + name + QStringLiteral(".dbf")),
+                store::OpenMode::Exclusive);
+        if (!e)
+            e = areas().area(1).reindex();
+        areas().closeAll();
+        if (e) {
+            screen.print(QStringLiteral("database ") + name
+                         + QStringLiteral(" kon niet ge-reindexed worden: ") + e.reason);
+            return false;
+        }
+    }
+    return true;
+}
+
 void Import::copydb(const QString &name, bool indexed)
 {
+    if (stopped())
+        return;
     areas().closeAll();
     if (!QFileInfo::exists(old(name))) {
         screen.print(QStringLiteral("database ") + name
@@ -65,7 +181,7 @@ void Import::copydb(const QString &name, bool indexed)
         return;
     store::WorkArea &area = areas().area(1);
     const quint32 before = area.table()->recordCount();
-    if (failed(name, store::appendFrom(*area.table(), old(name))))
+    if (!append(name, area, old(name)))
         return;
     if (indexed) {
         if (failed(name, area.pack()) || failed(name, area.reindex()))
@@ -84,7 +200,9 @@ void Import::copydb(const QString &name, bool indexed)
         screen.print(QStringLiteral("de btw van elk artikel van ") + name
                      + QStringLiteral(" wordt op 21% gezet"));
     }
-    area.table()->flush();
+    if (failed(name, area.table()->flush()))
+        return;
+    counted(name, area);
     if (name == QLatin1String("fcvar"))
         writeListing();
     areas().closeAll();
@@ -120,6 +238,8 @@ void convertVehicle(store::WorkArea &area)
 
 void Import::importdb3()
 {
+    if (stopped())
+        return;
     std::unique_ptr<app::Screen> window = ctx.ui().openScreen(25, 80, QStringLiteral("importdb3"));
     window->print(
             QStringLiteral("de okkazie database wordt geconverteerd naar de nieuwe structuur"));
@@ -139,21 +259,25 @@ void Import::importdb3()
     if (failed(QStringLiteral("okkazieedit"), area.zap()))
         return;
     if (QFileInfo::exists(old(QStringLiteral("okkazie")))
-        && failed(QStringLiteral("okkazie"),
-                  store::appendFrom(*area.table(), old(QStringLiteral("okkazie")))))
+        && !append(QStringLiteral("okkazie"), area, old(QStringLiteral("okkazie"))))
         return;
     for (area.goTop(); !area.eof(); area.skip())
         convertVehicle(area);
-    area.table()->flush();
+    if (failed(QStringLiteral("okkazieedit"), area.table()->flush()))
+        return;
     areas().closeAll();
     if (!failed(QStringLiteral("okkazie"),
-                areas().use(1, local(QStringLiteral("okkazie")), store::OpenMode::Exclusive)))
-        failed(QStringLiteral("okkazie"), store::appendFrom(*areas().area(1).table(), edit));
+                areas().use(1, local(QStringLiteral("okkazie")), store::OpenMode::Exclusive))
+        && append(QStringLiteral("okkazie"), areas().area(1), edit)
+        && !failed(QStringLiteral("okkazie"), areas().area(1).table()->flush()))
+        counted(QStringLiteral("okkazie"), areas().area(1));
     areas().closeAll();
 }
 
 void Import::importdb2()
 {
+    if (stopped())
+        return;
     std::unique_ptr<app::Screen> window = ctx.ui().openScreen(25, 80, QStringLiteral("importdb2"));
     window->print(
             QStringLiteral("de klantendatabase wordt geconverteerd naar de nieuwe structuur"));
@@ -166,7 +290,7 @@ void Import::importdb2()
         return;
     store::WorkArea &area = areas().area(1);
     if (QFileInfo::exists(old(QStringLiteral("klanten")))
-        && failed(name, store::appendFrom(*area.table(), old(QStringLiteral("klanten")))))
+        && !append(QStringLiteral("klanten"), area, old(QStringLiteral("klanten"))))
         return;
     for (area.goTop(); !area.eof(); area.skip()) {
         const QString vat = area.text(u"klantbtw").trimmed();
@@ -176,17 +300,22 @@ void Import::importdb2()
         // A model beginning with "1" would read as the VAT exemption.
         area.replace(u"model", QString());
     }
-    area.table()->flush();
+    if (failed(name, area.table()->flush()))
+        return;
     areas().closeAll();
     if (!failed(QStringLiteral("klanten"),
-                areas().use(1, local(QStringLiteral("klanten")), store::OpenMode::Exclusive)))
-        if (!failed(QStringLiteral("klanten"), store::appendFrom(*areas().area(1).table(), edit)))
-            failed(QStringLiteral("klanten"), areas().area(1).reindex());
+                areas().use(1, local(QStringLiteral("klanten")), store::OpenMode::Exclusive))
+        && append(QStringLiteral("klanten"), areas().area(1), edit)
+        && !failed(QStringLiteral("klanten"), areas().area(1).reindex())
+        && !failed(QStringLiteral("klanten"), areas().area(1).table()->flush()))
+        counted(QStringLiteral("klanten"), areas().area(1));
     areas().closeAll();
 }
 
 void Import::importopm()
 {
+    if (stopped())
+        return;
     std::unique_ptr<app::Screen> window = ctx.ui().openScreen(25, 80, QStringLiteral("importopm"));
     window->print(QStringLiteral("de opmerkingen van de oude klantendatabase worden naar de "
                                  "nieuwe software gecopieerd"));
@@ -237,10 +366,11 @@ void Import::importopm()
                                   oldArea.text(u"opm3"),
                                   oldArea.text(u"opm4")};
         const QString joined = remarks.join(u'\r');
-        customers.replace(u"klantopm", joined);
+        if (failed(QStringLiteral("klanten"), customers.replace(u"klantopm", joined)))
+            break;
         window->print(plate + u' ' + joined);
     }
-    customers.table()->flush();
+    failed(QStringLiteral("klanten"), customers.table()->flush());
     areas().closeAll();
 }
 
@@ -319,7 +449,8 @@ ImportOutcome runImport(app::RunContext &ctx, const std::optional<QString> &prev
                                      "niets geïmporteerd"));
     if (const QString full = dataAlreadyPresent(ctx); !full.isEmpty())
         return refuse(QStringLiteral("database ") + full
-                      + QStringLiteral(" bevat al gegevens, er werd niets geïmporteerd"));
+                      + QStringLiteral(" bevat al gegevens, er werd niets geïmporteerd; "
+                                       "\"Ledigen\" maakt de data eerst leeg"));
 
     QString folder;
     if (previousDir) {
@@ -340,7 +471,12 @@ ImportOutcome runImport(app::RunContext &ctx, const std::optional<QString> &prev
     const QString source = dbdiag(ctx, *screen, folder);
     if (source.isEmpty())
         return ImportOutcome::Refused;
-    Import run{ctx, *screen, source};
+    const QTemporaryDir staging(ctx.path(QStringLiteral("importXXXXXX")));
+    Import run{ctx, *screen, source, staging.path(), {}, {}};
+    if (!staging.isValid())
+        run.failure = QStringLiteral("de werkmap: ") + staging.errorString();
+    else
+        run.stage();
     run.copydb(QStringLiteral("factuur"), true);
     run.copydb(QStringLiteral("verkoop"), false);
     run.copydb(QStringLiteral("codes"), true);
@@ -355,12 +491,30 @@ ImportOutcome runImport(app::RunContext &ctx, const std::optional<QString> &prev
         screen->print(text);
         screen->waitKey(waitPrompt);
     };
-    step(QStringLiteral("okkazie database aanpassen"));
-    run.importdb3();
-    step(QStringLiteral("importeren en bewerken van klanten-database"));
-    run.importdb2();
-    step(QStringLiteral("opmerkingen van de klanten importeren"));
-    run.importopm();
+    if (!run.stopped()) {
+        step(QStringLiteral("okkazie database aanpassen"));
+        run.importdb3();
+    }
+    if (!run.stopped()) {
+        step(QStringLiteral("importeren en bewerken van klanten-database"));
+        run.importdb2();
+    }
+    if (!run.stopped()) {
+        step(QStringLiteral("opmerkingen van de klanten importeren"));
+        run.importopm();
+    }
+    // Nothing reaches the data unless every table converted and checked.
+    if (run.stopped() || !run.check()) {
+        ctx.workAreas().closeAll();
+        QFile::remove(importListingPath(ctx));
+        return refuse(QStringLiteral("de import werd gestopt bij ") + run.failure
+                      + QStringLiteral(", er werd niets geïmporteerd"));
+    }
+    if (!run.commit()) {
+        screen->print(QStringLiteral("de import werd onderbroken"));
+        screen->waitKey(waitPrompt);
+        return ImportOutcome::Refused;
+    }
     step(QStringLiteral("de okkaziedatabase wordt aangevuld met de factuurgegevens (nummers en "
                         "klantnaam)"));
     usedcars::importokk1(ctx);

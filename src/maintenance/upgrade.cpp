@@ -1,8 +1,11 @@
 #include "maintenance/upgrade.h"
 
+#include "app/eventlog.h"
 #include "app/runcontext.h"
 #include "customers/fuel.h"
+#include "maintenance/carpassinifile.h"
 #include "maintenance/cloud.h"
+#include "maintenance/cutreport.h"
 #include "maintenance/diagnosis.h"
 #include "maintenance/fuelconversion.h"
 #include "maintenance/maintenanceentries.h"
@@ -56,17 +59,6 @@ bool copyTableFiles(const QString &fromDir,
     return true;
 }
 
-void reportCuts(app::Screen &screen, const QString &name, const store::AppendReport &report)
-{
-    for (const store::CutValue &cut : report.cut) {
-        screen.print(QStringLiteral("database %1 record %2: de waarde van %3 past niet in het "
-                                    "nieuwe veld en werd ingekort of leeg gelaten")
-                             .arg(name)
-                             .arg(cut.sourceRecord)
-                             .arg(cut.field.toLower()));
-    }
-}
-
 QString uniqueDir(const QString &base)
 {
     QDateTime when = QDateTime::currentDateTime();
@@ -84,6 +76,14 @@ UpgradeDirs chooseTarget(const app::RunContext &ctx)
     dirs.cloud = !cloud.isEmpty();
     dirs.target = dirs.cloud ? QDir::cleanPath(cloud) : ctx.path(QStringLiteral("data"));
     return dirs;
+}
+
+// An older install learns the Car-Pass settings' keys with its upgrade.
+void writeCarPassIni(app::RunContext &ctx)
+{
+    QString error;
+    if (!writeCarPassIniTemplate(ctx.tarvdir(), &error))
+        app::tolog(ctx, QStringLiteral("carpass.ini kon niet geschreven worden: ") + error);
 }
 
 void finish(app::RunContext &ctx)
@@ -320,6 +320,7 @@ void convertTables(app::RunContext &ctx,
 
     for (const QString &name : names)
         cleandbf(ctx, screen, dirs, name);
+    writeCarPassIni(ctx);
     screen.waitKey();
 }
 
@@ -380,7 +381,7 @@ bool reordbf(app::RunContext &ctx,
     if (!current.isEmpty()) {
         store::AppendReport report;
         const store::Error e = store::appendFrom(*area.table(), current, &report);
-        reportCuts(screen, name, report);
+        reportCuts(ctx, screen, name, report);
         if (e)
             return failed(e.reason);
     }
@@ -551,7 +552,7 @@ void editdb(app::RunContext &ctx)
     if (!e && !current.isEmpty()) {
         store::AppendReport report;
         e = store::appendFrom(*area.table(), current, &report);
-        reportCuts(*screen, QStringLiteral("klanten"), report);
+        reportCuts(ctx, *screen, QStringLiteral("klanten"), report);
     }
     if (!e)
         e = area.table()->flush();

@@ -4,6 +4,8 @@
 #include "config/fcvarrecord.h"
 #include "documents/amounts.h"
 #include "documents/payment.h"
+#include "maintenance/carpassinifile.h"
+#include "platform/fileutil.h"
 #include "store/table.h"
 #include "store/workareas.h"
 #include "tables/alltables.h"
@@ -217,6 +219,8 @@ bool createInstall(const QString &dir, QString *error)
         if (store::Error e = carpass::shipCatalogue(tables))
             return fail(error, QStringLiteral("%1: %2").arg(tables, e.reason));
     }
+    if (!maintenance::writeCarPassIniTemplate(dir, error))
+        return false;
 
     store::WorkAreas areas;
     store::Error e = areas.use(
@@ -256,6 +260,18 @@ bool addDemoData(const QString &dir, const QDate &day, QString *error)
         e = config::writeFcVar(areas.area(5), fc);
     }
     return !e || fail(error, e.reason);
+}
+
+bool layOutInstall(const QString &dir, bool demo, const QString &sourceDir, QString *error)
+{
+    if (!createInstall(dir, error) || (demo && !addDemoData(dir, QDate::currentDate(), error)))
+        return false;
+    for (const QString &folder : {QStringLiteral("bitmaps"), QStringLiteral("reports")}) {
+        if (!platform::files::copyAllFiles(
+                    QDir(sourceDir).filePath(folder), QDir(dir).filePath(folder), error))
+            return false;
+    }
+    return true;
 }
 
 } // namespace shell::install
