@@ -161,7 +161,11 @@ TEST_P(CodeLeaveTest, Branch)
     // A refused leave stays in overwrite mode and recomputes nothing.
     EXPECT_EQ(g.grid.overwrite(), c.refused);
     if (!c.refused) {
-        EXPECT_EQ(g.grid.totals().totexcl, row.amount);
+        // The totals are those of the line as it will be stored; a row that stores nothing
+        // counts nothing.
+        EXPECT_EQ(g.grid.totals().totexcl,
+                  row.holdsLine() ? documents::lineAmount(row.quantity, row.price, row.discount)
+                                  : Decimal());
     } else {
         EXPECT_EQ(g.grid.totals().totaal, totalBefore);
     }
@@ -504,6 +508,7 @@ TEST_P(TotalsTest, DisplayTotals)
     Grid g(fc, {QString::fromLatin1(c.type), 21, false});
     g.grid.load({});
     type(g.grid, c.row, cell::code, c.code);
+    type(g.grid, c.row, cell::description, "Werkuren");
     type(g.grid, c.row, cell::quantity, "1");
     type(g.grid, c.row, cell::price, c.amount);
     type(g.grid, c.row, cell::vat, c.vat);

@@ -5,6 +5,7 @@
 #include "editor_window_fixture.h"
 
 #include "customers/kilometer.h"
+#include "documents/typecode.h"
 #include "editor/fconscr.h"
 
 using editor::Button;
@@ -113,6 +114,43 @@ TEST_F(EditorFixture, StockFollowsTheSavedLines)
     EXPECT_EQ(stockOf("A"), dec("7"));
     EXPECT_EQ(stockOf("B"), dec("-3"));
     EXPECT_EQ(stockOf("D"), dec("12"));
+}
+
+TEST_F(EditorFixture, ACreditNoteBooksItsLinesBackIntoStock)
+{
+    configure([](config::FcVar &fc) { fc.stockbeh = true; });
+    addArticle("A", "10", true);
+    addArticle("B", "4", true);
+    Document d;
+    d.type = documents::typecode::Credit;
+    addDocument(d);
+    // Each save, from the stored lines to the typed ones, and the stock it leaves.
+    const struct
+    {
+        const char *step;
+        std::function<void(editor::LineGrid &)> edit;
+        const char *stockA, *stockB;
+    } steps[] = {
+            {"two returned", [](editor::LineGrid &g) { typeRow(g, 1, "A", "2", "10"); }, "12", "4"},
+            {"saved unchanged", [](editor::LineGrid &) {}, "12", "4"},
+            {"raised to 5 with B added",
+             [](editor::LineGrid &g) {
+                 g.setCellText(1, quantity, QStringLiteral("5"));
+                 typeRow(g, 2, "B", "1", "10");
+             },
+             "15",
+             "5"},
+            {"A deleted", [](editor::LineGrid &g) { g.clickDelete(1); }, "10", "5"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        const auto editor = open();
+        step.edit(editor->grid());
+        editor->press(Button::Save);
+        ASSERT_TRUE(editor->isClosed());
+        EXPECT_EQ(stockOf("A"), dec(step.stockA));
+        EXPECT_EQ(stockOf("B"), dec(step.stockB));
+    }
 }
 
 TEST_F(EditorFixture, NoStockBookedInTheQuoteBookOrWithoutStockManagement)

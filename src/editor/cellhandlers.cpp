@@ -3,6 +3,7 @@
 #include "codes/coderules.h"
 #include "codes/groupcodes.h"
 #include "documents/amounts.h"
+#include "documents/vat.h"
 
 namespace editor {
 
@@ -37,7 +38,14 @@ void LineGrid::fillFromArticle(int r, const Article &article, const Decimal &qua
     row.discount = Decimal(0);
     row.amount = documents::lineAmount(row.quantity, row.price, row.discount);
     row.vat = m_document.btwvoet;
+    showVatFree(row);
     changed(r, r);
+}
+
+void LineGrid::showVatFree(GridRow &row)
+{
+    if (documents::isVatFreeCode(row.code))
+        row.vat = Decimal(0);
 }
 
 void LineGrid::enterCode(int r)
@@ -105,6 +113,7 @@ void LineGrid::n1lostfocus()
             row.code = QStringLiteral("@#");
         }
     }
+    showVatFree(at(r));
     GridRow &current = at(currentRow());
     if (isLongCode(current.code))
         current.narrow = true;
