@@ -122,9 +122,10 @@ public:
     FocusOutcome enterDescription(int r);
     void leaveDescription(int r);
     void enterQuantity(int r);
-    void leaveQuantity(int r);
-    void leavePrice(int r);
-    void leaveDiscount(int r);
+    // A value its field cannot store is refused with a message; the box keeps the focus.
+    FocusOutcome leaveQuantity(int r);
+    FocusOutcome leavePrice(int r);
+    FocusOutcome leaveDiscount(int r); // whole percentages from 0 to 100
     FocusOutcome leaveVat(int r);
     void clickDelete(int r);
     FocusOutcome clickInsert(int r);
@@ -158,6 +159,7 @@ private:
     void fillFromArticle(int r, const Article &article, const store::Decimal &quantity);
     void groupFill(int r, const QString &code);
     static void showVatFree(GridRow &row); // a "0BTW" code's VAT cell shows 0
+    bool refuseUnstorable(int r, int c);   // quantity or price beyond its field: said, true
     void applyFontRuleBothWays();
     void changed(int first, int last);
     bool french() const { return m_fcvar.frans; }
