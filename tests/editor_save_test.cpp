@@ -290,6 +290,24 @@ TEST_F(EditorFixture, PaymentCodeFromTheOptions)
     }
 }
 
+// An invoice without a payment code (made from an estimate, or stored blank) saved without a
+// choice stores the configured default, never a blank.
+TEST_F(EditorFixture, AnInvoiceWithoutACodeIsSavedWithTheDefault)
+{
+    configure([](config::FcVar &fc) { fc.betwijze = true; });
+    addDocument({});
+    const std::pair<const char *, const char *> cases[] = {{" ", "C"}, {"3", "B"}, {"4", "T"}};
+    for (const auto &[eadres2, code] : cases) {
+        SCOPED_TRACE(eadres2);
+        ASSERT_TRUE(header().replace(u"betaling", QString()).ok());
+        flag(eadres::DefaultPayment, eadres2);
+        const auto editor = open();
+        editor->press(Button::Save);
+        ASSERT_TRUE(editor->isClosed());
+        EXPECT_EQ(s(stored(u"betaling").toText().trimmed()), code);
+    }
+}
+
 TEST_F(EditorFixture, ACreditNoteStoresABlankPaymentCode)
 {
     configure([](config::FcVar &fc) { fc.betwijze = true; });
