@@ -660,6 +660,36 @@ TEST(NumberCells, AWholeDiscountShowsTheStoredTotals)
     EXPECT_EQ(stored[0].artkort, Decimal(8));
 }
 
+// A "0BTW" code is VAT-free however its row was filled: its VAT cell shows 0, so the stored
+// line says what the totals reckon.
+TEST(VatCell, AVatFreeCodeShowsNoVat)
+{
+    for (const bool includeVat : {false, true}) {
+        SCOPED_TRACE(includeVat);
+        config::FcVar fc = baseFcVar();
+        fc.setSwitch(config::eadres::PricesIncludeVat, includeVat);
+        Grid g(fc);
+        g.codes.add(article("KEUR0BTW", "Keuring", "50"));
+        g.grid.load({});
+        type(g.grid, 1, cell::code, "keur0btw"); // an article
+        g.grid.leaveCode(1);
+        type(g.grid, 2, cell::code, "X0BTW"); // a free code over a blank description
+        type(g.grid, 2, cell::description, std::string(50, ' ').c_str());
+        g.grid.leaveCode(2);
+        type(g.grid, 2, cell::vat, "21"); // typed over
+        EXPECT_FALSE(g.grid.leaveVat(2).refused);
+        for (const int r : {1, 2}) {
+            EXPECT_EQ(g.grid.row(r).vat, Decimal(0)) << r;
+        }
+        const QList<documents::DocumentLine> stored = g.grid.linesToStore();
+        ASSERT_EQ(stored.size(), 2);
+        EXPECT_EQ(stored[0].arteuros, dec("50.00")); // as typed, in either price mode
+        EXPECT_EQ(stored[0].artbtw, Decimal(0));
+        EXPECT_EQ(stored[1].artbtw, Decimal(0));
+        EXPECT_EQ(g.grid.totals().totaal.toString(2), QStringLiteral("50.00"));
+    }
+}
+
 // --- Row delete and insert -------------------------------------------------------------------
 
 TEST(RowButtons, DeleteMovesRowsUpWithTheirBookedQuantities)

@@ -201,6 +201,8 @@ TEST_F(EditorFixture, AFailureHalfWayLeavesTheDocumentAsItWas)
     EXPECT_FALSE(editor->isClosed());
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages().constFirst().startsWith(u"Het document werd niet opgeslagen"));
+    EXPECT_FALSE(ui.messages().constFirst().contains(u"does not fit"))
+            << "in the screen's language";
     const QList<documents::DocumentLine> after = storedLines();
     ASSERT_EQ(after.size(), before.size());
     for (int i = 0; i < after.size(); ++i) {

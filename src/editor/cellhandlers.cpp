@@ -287,6 +287,8 @@ FocusOutcome LineGrid::leaveVat(int r)
         m_dialogs.message(vatRefusedMessage(m_fcvar.btwvoet, french()));
         return {true, std::nullopt};
     }
+    showVatFree(at(r));
+    changed(r, r);
     berekentot();
     return {};
 }
