@@ -180,6 +180,19 @@ TEST_F(ArticleFormTest, RunsThroughTheUiAsAFormWithOkAndCancel)
     EXPECT_EQ(liveCodes().size(), 5);
 }
 
+TEST_F(ArticleFormTest, ARefusedTickIsSaid)
+{
+    ArticleForm form(ctx, 2);
+    // A box whose write the table refuses (here: a field this table does not have).
+    form.setChecked(QStringLiteral("geenveld"), true);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().constFirst().startsWith(u"De wijziging werd niet opgeslagen: "))
+            << s(ui.messages().constFirst());
+    form.setChecked(QStringLiteral("voorraad"), true);
+    EXPECT_TRUE(form.isChecked(QStringLiteral("voorraad")));
+    EXPECT_EQ(ui.messages().size(), 1);
+}
+
 TEST_F(ArticleFormTest, AnExistingCodeSwitchesToThatArticle)
 {
     ArticleForm form(ctx, 0);

@@ -323,6 +323,27 @@ TEST_F(NewArticle, OkStoresTheStockPartOnlyUnderStockManagement)
     EXPECT_FALSE(ctx.vars.nieuwecodecancel);
 }
 
+// A write refused half way stores no article at all: the line is never filled from a blank one.
+TEST_F(NewArticle, AFieldRefusedHalfWayStoresNothingAndSaysSo)
+{
+    for (const bool french : {false, true}) {
+        SCOPED_TRACE(french);
+        configure(true, french);
+        const int shown = int(ui.messages().size());
+        NewArticleForm form(ctx, QStringLiteral("REMBLOK1"));
+        form.setDescription(QStringLiteral("Remblok"));
+        form.setPrice(dec("123456789.00")); // wider than the price field
+        EXPECT_EQ(form.ok(), NewArticleForm::Outcome::Refused);
+        EXPECT_EQ(records(), 1u);
+        ASSERT_EQ(ui.messages().size(), shown + 1);
+        EXPECT_TRUE(ui.messages().constLast().startsWith(
+                french ? u"L'article n'a pas été enregistré : "
+                       : u"Het artikel werd niet opgeslagen: "))
+                << s(ui.messages().constLast());
+        EXPECT_FALSE(ui.messages().constLast().contains(u"does not fit"));
+    }
+}
+
 TEST_F(NewArticle, WithoutStockManagementTheStockPartIsStoredEmpty)
 {
     configure(false);

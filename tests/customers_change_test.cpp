@@ -171,6 +171,33 @@ TEST_F(Change, TheHeaderTakesTheCustomerAndKeepsTheRest)
     EXPECT_EQ(headerText(older + 1, u"klantnaam"), "Oude Klant"); // the newest: untouched
 }
 
+// A write refused half way (here the rate, the fourteenth field, wider than its field) leaves
+// the invoice with its old customer whole, and the reason reads in the screen's language.
+TEST_F(Change, AWriteRefusedHalfWayLeavesTheOldCustomerWhole)
+{
+    klanten().go(customer);
+    ASSERT_TRUE(klanten().replace(u"model", QString()).ok());
+    ASSERT_TRUE(klanten().replace(u"btw6", false).ok());
+    ASSERT_TRUE(header().table()->flush().ok());
+    const QByteArray before = factuurBytes();
+    const store::Error e = changeHeaderCustomer(
+            header(), klanten(), store::Decimal(1000), {false, QString()});
+    ASSERT_FALSE(e.ok());
+    EXPECT_EQ(headerText(older, u"klantnaam"), "Oude Klant");
+    EXPECT_EQ(headerText(older, u"nummerpl"), "1OLD001");
+    EXPECT_EQ(factuurBytes(), before);
+    EXPECT_TRUE(headerCustomerRefused(e, false).startsWith(
+            u"De klant werd niet in het document overgenomen: "));
+    EXPECT_TRUE(headerCustomerRefused(e, true).startsWith(
+            u"Le client n'a pas été repris dans le document : "));
+    EXPECT_FALSE(headerCustomerRefused(e, false).contains(u"does not fit"));
+    // Accepted, it writes what writeCustomerIntoHeader writes.
+    ASSERT_TRUE(
+            changeHeaderCustomer(header(), klanten(), store::Decimal(21), {false, QString()}).ok());
+    EXPECT_EQ(headerText(older, u"klantnaam"), "Nieuwe Klant");
+    EXPECT_EQ(headerValue(older, u"btwvoet").toDecimal(), store::Decimal(21));
+}
+
 TEST_F(Change, TheRateFollowsTheCustomersFlags)
 {
     struct Case

@@ -116,6 +116,9 @@ protected:
               "Arbeid:\r\nolie verversen en filter vervangen, controle remmen en banden",
               "1234.5"});
         line({20260003, "RETOUR", "-1", "Retour filter", "8"});
+        // A line the editor's save replaced: deleted under an invoice that lives on.
+        line({20260002, "VERVALLEN", "1", "Vervangen bij het opslaan", "1"});
+        ASSERT_TRUE(verkoop().deleteRecord().ok());
     }
 
     QString printTxt() const { return dir.filePath(QStringLiteral("print.txt")); }

@@ -1,3 +1,4 @@
+#include "app/clock.h"
 #include "customers/klantedit.h"
 #include "customers/placeholder.h"
 #include "docflow/fcadd.h"
@@ -114,6 +115,12 @@ TEST_F(Fcadd, AnEmptyBookStartsTheYear)
 
 TEST_F(Fcadd, StartVariablesAreFreshForEachInvoice)
 {
+    // The date is the run's clock's, not the system's.
+    struct : app::Clock
+    {
+        QDate today() const override { return QDate(2031, 7, 9); }
+    } clock;
+    ctx->services.clock = std::shared_ptr<app::Clock>(&clock, [](app::Clock *) {});
     app::SharedVars &v = ctx->vars;
     v.zklant = "oud";
     v.zklanteid = true;
@@ -136,7 +143,7 @@ TEST_F(Fcadd, StartVariablesAreFreshForEachInvoice)
         EXPECT_EQ(v.zcred, 0);
         EXPECT_EQ(v.header2 + v.header3 + v.zkkm, 0);
         EXPECT_EQ(v.zdoc, QStringLiteral("F"));
-        EXPECT_EQ(v.fcdat, QDate::currentDate());
+        EXPECT_EQ(v.fcdat, QDate(2031, 7, 9));
         // The boxes show no padding.
         EXPECT_EQ(f.text("zklant"), QString());
         EXPECT_EQ(f.choice("zfact"), 0);
@@ -249,6 +256,21 @@ TEST_F(Fcadd, NameAndPlateMustBothMatchToSkipTheNewCustomer)
     EXPECT_EQ(klanten().table()->recordCount(), 3u);
     EXPECT_EQ(text(3, "nummerpl"), QStringLiteral("2QQQ222"));
     EXPECT_EQ(host.shown, QStringList({"fcadd", "klantedit2"}));
+}
+
+// A leading "%" marks a name as read from a card: typed so, it makes no customer but goes to
+// the lookup, which matches it exactly.
+TEST_F(Fcadd, ANameTypedWithAPercentSignMakesNoCustomer)
+{
+    dialog({{"zklant", "%Karel Smet"}});
+    quint32 atTheLookup = 0;
+    host.list([&](ListModel &l) {
+        atTheLookup = klanten().table()->recordCount();
+        l.escape();
+    });
+    prepare();
+    EXPECT_EQ(host.shown.value(1), QStringLiteral("klantenzoek"));
+    EXPECT_EQ(atTheLookup, 2u);
 }
 
 // --------------------------------------------------------------------- the lookup

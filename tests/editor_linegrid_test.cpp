@@ -161,7 +161,11 @@ TEST_P(CodeLeaveTest, Branch)
     // A refused leave stays in overwrite mode and recomputes nothing.
     EXPECT_EQ(g.grid.overwrite(), c.refused);
     if (!c.refused) {
-        EXPECT_EQ(g.grid.totals().totexcl, row.amount);
+        // The totals are those of the line as it will be stored; a row that stores nothing
+        // counts nothing.
+        EXPECT_EQ(g.grid.totals().totexcl,
+                  row.holdsLine() ? documents::lineAmount(row.quantity, row.price, row.discount)
+                                  : Decimal());
     } else {
         EXPECT_EQ(g.grid.totals().totaal, totalBefore);
     }
@@ -504,6 +508,7 @@ TEST_P(TotalsTest, DisplayTotals)
     Grid g(fc, {QString::fromLatin1(c.type), 21, false});
     g.grid.load({});
     type(g.grid, c.row, cell::code, c.code);
+    type(g.grid, c.row, cell::description, "Werkuren");
     type(g.grid, c.row, cell::quantity, "1");
     type(g.grid, c.row, cell::price, c.amount);
     type(g.grid, c.row, cell::vat, c.vat);
@@ -578,6 +583,111 @@ TEST(VatCell, AcceptsOnlyTheRatesTheStoredTotalsKnow)
     EXPECT_TRUE(g.grid.leaveVat(1).refused);
     EXPECT_EQ(g.dialogs.messages,
               QStringList{QStringLiteral("Het BTW-percentage moet 0, 6 of 21 zijn")});
+}
+
+// A number cell is left only with a value its field stores as shown: a quantity within N(6,2),
+// a discount of whole percent from 0 to 100 (the line table rounds any fraction away).
+TEST(NumberCells, RefuseWhatTheirFieldCannotStore)
+{
+    const struct
+    {
+        int cell;
+        const char *text;
+        bool french;
+        const char *message; // "" when accepted
+    } cases[] = {
+            {cell::discount, "7.5", false, "De korting is een geheel percentage van 0 tot 100"},
+            {cell::discount, "7.5", true, "La remise est un pourcentage entier de 0 à 100"},
+            {cell::discount, "8", false, ""},
+            {cell::discount, "100", false, ""},
+            {cell::discount, "0", false, ""},
+            {cell::discount, "101", false, "De korting is een geheel percentage van 0 tot 100"},
+            {cell::discount, "-5", false, "De korting is een geheel percentage van 0 tot 100"},
+            {cell::quantity, "-999.99", false, "Het aantal moet tussen -99.99 en 999.99 liggen"},
+            {cell::quantity,
+             "-999.99",
+             true,
+             "La quantité doit être comprise entre -99.99 et 999.99"},
+            {cell::quantity, "-99.99", false, ""},
+            {cell::quantity, "999.99", false, ""},
+            {cell::quantity, "1000", false, "Het aantal moet tussen -99.99 en 999.99 liggen"},
+            {cell::price, "99999.99", false, ""},
+            {cell::price, "-99999.99", false, ""},
+            {cell::price, "1000000", false, "De prijs moet tussen -99999.99 en 999999.99 liggen"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in cell " + std::to_string(c.cell));
+        config::FcVar fc = baseFcVar();
+        fc.frans = c.french;
+        Grid g(fc);
+        g.grid.load({});
+        type(g.grid, 1, cell::description, "Onderdeel");
+        type(g.grid, 1, cell::quantity, "3");
+        type(g.grid, 1, cell::price, "33.33");
+        g.grid.leavePrice(1);
+        const editor::DisplayTotals before = g.grid.totals();
+        type(g.grid, 1, c.cell, c.text);
+        const FocusOutcome out = c.cell == cell::discount   ? g.grid.leaveDiscount(1)
+                                 : c.cell == cell::quantity ? g.grid.leaveQuantity(1)
+                                                            : g.grid.leavePrice(1);
+        const bool refused = *c.message != 0;
+        EXPECT_EQ(out.refused, refused);
+        EXPECT_EQ(g.dialogs.messages.join(u'|'), QString::fromUtf8(c.message));
+        if (refused) {
+            // Nothing is recomputed from the refused value.
+            EXPECT_EQ(g.grid.totals().totaal, before.totaal);
+        }
+    }
+}
+
+// The screen shows, for a whole discount, the totals the paper and the book show.
+TEST(NumberCells, AWholeDiscountShowsTheStoredTotals)
+{
+    Grid g(baseFcVar(), {{}, 6, false});
+    g.grid.load({});
+    type(g.grid, 1, cell::description, "Onderdeel");
+    type(g.grid, 1, cell::quantity, "3");
+    type(g.grid, 1, cell::price, "33.33");
+    type(g.grid, 1, cell::vat, "6");
+    type(g.grid, 1, cell::discount, "8");
+    ASSERT_FALSE(g.grid.leaveDiscount(1).refused);
+    const editor::DisplayTotals &t = g.grid.totals();
+    EXPECT_EQ(t.totexcl.toString(2), QStringLiteral("91.99"));
+    EXPECT_EQ(t.totbtw.toString(2), QStringLiteral("5.52"));
+    EXPECT_EQ(t.totaal.toString(2), QStringLiteral("97.51"));
+    const QList<documents::DocumentLine> stored = g.grid.linesToStore();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0].artkort, Decimal(8));
+}
+
+// A "0BTW" code is VAT-free however its row was filled: its VAT cell shows 0, so the stored
+// line says what the totals reckon.
+TEST(VatCell, AVatFreeCodeShowsNoVat)
+{
+    for (const bool includeVat : {false, true}) {
+        SCOPED_TRACE(includeVat);
+        config::FcVar fc = baseFcVar();
+        fc.setSwitch(config::eadres::PricesIncludeVat, includeVat);
+        Grid g(fc);
+        g.codes.add(article("KEUR0BTW", "Keuring", "50"));
+        g.grid.load({});
+        type(g.grid, 1, cell::code, "keur0btw"); // an article
+        g.grid.leaveCode(1);
+        type(g.grid, 2, cell::code, "X0BTW"); // a free code over a blank description
+        type(g.grid, 2, cell::description, std::string(50, ' ').c_str());
+        g.grid.leaveCode(2);
+        type(g.grid, 2, cell::vat, "21"); // typed over
+        EXPECT_FALSE(g.grid.leaveVat(2).refused);
+        for (const int r : {1, 2}) {
+            EXPECT_EQ(g.grid.row(r).vat, Decimal(0)) << r;
+        }
+        const QList<documents::DocumentLine> stored = g.grid.linesToStore();
+        ASSERT_EQ(stored.size(), 2);
+        EXPECT_EQ(stored[0].arteuros, dec("50.00")); // as typed, in either price mode
+        EXPECT_EQ(stored[0].artbtw, Decimal(0));
+        EXPECT_EQ(stored[1].artbtw, Decimal(0));
+        EXPECT_EQ(g.grid.totals().totaal.toString(2), QStringLiteral("50.00"));
+    }
 }
 
 // --- Row delete and insert -------------------------------------------------------------------

@@ -132,6 +132,21 @@ TEST_F(GridWidget, ARefusedLeaveKeepsTheFocusAndSwallowsAButtonClick)
     EXPECT_EQ(focusName(), "n73");
 }
 
+TEST_F(GridWidget, AFractionalDiscountKeepsTheCell)
+{
+    focusCell(1, 5);
+    type(QStringLiteral("7,5"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "n15");
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("De korting is een geheel percentage van 0 tot 100")});
+    widget->box(1, 5)->clear();
+    type(QStringLiteral("8"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "n21");
+    EXPECT_EQ(grid->row(1).discount, dec("8"));
+}
+
 struct ClickCase
 {
     const char *filledWith; // the code the cell holds before the click; empty for none

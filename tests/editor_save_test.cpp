@@ -5,6 +5,7 @@
 #include "editor_window_fixture.h"
 
 #include "customers/kilometer.h"
+#include "documents/typecode.h"
 #include "editor/fconscr.h"
 
 using editor::Button;
@@ -115,6 +116,43 @@ TEST_F(EditorFixture, StockFollowsTheSavedLines)
     EXPECT_EQ(stockOf("D"), dec("12"));
 }
 
+TEST_F(EditorFixture, ACreditNoteBooksItsLinesBackIntoStock)
+{
+    configure([](config::FcVar &fc) { fc.stockbeh = true; });
+    addArticle("A", "10", true);
+    addArticle("B", "4", true);
+    Document d;
+    d.type = documents::typecode::Credit;
+    addDocument(d);
+    // Each save, from the stored lines to the typed ones, and the stock it leaves.
+    const struct
+    {
+        const char *step;
+        std::function<void(editor::LineGrid &)> edit;
+        const char *stockA, *stockB;
+    } steps[] = {
+            {"two returned", [](editor::LineGrid &g) { typeRow(g, 1, "A", "2", "10"); }, "12", "4"},
+            {"saved unchanged", [](editor::LineGrid &) {}, "12", "4"},
+            {"raised to 5 with B added",
+             [](editor::LineGrid &g) {
+                 g.setCellText(1, quantity, QStringLiteral("5"));
+                 typeRow(g, 2, "B", "1", "10");
+             },
+             "15",
+             "5"},
+            {"A deleted", [](editor::LineGrid &g) { g.clickDelete(1); }, "10", "5"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        const auto editor = open();
+        step.edit(editor->grid());
+        editor->press(Button::Save);
+        ASSERT_TRUE(editor->isClosed());
+        EXPECT_EQ(stockOf("A"), dec(step.stockA));
+        EXPECT_EQ(stockOf("B"), dec(step.stockB));
+    }
+}
+
 TEST_F(EditorFixture, NoStockBookedInTheQuoteBookOrWithoutStockManagement)
 {
     addArticle("A", "10", true);
@@ -163,6 +201,8 @@ TEST_F(EditorFixture, AFailureHalfWayLeavesTheDocumentAsItWas)
     EXPECT_FALSE(editor->isClosed());
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages().constFirst().startsWith(u"Het document werd niet opgeslagen"));
+    EXPECT_FALSE(ui.messages().constFirst().contains(u"does not fit"))
+            << "in the screen's language";
     const QList<documents::DocumentLine> after = storedLines();
     ASSERT_EQ(after.size(), before.size());
     for (int i = 0; i < after.size(); ++i) {
@@ -249,6 +289,24 @@ TEST_F(EditorFixture, PaymentCodeFromTheOptions)
         EXPECT_EQ(s(stored(u"betaling").toText().trimmed()), c.after) << c.before << c.option;
         EXPECT_EQ(stored(u"betaald").toBool(), c.paidAfter) << c.before << c.option;
         ASSERT_TRUE(header().deleteRecord().ok());
+    }
+}
+
+// An invoice without a payment code (made from an estimate, or stored blank) saved without a
+// choice stores the configured default, never a blank.
+TEST_F(EditorFixture, AnInvoiceWithoutACodeIsSavedWithTheDefault)
+{
+    configure([](config::FcVar &fc) { fc.betwijze = true; });
+    addDocument({});
+    const std::pair<const char *, const char *> cases[] = {{" ", "C"}, {"3", "B"}, {"4", "T"}};
+    for (const auto &[eadres2, code] : cases) {
+        SCOPED_TRACE(eadres2);
+        ASSERT_TRUE(header().replace(u"betaling", QString()).ok());
+        flag(eadres::DefaultPayment, eadres2);
+        const auto editor = open();
+        editor->press(Button::Save);
+        ASSERT_TRUE(editor->isClosed());
+        EXPECT_EQ(s(stored(u"betaling").toText().trimmed()), code);
     }
 }
 

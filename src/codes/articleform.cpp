@@ -3,6 +3,7 @@
 #include "app/runcontext.h"
 #include "codes/codeseek.h"
 #include "config/fcvarrecord.h"
+#include "store/damagetext.h"
 #include "store/workareas.h"
 
 namespace codes {
@@ -191,7 +192,7 @@ void ArticleForm::leaveCode(const QString &typed)
     }
     onRecord();
     if (const store::Error e = codes().replace(u"artikel", code); e)
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        refused(e);
     m_code = code;
 }
 
@@ -230,7 +231,7 @@ bool ArticleForm::leave(const QString &field, const QString &text)
         value = *number;
     }
     if (const store::Error e = codes().replace(field, value); e) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        refused(e);
         return false;
     }
     return true;
@@ -243,8 +244,20 @@ bool ArticleForm::isChecked(const QString &field) const
 
 void ArticleForm::setChecked(const QString &field, bool on)
 {
-    if (onRecord())
-        codes().replace(field, on);
+    if (!onRecord())
+        return;
+    // A refused write leaves the box showing what the article holds.
+    if (const store::Error e = codes().replace(field, on))
+        refused(e);
+}
+
+void ArticleForm::refused(const store::Error &e)
+{
+    m_ctx.ui().message(m_french ? QStringLiteral("La modification n'a pas été enregistrée : ")
+                                          + store::damageText(e, store::TextLanguage::French)
+                                : QStringLiteral("De wijziging werd niet opgeslagen: ")
+                                          + store::damageText(e, store::TextLanguage::Dutch),
+                       app::Icon::Stop);
 }
 
 void ArticleForm::ok()

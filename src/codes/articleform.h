@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/formmodel.h"
+#include "store/error.h"
 
 #include <QList>
 #include <QString>
@@ -68,6 +69,7 @@ private:
     quint32 otherHolder(const QString &code) const;
     void dropNewRecord();
     void finish(app::FormExit exit);
+    void refused(const store::Error &e); // a refused write, said in the screen's language
 
     app::RunContext &m_ctx;
     bool m_stockShown;

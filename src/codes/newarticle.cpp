@@ -4,6 +4,8 @@
 #include "codes/articlesearchhost.h"
 #include "codes/codeseek.h"
 #include "config/fcvarrecord.h"
+#include "store/damagetext.h"
+#include "store/unitofwork.h"
 #include "store/workareas.h"
 
 namespace codes {
@@ -113,20 +115,49 @@ NewArticleForm::Outcome NewArticleForm::ok()
         codes.go(existing);
         return Outcome::Existing;
     }
-    if (const store::Error e = codes.appendBlank(); !e.ok()) {
-        m_ctx.ui().message(e.reason);
+    if (const store::Error e = storeArticle(codes, code)) {
+        m_ctx.ui().message(m_french ? QStringLiteral("L'article n'a pas été enregistré : ")
+                                              + store::damageText(e, store::TextLanguage::French)
+                                    : QStringLiteral("Het artikel werd niet opgeslagen: ")
+                                              + store::damageText(e, store::TextLanguage::Dutch),
+                           app::Icon::Stop);
         return Outcome::Refused;
     }
-    const bool managed = m_stockManaged && m_stockShown;
-    codes.replace(u"artikel", code);
-    codes.replace(u"beschrijf", m_description);
-    codes.replace(u"arteuros", m_price);
-    codes.replace(u"artmin", m_minimum);
-    codes.replace(u"artstock", m_stock);
-    codes.replace(u"artinkoop", m_purchase);
-    codes.replace(u"perc", m_margin);
-    codes.replace(u"voorraad", managed);
     return Outcome::Stored;
+}
+
+// The new record and its fields go in whole or not at all: a line is never filled from a
+// blank article.
+store::Error NewArticleForm::storeArticle(store::WorkArea &codes, const QString &code) const
+{
+    const quint32 before = codes.recno();
+    store::UnitOfWork unit;
+    store::Error e = unit.join(*codes.table());
+    if (!e)
+        e = codes.appendBlank();
+    const bool managed = m_stockManaged && m_stockShown;
+    const std::pair<const char16_t *, store::Value> fields[] = {
+            {u"artikel", code},
+            {u"beschrijf", m_description},
+            {u"arteuros", m_price},
+            {u"artmin", m_minimum},
+            {u"artstock", m_stock},
+            {u"artinkoop", m_purchase},
+            {u"perc", m_margin},
+            {u"voorraad", managed},
+    };
+    for (const auto &[field, value] : fields) {
+        if (!e)
+            e = codes.replace(field, value);
+    }
+    if (!e)
+        e = unit.commit();
+    if (e) {
+        unit.rollBack();
+        if (before != 0 && before <= codes.table()->recordCount())
+            codes.go(before);
+    }
+    return e;
 }
 
 void NewArticleForm::cancel()

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "store/decimal.h"
+#include "store/error.h"
 
 #include <QString>
 
 namespace app {
 class RunContext;
+}
+namespace store {
+class WorkArea;
 }
 
 namespace codes {
@@ -72,6 +76,8 @@ public:
     void cancel();
 
 private:
+    store::Error storeArticle(store::WorkArea &codes, const QString &code) const;
+
     app::RunContext &m_ctx;
     bool m_stockShown;
     bool m_french;

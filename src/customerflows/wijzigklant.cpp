@@ -76,12 +76,13 @@ void wijzigklant(app::RunContext &ctx)
     const store::WorkArea &fcvar = areas.area(app::slot::fcvar);
     const store::Decimal standardRate = fcvar.isOpen() ? config::readFcVar(fcvar).btwvoet
                                                        : store::Decimal();
-    store::Error e = writeCustomerIntoHeader(
+    store::Error e = changeHeaderCustomer(
             header, areas.area(app::slot::klanten), standardRate, {false, QString()});
     if (!e)
         e = header.table()->flush();
     if (e)
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(headerCustomerRefused(e, ctx.ui().language() == app::Language::French),
+                         app::Icon::Stop);
 }
 
 } // namespace customers

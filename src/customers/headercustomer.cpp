@@ -3,6 +3,8 @@
 #include "customers/blanks.h"
 #include "customers/taxflags.h"
 #include "documents/betveld.h"
+#include "store/damagetext.h"
+#include "store/unitofwork.h"
 #include "store/workareas.h"
 
 #include <utility>
@@ -55,6 +57,32 @@ store::Error writeCustomerIntoHeader(store::WorkArea &header,
     if (how.veld1)
         return header.replace(u"veld1", header.fitted(u"veld1", *how.veld1));
     return {};
+}
+
+store::Error changeHeaderCustomer(store::WorkArea &header,
+                                  const store::WorkArea &klanten,
+                                  const store::Decimal &standardRate,
+                                  const HeaderCustomer &how)
+{
+    store::UnitOfWork unit;
+    store::Error e = unit.join(*header.table());
+    if (!e) {
+        header.table()->willChange({header.recno()});
+        e = writeCustomerIntoHeader(header, klanten, standardRate, how);
+    }
+    if (!e)
+        e = unit.commit();
+    if (e)
+        unit.rollBack();
+    return e;
+}
+
+QString headerCustomerRefused(const store::Error &error, bool french)
+{
+    return french ? QStringLiteral("Le client n'a pas été repris dans le document : ")
+                            + store::damageText(error, store::TextLanguage::French)
+                  : QStringLiteral("De klant werd niet in het document overgenomen: ")
+                            + store::damageText(error, store::TextLanguage::Dutch);
 }
 
 } // namespace customers

@@ -32,4 +32,14 @@ store::Error writeCustomerIntoHeader(store::WorkArea &header,
                                      const store::Decimal &standardRate,
                                      const HeaderCustomer &how = {});
 
+// The same for a document that exists, as one unit of work on the header's table: a failure
+// leaves the document with its old customer whole, never half old and half new.
+store::Error changeHeaderCustomer(store::WorkArea &header,
+                                  const store::WorkArea &klanten,
+                                  const store::Decimal &standardRate,
+                                  const HeaderCustomer &how = {});
+
+// Why the customer did not reach the document, in the screen's language.
+QString headerCustomerRefused(const store::Error &error, bool french);
+
 } // namespace customers

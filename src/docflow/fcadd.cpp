@@ -1,5 +1,6 @@
 #include "docflow/fcadd.h"
 
+#include "app/clock.h"
 #include "app/newmonth.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
@@ -45,7 +46,7 @@ bool prepare(app::RunContext &ctx, customers::IdCardReader &reader)
     headers.goBottom();
     app::newmonth(ctx);
 
-    resetStartVariables(ctx.vars);
+    resetStartVariables(ctx.vars, app::today(ctx));
     FcaddForm dialog(ctx, reader);
     ctx.ui().runForm(dialog);
     if (!dialog.isClosed())
@@ -76,7 +77,7 @@ bool prepare(app::RunContext &ctx, customers::IdCardReader &reader)
 
 } // namespace
 
-void resetStartVariables(app::SharedVars &v)
+void resetStartVariables(app::SharedVars &v, const QDate &today)
 {
     v.zklant = QString(33, u' ');
     v.zklanteid = false;
@@ -90,7 +91,7 @@ void resetStartVariables(app::SharedVars &v)
     v.zdoc = QStringLiteral("F");
     v.header2 = 0;
     v.header3 = 0;
-    v.fcdat = QDate::currentDate();
+    v.fcdat = today;
     v.stopfactuur = false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+
 namespace app {
 class RunContext;
 struct SharedVars;
@@ -21,8 +23,9 @@ void fcadd(app::RunContext &ctx);
 // (`zdoc` set, the customer current in slot 2); false when the user stopped the flow or a
 // table could not be opened. Slot 1 is selected afterwards either way.
 // The start variables as a new invoice begins with them: blank name, plate, VIN and order
-// number, no odometer, an invoice ("F") dated today, no letterhead override, not stopped.
-void resetStartVariables(app::SharedVars &vars);
+// number, no odometer, an invoice ("F") dated today by the run's clock, no letterhead
+// override, not stopped.
+void resetStartVariables(app::SharedVars &vars, const QDate &today);
 
 bool fcaddPrepare(app::RunContext &ctx, customers::IdCardReader &reader);
 

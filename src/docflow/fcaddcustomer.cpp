@@ -55,11 +55,13 @@ bool anyMatch(store::Table &table, const QString &name, const QString &other, Se
     return false;
 }
 
-// A name typed in the dialog that no customer holds: the customer is made at once.
+// A name typed in the dialog that no customer holds: the customer is made at once. A name from
+// a card, or typed beginning with "%" as a card's name is marked, goes to the lookup instead.
 bool makesNewCustomer(app::RunContext &ctx, Search search)
 {
     const app::SharedVars &v = ctx.vars;
-    return !v.zklanteid && !withoutOuterBlanks(v.zklant).isEmpty()
+    const QString name = withoutOuterBlanks(v.zklant);
+    return !v.zklanteid && !name.isEmpty() && !name.startsWith(u'%')
            && !anyMatch(*klanten(ctx).table(), v.zklant, v.znplt, search);
 }
 

@@ -69,6 +69,30 @@ QList<store::TagDef> headerTags()
 
 } // namespace
 
+bool NumberRange::holds(const store::Decimal &value) const
+{
+    return value >= lowest && value <= highest && value.rounded(decimals) == value;
+}
+
+NumberRange lineNumberRange(QStringView field)
+{
+    for (const store::FieldDef &f : lineFields()) {
+        if (f.type != 'N' || f.name != field)
+            continue;
+        // The minus sign takes a position of the whole part.
+        const int whole = f.length - (f.decimals > 0 ? f.decimals + 1 : 0);
+        const QString fraction = f.decimals > 0 ? u'.' + QString(f.decimals, u'9') : QString();
+        const QString lowest = whole > 1 ? QString(whole - 1, u'9') : QStringLiteral("0");
+        NumberRange range;
+        range.highest = store::Decimal::parse(QString(whole, u'9') + fraction)
+                                .value_or(store::Decimal());
+        range.lowest = -store::Decimal::parse(lowest + fraction).value_or(store::Decimal());
+        range.decimals = f.decimals;
+        return range;
+    }
+    return {};
+}
+
 store::TableDef factuurTable()
 {
     return {QStringLiteral("factuur"), headerFields(), headerTags()};

@@ -3,6 +3,8 @@
 #include "codes/coderules.h"
 #include "codes/groupcodes.h"
 #include "documents/amounts.h"
+#include "documents/doctables.h"
+#include "documents/vat.h"
 
 namespace editor {
 
@@ -25,7 +27,36 @@ QString vatRefusedMessage(const Decimal &standard, bool french)
                   : QStringLiteral("Het BTW-percentage moet 0, 6 of %1 zijn").arg(rate);
 }
 
+// A number box left with a value its field cannot store.
+QString rangeRefusedMessage(int c, const documents::NumberRange &range, bool french)
+{
+    const QString low = range.lowest.toString(range.decimals);
+    const QString high = range.highest.toString(range.decimals);
+    if (c == cell::quantity)
+        return french ? QStringLiteral("La quantité doit être comprise entre %1 et %2")
+                                .arg(low, high)
+                      : QStringLiteral("Het aantal moet tussen %1 en %2 liggen").arg(low, high);
+    return french ? QStringLiteral("Le prix doit être compris entre %1 et %2").arg(low, high)
+                  : QStringLiteral("De prijs moet tussen %1 en %2 liggen").arg(low, high);
+}
+
+QString discountRefusedMessage(bool french)
+{
+    return french ? QStringLiteral("La remise est un pourcentage entier de 0 à 100")
+                  : QStringLiteral("De korting is een geheel percentage van 0 tot 100");
+}
+
 } // namespace
+
+bool LineGrid::refuseUnstorable(int r, int c)
+{
+    const documents::NumberRange range = documents::lineNumberRange(
+            c == cell::quantity ? u"aantal" : u"arteuros");
+    if (range.holds(c == cell::quantity ? row(r).quantity : row(r).price))
+        return false;
+    m_dialogs.message(rangeRefusedMessage(c, range, french()));
+    return true;
+}
 
 void LineGrid::fillFromArticle(int r, const Article &article, const Decimal &quantity)
 {
@@ -37,7 +68,14 @@ void LineGrid::fillFromArticle(int r, const Article &article, const Decimal &qua
     row.discount = Decimal(0);
     row.amount = documents::lineAmount(row.quantity, row.price, row.discount);
     row.vat = m_document.btwvoet;
+    showVatFree(row);
     changed(r, r);
+}
+
+void LineGrid::showVatFree(GridRow &row)
+{
+    if (documents::isVatFreeCode(row.code))
+        row.vat = Decimal(0);
 }
 
 void LineGrid::enterCode(int r)
@@ -105,6 +143,7 @@ void LineGrid::n1lostfocus()
             row.code = QStringLiteral("@#");
         }
     }
+    showVatFree(at(r));
     GridRow &current = at(currentRow());
     if (isLongCode(current.code))
         current.narrow = true;
@@ -184,12 +223,15 @@ void LineGrid::n3gotfocus()
     m_stockVisible = true;
 }
 
-void LineGrid::leaveQuantity(int r)
+FocusOutcome LineGrid::leaveQuantity(int r)
 {
     setX(r);
+    if (refuseUnstorable(r, cell::quantity))
+        return {true, std::nullopt};
     n3lostfocus();
     n6lostfocus();
     berekentot();
+    return {};
 }
 
 void LineGrid::n3lostfocus()
@@ -197,11 +239,14 @@ void LineGrid::n3lostfocus()
     m_stockVisible = false;
 }
 
-void LineGrid::leavePrice(int r)
+FocusOutcome LineGrid::leavePrice(int r)
 {
     setX(r);
+    if (refuseUnstorable(r, cell::price))
+        return {true, std::nullopt};
     n4lostfocus();
     berekentot();
+    return {};
 }
 
 void LineGrid::n4lostfocus()
@@ -212,11 +257,18 @@ void LineGrid::n4lostfocus()
         m_codes.setPrice(row.code.trimmed(), row.price);
 }
 
-void LineGrid::leaveDiscount(int r)
+FocusOutcome LineGrid::leaveDiscount(int r)
 {
     setX(r);
+    // The line tables keep whole percentages: a fraction would be billed rounded.
+    const Decimal discount = row(r).discount;
+    if (discount < Decimal(0) || discount > Decimal(100) || discount.rounded(0) != discount) {
+        m_dialogs.message(discountRefusedMessage(french()));
+        return {true, std::nullopt};
+    }
     n6lostfocus();
     berekentot();
+    return {};
 }
 
 void LineGrid::n6lostfocus()
@@ -235,6 +287,8 @@ FocusOutcome LineGrid::leaveVat(int r)
         m_dialogs.message(vatRefusedMessage(m_fcvar.btwvoet, french()));
         return {true, std::nullopt};
     }
+    showVatFree(at(r));
+    changed(r, r);
     berekentot();
     return {};
 }

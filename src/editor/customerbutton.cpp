@@ -119,8 +119,8 @@ void DocumentEditor::customerButton()
         return;
     if (!found())
         return;
-    if (store::Error e = customers::writeCustomerIntoHeader(header(), klanten, m_fcvar.btwvoet)) {
-        m_ctx.ui().message(e.reason, app::Icon::Exclamation);
+    if (store::Error e = customers::changeHeaderCustomer(header(), klanten, m_fcvar.btwvoet)) {
+        m_ctx.ui().message(customers::headerCustomerRefused(e, french()), app::Icon::Exclamation);
         return;
     }
     m_grid->setDocumentRate(header().number(u"btwvoet"));

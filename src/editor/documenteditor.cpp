@@ -171,9 +171,9 @@ void DocumentEditor::presetPayment()
         m_payment = 5;
         break;
     default:
-        // A stored document without a code was saved with "no mention"; only a new one takes
-        // the configured default.
-        m_payment = m_ctx.vars.typeadd ? int(m_fcvar.defaultPayment()) : 1;
+        // No code yet (a new invoice, one made from an estimate, or one stored blank): the
+        // configured default, so that a save without a choice stores it.
+        m_payment = int(m_fcvar.defaultPayment());
         break;
     }
 }

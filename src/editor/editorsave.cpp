@@ -7,6 +7,7 @@
 #include "documents/docstore.h"
 #include "documents/payment.h"
 #include "documents/remarklines.h"
+#include "store/damagetext.h"
 #include "store/unitofwork.h"
 
 namespace editor {
@@ -69,9 +70,11 @@ bool DocumentEditor::save(SaveKind kind)
     askOdometer(kind);
     bool noLines = false;
     if (Error e = storeSave(noLines)) {
-        m_ctx.ui().message((french() ? QStringLiteral("Le document n'a pas été enregistré: ")
-                                     : QStringLiteral("Het document werd niet opgeslagen: "))
-                                   + e.reason,
+        // The store's own reason is English: the screen says it in its language.
+        m_ctx.ui().message(french() ? QStringLiteral("Le document n'a pas été enregistré: ")
+                                              + store::damageText(e, store::TextLanguage::French)
+                                    : QStringLiteral("Het document werd niet opgeslagen: ")
+                                              + store::damageText(e, store::TextLanguage::Dutch),
                            app::Icon::Stop);
         return false;
     }

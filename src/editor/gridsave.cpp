@@ -1,6 +1,7 @@
 #include "editor/linegrid.h"
 
 #include "documents/amounts.h"
+#include "documents/typecode.h"
 
 namespace editor {
 
@@ -17,8 +18,12 @@ QList<DocumentLine> LineGrid::linesToStore() const
         line.artikel = row.code;
         line.beschrijf = row.description;
         line.aantal = row.quantity;
-        line.arteuros = m_includeVat ? (row.price * Decimal(100)).divided(Decimal(100) + row.vat, 2)
-                                     : documents::round2(row.price);
+        // Taken off at the rate the totals tax the line at, so that a VAT-free line keeps its
+        // price as typed.
+        line.arteuros = m_includeVat
+                                ? (row.price * Decimal(100))
+                                          .divided(Decimal(100) + lineRate(row.code, row.vat), 2)
+                                : documents::round2(row.price);
         line.artkort = row.discount;
         line.artbtw = row.vat;
         lines.append(line);
@@ -47,11 +52,17 @@ QMap<QString, Decimal> LineGrid::stockDeltas() const
     }
     for (auto it = m_loaded.cbegin(); it != m_loaded.cend(); ++it)
         deltas[it.key()] -= it.value();
+    // A credit note takes its goods back: its lines book into stock.
+    const bool credit = documents::documentKind(m_document.type)
+                        == documents::DocumentKind::CreditNote;
     for (auto it = deltas.begin(); it != deltas.end();) {
-        if (it.value().isZero())
+        if (it.value().isZero()) {
             it = deltas.erase(it);
-        else
+        } else {
+            if (credit)
+                it.value() = -it.value();
             ++it;
+        }
     }
     return deltas;
 }

@@ -1,6 +1,7 @@
 #include "editor/linegrid.h"
 
 #include "documents/amounts.h"
+#include "documents/totals.h"
 #include "documents/typecode.h"
 #include "documents/vat.h"
 
@@ -61,8 +62,9 @@ GridRow LineGrid::rowFromLine(const DocumentLine &line) const
     row.description = line.beschrijf;
     row.quantity = line.aantal;
     row.booked = line.aantal;
-    row.price = m_includeVat ? documents::round2(line.arteuros
-                                                 + documents::percentOf(line.arteuros, line.artbtw))
+    row.price = m_includeVat ? documents::round2(
+                        line.arteuros
+                        + documents::percentOf(line.arteuros, lineRate(line.artikel, line.artbtw)))
                              : line.arteuros;
     row.discount = line.artkort;
     row.vat = line.artbtw;
@@ -144,6 +146,11 @@ void LineGrid::setCellText(int r, int c, const QString &text)
     }
 }
 
+Decimal LineGrid::lineRate(const QString &code, const Decimal &vat) const
+{
+    return documents::vatClassRate(documents::lineVatClass(code, vat), m_fcvar.btwvoet);
+}
+
 int LineGrid::currentRow() const
 {
     return std::clamp(m_x.toInt(), 1, rowCount);
@@ -165,37 +172,19 @@ std::pair<int, int> LineGrid::takeChangedRows()
 
 void LineGrid::berekentot()
 {
-    // Lines are taxed by the same classes as the stored totals, so that the screen and the
-    // printed document agree: a code ending in "0BTW" is VAT-free whatever its VAT cell says.
-    const Decimal standard = m_fcvar.btwvoet;
+    // The totals of the lines as the save stores them (unit prices without VAT rounded to
+    // cents), by the computation the driver and the printers store: the screen shows what the
+    // document will say, whatever the price mode; a credit note's without its minus sign.
+    const documents::VatBreakdown b = documents::vatBreakdown(
+            documents::sumByVatClass(linesToStore()), m_fcvar.btwvoet, m_document.type);
     DisplayTotals t;
-    for (const GridRow &row : m_rows) {
-        Decimal rate;
-        switch (documents::lineVatClass(row.code, row.vat)) {
-        case documents::VatClass::Free:
-            rate = Decimal(0);
-            break;
-        case documents::VatClass::Six:
-            rate = Decimal(6);
-            break;
-        case documents::VatClass::Standard:
-            rate = standard;
-            break;
-        }
-        if (m_includeVat) {
-            t.totaal += row.amount;
-            t.totexcl += (row.amount * Decimal(100)).divided(Decimal(100) + rate, 10);
-        } else {
-            t.totexcl += row.amount;
-            t.totbtw += documents::percentOf(row.amount, rate);
-        }
-    }
-    if (m_includeVat)
-        t.totbtw = t.totaal - t.totexcl;
-    else
-        t.totaal = t.totexcl + t.totbtw;
+    t.totexcl = b.bases.free + b.bases.six + b.bases.standard;
+    t.totbtw = b.standardVat + b.sixVat;
+    t.totaal = t.totexcl + t.totbtw;
     if (documents::isRentalInvoice(m_document.type)) {
-        t.totaal = (t.totexcl + t.totbtw).rounded(1);
+        const Decimal vat = documents::percentOf(b.bases.standard, m_fcvar.btwvoet)
+                            + documents::percentOf(b.bases.six, Decimal(6));
+        t.totaal = (t.totexcl + vat).rounded(1);
         t.totbtw = t.totaal - t.totexcl;
     }
     m_totals = t;

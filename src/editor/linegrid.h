@@ -122,9 +122,10 @@ public:
     FocusOutcome enterDescription(int r);
     void leaveDescription(int r);
     void enterQuantity(int r);
-    void leaveQuantity(int r);
-    void leavePrice(int r);
-    void leaveDiscount(int r);
+    // A value its field cannot store is refused with a message; the box keeps the focus.
+    FocusOutcome leaveQuantity(int r);
+    FocusOutcome leavePrice(int r);
+    FocusOutcome leaveDiscount(int r); // whole percentages from 0 to 100
     FocusOutcome leaveVat(int r);
     void clickDelete(int r);
     FocusOutcome clickInsert(int r);
@@ -145,8 +146,9 @@ public:
     // fit; unit prices excluding VAT, rounded to cents.
     QList<documents::DocumentLine> linesToStore() const;
     // Per article code (trimmed, upper case), the quantity the save takes from stock: the
-    // quantity saved less the quantity loaded. Codes whose quantities cancel out are left out;
-    // empty when the document books no stock. The save skips articles not stock-managed.
+    // quantity saved less the quantity loaded, negated for a credit note (it books its lines
+    // in). Codes whose quantities cancel out are left out; empty when the document books no
+    // stock. The save skips articles not stock-managed.
     QMap<QString, store::Decimal> stockDeltas() const;
 
 private:
@@ -156,10 +158,15 @@ private:
     GridRow rowFromLine(const documents::DocumentLine &line) const;
     void fillFromArticle(int r, const Article &article, const store::Decimal &quantity);
     void groupFill(int r, const QString &code);
+    static void showVatFree(GridRow &row); // a "0BTW" code's VAT cell shows 0
+    bool refuseUnstorable(int r, int c);   // quantity or price beyond its field: said, true
     void applyFontRuleBothWays();
     void changed(int first, int last);
     bool french() const { return m_fcvar.frans; }
     bool booksStock() const;
+    // The rate a line is taxed at by its class (a "0BTW" code is VAT-free): the screen's
+    // totals, the stored price and the document's totals all take it.
+    store::Decimal lineRate(const QString &code, const store::Decimal &vat) const;
 
     ArticleCodes &m_codes;
     EditorDialogs &m_dialogs;

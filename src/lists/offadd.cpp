@@ -102,7 +102,7 @@ bool prepare(app::RunContext &ctx, customers::IdCardReader &reader)
     if (!open(ctx, app::slot::lines, QStringLiteral("offverk")))
         return false;
     areas.select(app::slot::header);
-    documents::resetStartVariables(ctx.vars);
+    documents::resetStartVariables(ctx.vars, app::today(ctx));
     app::SharedVars &v = ctx.vars;
     v.zchass = QString(17, u' ');
     v.fcdat = app::today(ctx);

@@ -185,13 +185,13 @@ bool LineGridWidget::leaveCurrent(std::optional<CellRef> &redirect)
         m_grid.leaveDescription(r);
         break;
     case cell::quantity:
-        m_grid.leaveQuantity(r);
+        outcome = m_grid.leaveQuantity(r);
         break;
     case cell::price:
-        m_grid.leavePrice(r);
+        outcome = m_grid.leavePrice(r);
         break;
     case cell::discount:
-        m_grid.leaveDiscount(r);
+        outcome = m_grid.leaveDiscount(r);
         break;
     case cell::vat:
         outcome = m_grid.leaveVat(r);

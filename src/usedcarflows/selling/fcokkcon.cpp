@@ -108,7 +108,7 @@ private:
     void commission()
     {
         app::SharedVars &v = m_ctx.vars;
-        documents::resetStartVariables(v);
+        documents::resetStartVariables(v, app::today(m_ctx));
         if (flowStops(m_ctx,
                       documents::startDialog(m_ctx, documents::StartDialog::Fcadd3c, m_reader)))
             return;
