@@ -194,10 +194,6 @@ void LineGrid::berekentot()
         t.totbtw = t.totaal - t.totexcl;
     else
         t.totaal = t.totexcl + t.totbtw;
-    if (documents::isRentalInvoice(m_document.type)) {
-        t.totaal = (t.totexcl + t.totbtw).rounded(1);
-        t.totbtw = t.totaal - t.totexcl;
-    }
     m_totals = t;
 }
 
