@@ -13,6 +13,7 @@
 #include "store/table.h"
 #include "store/tableops.h"
 #include "store/unitofwork.h"
+#include "usedcars/okkazietable.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -212,11 +213,17 @@ int main(int argc, char **argv)
     const auto verkoop = store::Table::open(
             dir.filePath(QStringLiteral("verkoop.dbf")), store::OpenMode::Shared, &e);
     check(e);
+    // No used car: the declaration reads the table all the same.
+    const std::unique_ptr<store::Table> okkazie = make(dir.path(), usedcars::okkazieTable());
     const int year = firstYear + years - 2;
     int documents = 0, mismatches = 0, numbers = 0;
     const double declaration = best([&] {
         const printing::VatDeclaration d = printing::vatDeclaration(
-                *factuur, *verkoop, {QDate(year, 1, 1), QDate(year, 12, 31)}, store::Decimal(21));
+                *factuur,
+                *verkoop,
+                *okkazie,
+                {QDate(year, 1, 1), QDate(year, 12, 31)},
+                store::Decimal(21));
         documents = int(d.documents.size());
         mismatches = d.mismatches;
     });

@@ -58,7 +58,7 @@ protected:
     printing::VatDeclaration run()
     {
         return printing::vatDeclaration(
-                headers(), lines(), {QDate(2026, 1, 1), QDate(2026, 3, 31)}, Decimal(21));
+                headers(), lines(), cars(), {QDate(2026, 1, 1), QDate(2026, 3, 31)}, Decimal(21));
     }
 };
 
@@ -96,6 +96,60 @@ TEST_F(Declaration, CountsEachKindApart)
         added.including += got.including;
     }
     EXPECT_EQ(sums(added), sums(d.total));
+}
+
+// A used-car sale at 0 % is under the margin scheme only for a margin car: an exported or an
+// intra-EU VAT car counts as an exempt sale, in its kind row and its rate row; the documents
+// stay as they are.
+TEST_F(Declaration, ExemptUsedCarSalesAreNotUnderTheMarginScheme)
+{
+    struct Car
+    {
+        const char *what;
+        qint64 factnr;
+        bool btwwagen, verkocht, aankbtww;
+        bool deleted = false;
+    };
+    const QDate d(2026, 3, 2);
+    const Car list[] = {
+            {"the margin car of the fixture's invoice 4", 4, false, false, false},
+            {"a VAT car exported", 30, true, false, true},
+            {"a VAT car delivered within the EU", 31, true, true, false},
+            {"a VAT car at 0 %", 32, true, false, false},
+            {"a margin car", 33, false, false, false},
+            {"a deleted VAT car of a margin sale", 33, true, false, false, true},
+            {"a VAT car of a sale at the standard rate", 5, true, false, false},
+    };
+    store::WorkArea &c = area(app::slot::okkazie);
+    for (const Car &car : list) {
+        SCOPED_TRACE(car.what);
+        if (car.factnr >= 30 && !car.deleted)
+            add({car.factnr, d, "okkaz  0", "X", "", "1000", "0", "1000"});
+        ASSERT_TRUE(c.appendBlank().ok());
+        ASSERT_TRUE(c.replace(u"factnr", Decimal::fromInt(car.factnr)).ok());
+        ASSERT_TRUE(c.replace(u"btwwagen", car.btwwagen).ok());
+        ASSERT_TRUE(c.replace(u"verkocht", car.verkocht).ok());
+        ASSERT_TRUE(c.replace(u"aankbtww", car.aankbtww).ok());
+        if (car.deleted) {
+            ASSERT_TRUE(c.deleteRecord().ok());
+        }
+    }
+    const printing::VatDeclaration v = run();
+    EXPECT_EQ(sums(v.perKind[int(DeclarationKind::UsedCarMargin)]),
+              Sums(2, "6000.00", "0.00", "6000.00"));
+    EXPECT_EQ(sums(v.perKind[int(DeclarationKind::UsedCarExempt)]),
+              Sums(3, "3000.00", "0.00", "3000.00"));
+    EXPECT_EQ(sums(v.perKind[int(DeclarationKind::UsedCarVat)]),
+              Sums(1, "1000.00", "210.00", "1210.00"));
+    using Rate = std::pair<std::string, std::string>;
+    EXPECT_EQ(rate(v.perRate[int(RateRow::Margin)]), Rate("6000.00", "0.00"));
+    EXPECT_EQ(rate(v.perRate[int(RateRow::ExemptCar)]), Rate("3000.00", "0.00"));
+    EXPECT_EQ(rate(v.perRate[int(RateRow::Zero)]), Rate("10.00", "0.00"));
+    // The document rows keep their type and totals.
+    int zeroRated = 0;
+    for (const auto &doc : v.documents)
+        zeroRated += doc.document.type == u"okkaz  0";
+    EXPECT_EQ(zeroRated, 5);
 }
 
 TEST_F(Declaration, SplitsMixedDocumentsByTheirLinesAndMarksOnesThatNoLongerAddUp)

@@ -12,6 +12,7 @@
 #include "documents/doctables.h"
 #include "documents_testutil.h"
 #include "platform/textviewer.h"
+#include "usedcars/okkazietable.h"
 
 #include <deque>
 #include <functional>
@@ -87,6 +88,7 @@ protected:
         store::WorkAreas &areas = ctx.workAreas();
         doctest::openNew(dir, areas, app::slot::header, documents::factuurTable());
         doctest::openNew(dir, areas, app::slot::lines, documents::verkoopTable());
+        doctest::openNew(dir, areas, app::slot::okkazie, usedcars::okkazieTable());
         doctest::openNew(dir, areas, app::slot::fcvar, config::fcvarTable());
         ASSERT_TRUE(areas[app::slot::fcvar].appendBlank().ok());
         ASSERT_TRUE(config::writeFcVar(areas[app::slot::fcvar], config::defaultFcVar()).ok());
@@ -100,6 +102,7 @@ protected:
     store::WorkArea &area(int slot) { return ctx.workAreas()[slot]; }
     const store::Table &headers() { return *area(app::slot::header).table(); }
     const store::Table &lines() { return *area(app::slot::lines).table(); }
+    const store::Table &cars() { return *area(app::slot::okkazie).table(); }
 
     void add(const Header &h, bool deleted = false)
     {

@@ -297,9 +297,10 @@ TEST_F(BookRuns, DeclarationPreviewsOrWritesTheWorkbook)
     EXPECT_EQ(rows.at(3).at(2), u"Credit");
     EXPECT_EQ(rows.at(3).at(7), u"-30.25");
     const QList<QStringList> summary = xlsxtest::rows(path, "sheet2");
-    ASSERT_GE(summary.size(), 9);
+    ASSERT_GE(summary.size(), 10);
     EXPECT_EQ(summary.at(1), (QStringList{"Facturen", "3", "160.5", "33.71", "194.21"}));
-    EXPECT_EQ(summary.at(8), (QStringList{"Totaal", "4", "135.5", "28.46", "163.96"}));
+    EXPECT_EQ(summary.at(5).at(0), u"Okkazies vrijgesteld");
+    EXPECT_EQ(summary.at(9), (QStringList{"Totaal", "4", "135.5", "28.46", "163.96"}));
     expectEnded();
 }
 

@@ -89,6 +89,9 @@ TEST_F(DriverRun, AddModeRestoresADeletedRecord)
     ASSERT_TRUE(header().replace(u"fcinc", dec("-99")).ok());
     ASSERT_TRUE(header().replace(u"fccarpass", true).ok());
     ASSERT_TRUE(header().replace(u"bouwjaar", QStringLiteral("2001")).ok());
+    // A cash payment: taken up as it was, it would mark the new invoice paid on its save.
+    ASSERT_TRUE(header().replace(u"betaling", QStringLiteral("C")).ok());
+    ASSERT_TRUE(header().replace(u"bettype", QStringLiteral("C")).ok());
     ASSERT_TRUE(header().deleteRecord().ok());
     doctest::addHeader(header(), 20260003);
 
@@ -104,8 +107,11 @@ TEST_F(DriverRun, AddModeRestoresADeletedRecord)
     EXPECT_FALSE(h.logical(u"fccarpass"));
     EXPECT_EQ(h.text(u"klantnaam"), QStringLiteral("Jan Peeters"));
     EXPECT_EQ(h.date(u"factdatum"), QDate(2026, 5, 12));
-    EXPECT_EQ(h.text(u"bouwjaar"), QStringLiteral("2001")); // not the driver's field
-    EXPECT_EQ(h.number(u"fcinc"), dec("242"));              // old totals replaced
+    // Nothing of the deleted invoice passes into the new one.
+    EXPECT_EQ(h.text(u"bouwjaar"), QString());
+    EXPECT_EQ(h.text(u"betaling"), QString());
+    EXPECT_EQ(h.text(u"bettype"), QString());
+    EXPECT_EQ(h.number(u"fcinc"), dec("242")); // old totals replaced
 }
 
 TEST_F(DriverRun, AddModeTypeCodesAndLetterheadsOnTheRecord)

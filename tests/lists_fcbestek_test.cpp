@@ -157,6 +157,8 @@ TEST(QuoteToInvoice, MovesTheDocumentWithItsStock)
         ASSERT_EQ(h.size(), 1);
         EXPECT_EQ(h[0]["factnr"], "20260001");
         EXPECT_EQ(h[0]["type"], "");
+        EXPECT_EQ(h[0]["fccarpass"], "F"); // not yet reported, whatever the estimate says
+        EXPECT_EQ(h[0]["betaald"], "F");
         EXPECT_EQ(h[0]["btwvoet"], c.rate);
         EXPECT_EQ(h[0]["fcinc"], c.total);
         const QList<Row> l = t.live("verkoop", lineFields);
@@ -178,6 +180,34 @@ TEST(QuoteToInvoice, MovesTheDocumentWithItsStock)
                                "editor 20260001 " + c.total + " Peeters Jan",
                                "offlijst1 on offerte"}));
     }
+}
+
+// A deleted invoice of the number the estimate takes is taken up again without its marks: not
+// paid, no payment code, not reported to Car-Pass.
+TEST(QuoteToInvoice, RecalledNumberKeepsNoMarkOfTheDeletedInvoice)
+{
+    QuoteBench t;
+    t.setUpQuotes();
+    t.append(app::slot::header,
+             "factuur",
+             {{"factnr", 20260001},
+              {"type", "Credit"},
+              {"betaling", "C"},
+              {"betaald", true},
+              {"fccarpass", true},
+              {"klantnaam", "Iemand Anders"}});
+    ASSERT_TRUE(t.ctx->workAreas()[app::slot::header].deleteRecord().ok());
+    t.addEstimate("Bestek");
+    lists::fcbestek(*t.ctx, 20260007, t.quoteSteps);
+    EXPECT_EQ(t.ui.messages(), QStringList());
+    const QList<Row> h = t.live("factuur", QStringList(headerFields) << "betaling");
+    ASSERT_EQ(h.size(), 1);
+    EXPECT_EQ(h[0]["factnr"], "20260001");
+    EXPECT_EQ(h[0]["type"], "");
+    EXPECT_EQ(h[0]["betaling"], "");
+    EXPECT_EQ(h[0]["betaald"], "F");
+    EXPECT_EQ(h[0]["fccarpass"], "F");
+    EXPECT_EQ(h[0]["klantnaam"], "Peeters Jan");
 }
 
 // Cancelled, or refused half way: both books as they were, and the quote list of the mode.

@@ -95,6 +95,7 @@ TEST(Import, JobBecomesInvoiceWithCustomerAndCodes)
                  EXPECT_EQ(h[0]["klantbtw"], "BE 0123.456.749");
                  EXPECT_EQ(h[0]["plaats"], "2000 Antwerpen");
                  EXPECT_EQ(h[0]["fckm"], "123456");
+                 EXPECT_EQ(h[0]["fccarpass"], "T"); // the job's Car-Pass mark
                  EXPECT_EQ(h[0]["numcodes"], "2");
                  EXPECT_EQ(h[0]["self"], "D");
                  // Priced before the editor: the stand-in leaves without saving.
@@ -209,10 +210,13 @@ TEST(Import, RecalledNumberStartsBlank)
               {"type", "Credit"},
               {"betaling", "C"},
               {"betaald", true},
+              {"fccarpass", true},
               {"klantnaam", "Iemand Anders"}});
     ASSERT_TRUE(t.ctx->workAreas()[app::slot::header].deleteRecord().ok());
     t.ctx->workAreas().closeAll();
-    t.writeTransfer({job("1-ABC-123", 9)}, {line("1-ABC-123", "OLIE", 1, 10, "olie")});
+    // A job not reported to Car-Pass: the deleted invoice's mark does not pass on.
+    t.writeTransfer({job("1-ABC-123", 9, {{"fccarpass", false}})},
+                    {line("1-ABC-123", "OLIE", 1, 10, "olie")});
     t.pick = "1-ABC-123";
     t.chosen = 20260005;
     t.run();
@@ -222,6 +226,7 @@ TEST(Import, RecalledNumberStartsBlank)
     EXPECT_EQ(h[0]["type"], "");
     EXPECT_EQ(h[0]["betaling"], "");
     EXPECT_EQ(h[0]["betaald"], "F");
+    EXPECT_EQ(h[0]["fccarpass"], "F");
     EXPECT_EQ(h[0]["klantnaam"], "Peeters Jan");
 }
 

@@ -4,10 +4,13 @@
 #include "app/clock.h"
 #include "lists/paymentsoverview.h"
 #include "lists_invoicelist_fixture.h"
+#include "platform/print/recorder.h"
 #include "platform/textviewer.h"
 
+#include <QDir>
 #include <QFile>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -89,7 +92,7 @@ TEST_F(Payments, TheOverviewFollowsTheListWithoutMovingIt)
         EXPECT_EQ(overview.days(), 15);
         overview.editBox(QStringLiteral("odagen"), QStringLiteral("16"));
         EXPECT_EQ(overview.overdue(), QList<qint64>{20260003});
-        overview.click(1);
+        overview.tick(1, 0);
         EXPECT_TRUE(overview.isChecked(1, 0));
         EXPECT_TRUE(overview.overdue().isEmpty());
         areas.close(lists::PaymentsSlot);
@@ -123,9 +126,107 @@ TEST_F(Payments, AClearedCashInvoiceIsUnpaid)
     ASSERT_EQ(overview.cell(3, 2), QStringLiteral("20260001"));
     EXPECT_EQ(overview.cell(3, 1), QStringLiteral("Cash"));
     EXPECT_FALSE(overview.overdue().contains(20260001));
-    overview.click(3);
+    overview.tick(3, 0);
     EXPECT_TRUE(overview.overdue().contains(20260001));
     EXPECT_EQ(overview.cell(3, 1), QStringLiteral("Cash"));
+}
+
+// Only the paid box changes the mark: a click elsewhere on the row, Enter, or a tick on
+// another column select and store nothing.
+TEST_F(Payments, OnlyThePaidBoxStoresTheMark)
+{
+    store::WorkAreas &areas = ctx->workAreas();
+    ASSERT_TRUE(areas.use(lists::PaymentsSlot, QStringLiteral("factuur")).ok());
+    lists::PaymentsOverview overview(*ctx);
+    ASSERT_EQ(overview.cell(1, 2), QStringLiteral("20260003"));
+    auto storedPaid = [this] {
+        store::WorkArea &b = book();
+        EXPECT_TRUE(b.locate(
+                [](const store::WorkArea &a) { return a.number(u"factnr").toInt() == 20260003; }));
+        return b.logical(u"betaald");
+    };
+    struct Case
+    {
+        const char *what;
+        std::function<void()> act;
+        bool paid;
+    };
+    const Case cases[] = {
+            {"a click on the row", [&] { overview.click(1); }, false},
+            {"Enter on the row", [&] { overview.enter(1); }, false},
+            {"a tick on the name column", [&] { overview.tick(1, 5); }, false},
+            {"a tick on the paid box", [&] { overview.tick(1, 0); }, true},
+            {"a click after it", [&] { overview.click(1); }, true},
+            {"a second tick clears it", [&] { overview.tick(1, 0); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        EXPECT_EQ(overview.isChecked(1, 0), c.paid);
+        EXPECT_EQ(storedPaid(), c.paid);
+        EXPECT_EQ(overview.currentRow(), 1);
+    }
+    EXPECT_TRUE(overview.columns().at(0).tickable);
+    for (int column = 1; column < overview.columns().size(); ++column)
+        EXPECT_FALSE(overview.columns().at(column).tickable) << column;
+}
+
+// The real overview, opened from the list: it shows what the list's search lets through, and
+// its report prints of those only the unpaid ones at least the chosen days old.
+TEST_F(Payments, TheListsSearchReachesTheOverviewAndTheReportTakesOnlyTheOverdue)
+{
+    const QString reports = dir.filePath(QStringLiteral("reports"));
+    ASSERT_TRUE(QDir().mkpath(reports));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TARV_TEST_SCRIPTS "/../reports/betaald.rpt"),
+                            reports + QStringLiteral("/betaald.rpt")));
+    struct Script : app::FormScript
+    {
+        void run(app::FormModel &form) override { form.escape(); }
+        void run(app::ListModel &list) override
+        {
+            for (int row = 0; row < list.rowCount(); ++row)
+                shown << list.cell(row, 2);
+            list.editBox(QStringLiteral("odagen"), days);
+            list.press(QStringLiteral("printen"));
+        }
+        QString days;
+        QStringList shown;
+    } script;
+    ui.setFormScript(&script);
+    actions.betaald = [](app::RunContext &c) { lists::betaald(c); };
+    auto list = open();
+    list->setChoice(2); // "Automerk"
+    list->setSearchText(QStringLiteral("Volvo"));
+    list->search();
+    QStringList searched;
+    for (qint64 n : numbers(*list))
+        searched << QString::number(n);
+    ASSERT_EQ(searched, (QStringList{"20260004", "20260003"}));
+
+    // 20260003 is dated 16 March, 20260004 the 17th; today is 1 April.
+    struct Case
+    {
+        const char *days;
+        QStringList printed;
+    };
+    for (const Case &c :
+         {Case{"15", {"20260004", "20260003"}}, Case{"16", {"20260003"}}, Case{"17", {}}}) {
+        SCOPED_TRACE(c.days);
+        script.shown.clear();
+        script.days = QString::fromLatin1(c.days);
+        const qsizetype before = ui.previews().size();
+        list->paymentsOverview();
+        EXPECT_EQ(script.shown, searched);
+        ASSERT_EQ(ui.previews().size(), before + 1);
+        QStringList printed;
+        for (const print::TextItem &t : ui.previews().last().pages->textsOn(1)) {
+            const QString text = t.text.trimmed();
+            if (text.startsWith(u"2026000"))
+                printed << text;
+        }
+        EXPECT_EQ(printed, c.printed);
+        EXPECT_FALSE(ctx->workAreas()[lists::PaymentsSlot].isOpen());
+    }
 }
 
 TEST_F(Payments, TheTextListingByteForByte)

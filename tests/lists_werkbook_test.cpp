@@ -75,6 +75,34 @@ TEST_F(WerkBook, TheNextDayPrintGoesOnPaperAlsoWithPdfOnly)
     EXPECT_EQ(list.cell(list.currentRow(), 1), QStringLiteral("1CCC333"));
 }
 
+// A row's print follows the PDF-only switch: the one work order PDF, shown, and no paper; or
+// the configured printer and no PDF.
+TEST_F(WerkBook, ARowPrintsToTheWorkOrderPdfWithPdfOnlyElseOnPaper)
+{
+    for (const bool pdfOnly : {true, false}) {
+        SCOPED_TRACE(pdfOnly ? "PDF only" : "paper");
+        QFile::remove(lists::workOrderPdf(*ctx));
+        printers.jobs.clear();
+        printers.asked.clear();
+        viewer.shown.clear();
+        clear(werk());
+        configure([pdfOnly](config::FcVar &fc) {
+            fc.fcdepannag = pdfOnly;
+            fc.printnaam = QStringLiteral("Werkplaats");
+        });
+        addWork(today(), QStringLiteral("1AAA111"), QStringLiteral("olie verversen"));
+        lists::WerkList list(*ctx, actions());
+        list.trigger(0, lists::werkop::Print);
+        EXPECT_EQ(QFile::exists(lists::workOrderPdf(*ctx)), pdfOnly);
+        EXPECT_EQ(viewer.shown, pdfOnly ? QStringList{lists::workOrderPdf(*ctx)} : QStringList{});
+        EXPECT_EQ(printers.jobs.size(), pdfOnly ? 0u : 1u);
+        EXPECT_EQ(printers.asked, pdfOnly ? QStringList{} : QStringList{"Werkplaats"});
+        if (!pdfOnly) {
+            EXPECT_TRUE(printed().contains("1AAA111"));
+        }
+    }
+}
+
 TEST_F(WerkBook, NoWorkOrderAfterTodaySaysSo)
 {
     addWork(today(), QStringLiteral("1AAA111"));

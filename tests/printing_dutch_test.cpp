@@ -367,20 +367,37 @@ TEST_F(Body, PaymentBlockByCode)
 
 TEST_F(Body, ReserveKeepsRemarksAbovePaymentBlock)
 {
-    // 16 lines end at row 49.6; one remark and a transfer reserve 5.8, so 49.2 is the limit.
-    PrintContext pc = invoice();
-    pc.fcvar.betwijze = true;
-    pc.header.betaling = QStringLiteral("B");
-    pc.header.factopm = QStringLiteral("Opmerking");
-    for (int i = 0; i < 16; ++i)
-        pc.lines << line("1", "1");
-    printing::printDutch(pc, *job);
-    EXPECT_EQ(find(QStringLiteral("Opmerking"))->page, 2);
-    // Without the payment block the same remark stays on the first page.
-    fresh();
-    pc.fcvar.betwijze = false;
-    printing::printDutch(pc, *job);
-    EXPECT_EQ(find(QStringLiteral("Opmerking"))->page, 1);
+    // n lines end at row 30.4 + 1.2 n; one remark reserves 2.2, a cash payment 1 more, a
+    // transfer 3.6 more: the limits are 52.8, 51.8 and 49.2 below regel2 55.
+    const struct
+    {
+        const char *what;
+        bool betwijze;
+        const char *betaling;
+        int lines;
+        int page;
+    } cases[] = {
+            {"cash: 18 lines end at 52.0, beyond 51.8", true, "C", 18, 2},
+            {"cash in lower case", true, "c", 18, 2},
+            {"cash: 17 lines end at 50.8", true, "C", 17, 1},
+            {"card: no reserve", true, "T", 18, 1},
+            {"cash without the payment block", false, "C", 18, 1},
+            {"transfer: 16 lines end at 49.6, beyond 49.2", true, "B", 16, 2},
+            {"transfer without the payment block", false, "B", 16, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        PrintContext pc = invoice();
+        pc.fcvar.betwijze = c.betwijze;
+        pc.header.betaling = QString::fromLatin1(c.betaling);
+        pc.header.factopm = QStringLiteral("Opmerking");
+        for (int i = 0; i < c.lines; ++i)
+            pc.lines << line("1", "1");
+        printing::printDutch(pc, *job);
+        ASSERT_NE(find(QStringLiteral("Opmerking")), nullptr);
+        EXPECT_EQ(find(QStringLiteral("Opmerking"))->page, c.page);
+    }
 }
 
 // Totals footer

@@ -366,6 +366,7 @@ TEST_F(FrenchPrint, FooterBucketsAndStoredTotals)
         std::vector<Printed> printed;
         std::vector<double> emptyRateColumns; // nothing on the rate row there
         const char *exc, *btw, *inc;
+        const char *standardRate = "21"; // configured
     };
     // The footer's rows: rate, base two below, VAT 2.4 further, amount 2.2 further.
     const double rate = 0, base = 2, vat = 4.4, pay = 6.6;
@@ -388,17 +389,42 @@ TEST_F(FrenchPrint, FooterBucketsAndStoredTotals)
              "100.00",
              "21.00",
              "121.00"},
-            {"document rate 5.5",
-             {{u"btwvoet"_s, dec("5.5")}},
+            {"configured rate 5.5",
+             {},
              oneLine,
              {{rate, 13, " 5.50%"}, {vat, 11, "    5.50"}, {pay, 73, "  105.50"}},
              {15},
              "100.00",
              "5.50",
-             "105.50"},
-            {"6 % customer",
+             "105.50",
+             "5.5"},
+            {"the document's own rate 6 re-rates no line",
+             {{u"btwvoet"_s, dec("6")}},
+             oneLine,
+             {{rate, 15, "21%"}, {base, 11, "  100.00"}, {vat, 11, "   21.00"}},
+             {45},
+             "100.00",
+             "21.00",
+             "121.00"},
+            {"the document's own rate 0 re-rates no line",
+             {{u"btwvoet"_s, dec("0")}},
+             oneLine,
+             {{rate, 15, "21%"}, {vat, 73, "   21.00"}, {pay, 73, "  121.00"}},
+             {30, 45},
+             "100.00",
+             "21.00",
+             "121.00"},
+            {"the 6 % mark re-rates no line",
              {{u"btw6"_s, true}},
              oneLine,
+             {{rate, 15, "21%"}, {base, 11, "  100.00"}, {vat, 11, "   21.00"}},
+             {45},
+             "100.00",
+             "21.00",
+             "121.00"},
+            {"6 % customer's lines at 6 %",
+             {{u"btw6"_s, true}, {u"btwvoet"_s, dec("6")}},
+             {{"A", "1", "100", "0", "6"}},
              {{rate, 45, "6%"},
               {base, 40, "  100.00"},
               {vat, 40, "    6.00"},
@@ -477,6 +503,7 @@ TEST_F(FrenchPrint, FooterBucketsAndStoredTotals)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         restart();
+        fc.btwvoet = dec(c.standardRate);
         addDocument(c.fields, c.lines);
         print();
         const TextItem *first = find("TVA %");

@@ -588,27 +588,37 @@ TEST(ReportVariables, Bitmaps)
     printing::PrintContext pc = dutchtest::invoice();
     pc.tarvdir = QStringLiteral("/opt/tarv");
     const report::Variables v = printing::reportVariables(
-            pc, ReportSet::Standard, printing::reportAmounts(pc, ReportSet::Standard), 1);
+            pc, ReportSet::Standard, printing::reportAmounts(pc), 1);
     EXPECT_EQ(v.value(QStringLiteral("headerbmp")).toText(), u"/opt/tarv/bitmaps/header.bmp");
     EXPECT_EQ(v.value(QStringLiteral("footerbmp")).toText(), u"/opt/tarv/bitmaps/footer.bmp");
 }
 
-TEST(ReportVariables, RentalRoundingBelongsToTheStandardSetAlone)
+// A rental invoice is taxed as any other: no rounding of its total to one decimal, in the
+// totals row as in the VAT row and the stored totals.
+TEST(ReportVariables, RentalInvoiceKeepsTheBucketVat)
 {
     printing::PrintContext pc = dutchtest::invoice();
     pc.header.type = QStringLiteral("huurauto");
-    pc.lines = {dutchtest::line("1", "100.20")};
-    const printing::ReportAmounts standard = printing::reportAmounts(pc, ReportSet::Standard);
-    EXPECT_EQ(standard.stored.including, dec("121.2"));
-    EXPECT_EQ(standard.stored.vat, dec("21.00"));
-    const printing::ReportAmounts perLine = printing::reportAmounts(pc, ReportSet::VatPerLine);
-    EXPECT_EQ(perLine.stored.including, dec("121.24"));
-    EXPECT_EQ(perLine.stored.vat, dec("21.04"));
+    struct Case
+    {
+        const char *net, *vat, *including;
+    };
+    for (const Case &c : {Case{"100.20", "21.04", "121.24"}, Case{"135.00", "28.35", "163.35"}}) {
+        SCOPED_TRACE(c.net);
+        pc.lines = {dutchtest::line("1", c.net)};
+        const printing::ReportAmounts a = printing::reportAmounts(pc);
+        EXPECT_EQ(a.stored.vat, dec(c.vat));
+        EXPECT_EQ(a.stored.including, dec(c.including));
+        const report::Variables v = printing::reportVariables(pc, ReportSet::Standard, a, 1);
+        EXPECT_EQ(v.value(QStringLiteral("a7")).toDecimal(), dec(c.vat)) << "VAT row";
+        EXPECT_EQ(v.value(QStringLiteral("b2")).toDecimal(), dec(c.vat)) << "totals";
+        EXPECT_EQ(v.value(QStringLiteral("b3")).toDecimal(), dec(c.including));
+    }
 
     pc.header.type = QStringLiteral("credZEPA");
-    const printing::ReportAmounts credit = printing::reportAmounts(pc, ReportSet::VatPerLine);
-    EXPECT_EQ(credit.stored.including, dec("-121.24")) << "stored negative";
-    EXPECT_EQ(credit.printed.including, dec("121.24")) << "printed positive";
+    const printing::ReportAmounts credit = printing::reportAmounts(pc);
+    EXPECT_EQ(credit.stored.including, dec("-163.35")) << "stored negative";
+    EXPECT_EQ(credit.printed.including, dec("163.35")) << "printed positive";
 }
 
 } // namespace

@@ -278,13 +278,14 @@ TEST_F(ReportPrint, StoresTheTotalsOfItsSetBeforeDrawing)
         const char *f1;
     };
     const std::vector<Case> cases{
+            // A rental invoice is taxed as any other: no total rounded to one decimal.
             {"rental",
              printing::rptprint,
              "huurauto",
              "100.20",
              "100.20",
-             "21.00",
-             "121.20",
+             "21.04",
+             "121.24",
              "factuur"},
             {"rental, VAT per line",
              printing::rptprintb,
@@ -549,7 +550,7 @@ TEST_F(ReportPrint, WithoutADeviceTheValuesAreStoredAllTheSame)
         addDocument(20260801 + vatPerLine, 25, QStringLiteral("huurauto"), "100.20");
         EXPECT_FALSE(vatPerLine ? out.rptprintb(ctx) : out.rptprint(ctx));
         store::WorkArea &h = area(app::slot::header);
-        EXPECT_EQ(h.number(u"fcinc"), dec(vatPerLine ? "3031.05" : "3031.10"));
+        EXPECT_EQ(h.number(u"fcinc"), dec("3031.05"));
         EXPECT_EQ(paginas(20260801 + vatPerLine).last(), 2);
         EXPECT_EQ(ctx.workAreas().selected(), app::slot::header);
     }

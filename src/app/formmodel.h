@@ -182,6 +182,9 @@ struct ListColumn
     // Room for this many characters, any capitals or digits, never narrower than the caption;
     // 0 leaves the width to the window.
     int width = 0;
+    // A check column the user ticks: a click on its cell, or Space on it, calls tick() in
+    // place of click().
+    bool tickable = false;
 };
 
 struct ListAction
@@ -219,6 +222,8 @@ public:
     virtual void press(const QString &button) = 0;
     virtual void click(int row) = 0;
     virtual void enter(int row) = 0;
+    // The user ticks or clears the cell of a tickable check column.
+    virtual void tick(int, int) {}
     // The right-click menu on the row; empty when there is none.
     virtual QList<ListAction> menu(int) const { return {}; }
     virtual void trigger(int, const QString &) {}

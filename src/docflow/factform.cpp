@@ -65,7 +65,7 @@ store::Error makeHeader(app::RunContext &ctx, Book book, const config::FcVar &fc
 {
     store::WorkAreas &areas = ctx.workAreas();
     store::WorkArea &h = areas[app::slot::header];
-    if (store::Error e = takeUpHeader(h, ctx.vars.zoekfc))
+    if (store::Error e = takeUpBlankHeader(h, ctx.vars.zoekfc))
         return e;
     const app::SharedVars &v = ctx.vars;
     const driver::NewType kind = driver::typeForNewDocument(v.zdoc, book, fc, v.header2, v.header3);

@@ -132,6 +132,18 @@ Error takeUpHeader(WorkArea &headers, qint64 number, bool *restored)
     return headers.replace(u"factnr", numberKey(number));
 }
 
+Error takeUpBlankHeader(WorkArea &headers, qint64 number)
+{
+    bool restored = false;
+    if (Error e = takeUpHeader(headers, number, &restored); e || !restored)
+        return e;
+    for (const store::Field &f : headers.table()->fields()) {
+        if (Error e = headers.replace(f.name, store::Value()))
+            return e;
+    }
+    return headers.replace(u"factnr", numberKey(number));
+}
+
 Error storeLines(WorkArea &lines,
                  qint64 number,
                  const QDate &factdatum,

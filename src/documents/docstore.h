@@ -28,6 +28,11 @@ QList<DocumentLine> documentLines(const store::WorkArea &lines, qint64 number);
 // appended with the number. The record is current afterwards; its old lines stay deleted.
 store::Error takeUpHeader(store::WorkArea &headers, qint64 number, bool *restored = nullptr);
 
+// The same for a document that starts afresh: a record taken up again has every field blanked
+// but its number, so that none of the old document's marks (paid, payment, totals) pass into
+// the new one.
+store::Error takeUpBlankHeader(store::WorkArea &headers, qint64 number);
+
 // Replaces a document's lines: every line record of the number is marked deleted, then the
 // lines are appended in their order with the number and the document's date.
 store::Error storeLines(store::WorkArea &lines,

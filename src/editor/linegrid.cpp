@@ -181,12 +181,6 @@ void LineGrid::berekentot()
     t.totexcl = b.bases.free + b.bases.six + b.bases.standard;
     t.totbtw = b.standardVat + b.sixVat;
     t.totaal = t.totexcl + t.totbtw;
-    if (documents::isRentalInvoice(m_document.type)) {
-        const Decimal vat = documents::percentOf(b.bases.standard, m_fcvar.btwvoet)
-                            + documents::percentOf(b.bases.six, Decimal(6));
-        t.totaal = (t.totexcl + vat).rounded(1);
-        t.totbtw = t.totaal - t.totexcl;
-    }
     m_totals = t;
 }
 

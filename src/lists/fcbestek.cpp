@@ -87,7 +87,7 @@ Error move(app::RunContext &ctx, qint64 number, bool stock)
     store::UnitOfWork unit(areas);
     FieldWrites w;
     if (estimate.locate([&](const WorkArea &e) { return holds(e, number); })) {
-        takeUpBlankHeader(h, invoice, w);
+        w.take(documents::takeUpBlankHeader(h, invoice));
         w(h, u"factnr", store::Decimal::fromInt(invoice));
         w(h, u"factdatum", ctx.vars.fcdat);
         w(h, u"veld1", QString(12, u' '));

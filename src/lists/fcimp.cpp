@@ -69,7 +69,7 @@ Error openBooks(app::RunContext &ctx)
 void writeHeader(app::RunContext &ctx, const WorkArea &job, Writes &w)
 {
     WorkArea &h = ctx.workAreas()[app::slot::header];
-    takeUpBlankHeader(h, ctx.vars.zoekfc, w);
+    w.take(documents::takeUpBlankHeader(h, ctx.vars.zoekfc));
     w(h, u"factnr", store::Decimal::fromInt(ctx.vars.zoekfc));
     w(h, u"factdatum", ctx.vars.fcdat);
     w(h, u"veld1", QString(12, u' '));

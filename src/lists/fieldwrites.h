@@ -23,9 +23,4 @@ private:
     store::Error m_error;
 };
 
-// The header record of a new invoice `number` made current: a deleted invoice of that number is
-// taken up again with every field blanked, so that none of its old marks (paid, credit, totals)
-// survive into the new one.
-void takeUpBlankHeader(store::WorkArea &headers, qint64 number, FieldWrites &w);
-
 } // namespace lists

@@ -128,6 +128,7 @@ PaymentsOverview::PaymentsOverview(app::RunContext &ctx)
 {
     m_french = config::readFcVar(ctx.workAreas()[app::slot::fcvar]).frans;
     read();
+    m_current = m_rows.isEmpty() ? -1 : 0;
 }
 
 store::WorkArea &PaymentsOverview::area() const
@@ -159,7 +160,7 @@ QString PaymentsOverview::title() const
 QList<app::ListColumn> PaymentsOverview::columns() const
 {
     const bool f = m_french;
-    return {{f ? QStringLiteral("Payé") : QStringLiteral("betaald"), false, true, false},
+    return {{f ? QStringLiteral("Payé") : QStringLiteral("betaald"), false, true, false, 0, true},
             {QStringLiteral("Cash/Bank")},
             {f ? QStringLiteral("N° fact") : QStringLiteral("Factuur nr."), false, false, true},
             {f ? QStringLiteral("Date fact") : QStringLiteral("Datum")},
@@ -199,10 +200,17 @@ bool PaymentsOverview::isChecked(int row, int column) const
     return column == 0 && row >= 0 && row < m_rows.size() && m_rows[row].betaald;
 }
 
-void PaymentsOverview::click(int row)
+void PaymentsOverview::setCurrentRow(int row)
 {
-    if (row < 0 || row >= m_rows.size())
+    if (row >= 0 && row < m_rows.size())
+        m_current = row;
+}
+
+void PaymentsOverview::tick(int row, int column)
+{
+    if (column != 0 || row < 0 || row >= m_rows.size())
         return;
+    m_current = row;
     Row &r = m_rows[row];
     store::WorkArea &a = area();
     const quint32 at = a.recno();

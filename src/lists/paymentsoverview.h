@@ -33,8 +33,8 @@ QStringList paymentListing(store::WorkArea &invoices);
 // Writes the file in the install directory and shows it; false after a message.
 bool betalingen(app::RunContext &ctx, store::WorkArea &invoices);
 
-// The screen "Betaald" over the invoices of `PaymentsSlot`, newest first. A click on a row
-// ticks or clears its paid mark, stored at once.
+// The screen "Betaald" over the invoices of `PaymentsSlot`, newest first. Only the paid check
+// box changes: ticking or clearing it stores the mark at once; other clicks and Enter select.
 class PaymentsOverview : public app::ListModel
 {
 public:
@@ -47,8 +47,11 @@ public:
     bool isChecked(int row, int column) const override;
     QList<app::FormButton> buttons() const override;
     void press(const QString &button) override;
-    void click(int row) override;
-    void enter(int row) override { click(row); }
+    void click(int row) override { setCurrentRow(row); }
+    void enter(int row) override { setCurrentRow(row); }
+    void tick(int row, int column) override;
+    int currentRow() const override { return m_current; }
+    void setCurrentRow(int row) override;
     QList<app::Box> boxes() const override;
     QString boxText(const QString &box) const override;
     void editBox(const QString &box, const QString &text) override;
@@ -75,6 +78,7 @@ private:
     bool m_french = false;
     int m_days = DefaultOverdueDays;
     QList<Row> m_rows;
+    int m_current = -1;
 };
 
 // Opens the overview over the book of slot 1 as the list filters it.

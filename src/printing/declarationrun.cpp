@@ -45,6 +45,7 @@ QStringList kindCaptions(bool french)
                 QStringLiteral("Notes de crédit"),
                 QStringLiteral("Notes de frais"),
                 QStringLiteral("Occasions régime marge"),
+                QStringLiteral("Occasions exonérées"),
                 QStringLiteral("Occasions avec TVA"),
                 QStringLiteral("Voitures neuves"),
                 QStringLiteral("Location")};
@@ -52,6 +53,7 @@ QStringList kindCaptions(bool french)
             QStringLiteral("Creditnota's"),
             QStringLiteral("Kostennota's"),
             QStringLiteral("Okkazies margeregeling"),
+            QStringLiteral("Okkazies vrijgesteld"),
             QStringLiteral("Okkazies met BTW"),
             QStringLiteral("Nieuwe wagens"),
             QStringLiteral("Verhuur")};
@@ -63,11 +65,13 @@ QStringList rateCaptions(bool french)
         return {QStringLiteral("0 %"),
                 QStringLiteral("6 %"),
                 QStringLiteral("Taux normal"),
-                QStringLiteral("Régime de la marge")};
+                QStringLiteral("Régime de la marge"),
+                QStringLiteral("Occasions exonérées")};
     return {QStringLiteral("0 %"),
             QStringLiteral("6 %"),
             QStringLiteral("Normaal tarief"),
-            QStringLiteral("Margeregeling")};
+            QStringLiteral("Margeregeling"),
+            QStringLiteral("Okkazies vrijgesteld")};
 }
 
 // The summaries as arrays for the templates: per kind and per rate, credit notes apart.
@@ -190,10 +194,19 @@ void runDeclaration(app::RunContext &ctx, const platform::spreadsheet::OpenFile 
         return;
     const Period period = form->accepted();
     const store::Decimal rate = config::readFcVar(ctx.workAreas().area(app::slot::fcvar)).btwvoet;
-    if (openInvoiceBook(ctx, true)) {
-        store::WorkAreas &areas = ctx.workAreas();
+    store::WorkAreas &areas = ctx.workAreas();
+    // The used cars tell an exempt sale at 0 % from a margin-scheme one.
+    bool opened = openInvoiceBook(ctx, true);
+    if (opened) {
+        if (const store::Error e = areas.use(app::slot::okkazie, QStringLiteral("okkazie"))) {
+            ctx.ui().message(e.reason, app::Icon::Stop);
+            opened = false;
+        }
+    }
+    if (opened) {
         const VatDeclaration d = vatDeclaration(*areas.area(app::slot::header).table(),
                                                 *areas.area(app::slot::lines).table(),
+                                                *areas.area(app::slot::okkazie).table(),
                                                 period,
                                                 rate);
         if (french || !form->checked()) {

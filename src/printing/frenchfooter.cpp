@@ -12,7 +12,7 @@ using store::Decimal;
 
 namespace {
 
-// The document's own rate as the rate row shows it: two positions when whole, else five with
+// The standard rate as the rate row shows it: two positions when whole, else five with
 // two decimals two columns further left, so the "%" stays in its column.
 void sayRate(print::PrintJob &job, double row, const DirectLayout &layout, const Decimal &rate)
 {
@@ -37,10 +37,9 @@ FooterResult fraprine(const PrintContext &pc,
                       const documents::VatSums &buckets)
 {
     const QString &type = pc.header.type;
-    // A 6 % customer or a " 6" type taxes the document's standard lines at 6 %: they join the
-    // 6 % column, so the page shows the rate they are taxed at.
-    const bool sixCase = pc.header.btw6 || documents::showsSixPercentColumn(type);
-    const Decimal rate = sixCase ? Decimal(6) : pc.header.btwvoet;
+    // The lines' classes and the configured rate tax the document, as in every other printer
+    // and in the stored totals: the header's own rate and 6 % mark re-rate no line.
+    const Decimal &rate = pc.fcvar.btwvoet;
     const documents::VatBreakdown taxed = documents::vatBreakdown(buckets, rate, type);
     const documents::DocumentTotals &stored = taxed.totals;
     // The page shows the amounts positive, a credit note's as well; only the stored ones
@@ -52,11 +51,9 @@ FooterResult fraprine(const PrintContext &pc,
                                                      : stored;
 
     const documents::VatSums &bases = taxed.bases;
-    const Decimal standardBase = sixCase ? Decimal() : bases.standard;
-    const Decimal sixBase = sixCase ? bases.standard + bases.six : bases.six;
-    const Decimal standardVat = sixCase ? Decimal() : taxed.standardVat;
-    const Decimal sixVat = sixCase ? taxed.standardVat + taxed.sixVat : taxed.sixVat;
-    const bool sixColumn = sixCase || !bases.six.isZero();
+    const bool sixColumn = documents::showsSixPercentColumn(type) || !bases.six.isZero();
+    // The standard VAT shows also at 0.00, unless the 6 % column holds all that is taxed.
+    const bool standardVatShown = !bases.standard.isZero() || !sixColumn;
 
     const double q = layout.q;
     auto say = [&](double r, double col, const QString &text) {
@@ -66,7 +63,7 @@ FooterResult fraprine(const PrintContext &pc,
 
     row = std::max(row, layout.regel2) + 1;
     say(row, 2, QStringLiteral("TVA %"));
-    if (!standardBase.isZero())
+    if (!bases.standard.isZero())
         sayRate(job, row, layout, rate);
     if (!bases.free.isZero())
         say(row, 30, QStringLiteral("0%"));
@@ -77,12 +74,12 @@ FooterResult fraprine(const PrintContext &pc,
     row += 1;
 
     say(row, 2, QStringLiteral("Base"));
-    if (!standardBase.isZero())
-        say(row, 11, direct::amount(standardBase));
+    if (!bases.standard.isZero())
+        say(row, 11, direct::amount(bases.standard));
     if (!bases.free.isZero())
         say(row, 25, direct::amount(bases.free));
     if (sixColumn)
-        say(row, 40, direct::amount(sixBase));
+        say(row, 40, direct::amount(bases.six));
     say(row, 63, QStringLiteral("    HTVA"));
     say(row, 73, direct::amount(shown.excluding));
     row += 1.2;
@@ -90,12 +87,12 @@ FooterResult fraprine(const PrintContext &pc,
     row += 1.2;
 
     say(row, 2, QStringLiteral("TVA"));
-    if (!sixCase)
-        say(row, 11, direct::amount(standardVat));
+    if (standardVatShown)
+        say(row, 11, direct::amount(taxed.standardVat));
     if (!bases.free.isZero())
         say(row, 25, QStringLiteral("   00.00"));
     if (sixColumn)
-        say(row, 40, direct::amount(sixVat));
+        say(row, 40, direct::amount(taxed.sixVat));
     say(row, 68, QStringLiteral("TVA"));
     say(row, 73, direct::amount(shown.vat));
     row += 1.2;

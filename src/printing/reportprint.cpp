@@ -255,7 +255,7 @@ bool printThroughReports(app::RunContext &ctx, print::PrintJob *job, ReportSet s
         pages.insert(line.recno, reportPage(++count, set));
     const int lastPage = reportPage(count, set);
 
-    const ReportAmounts amounts = reportAmounts(pc, set);
+    const ReportAmounts amounts = reportAmounts(pc);
     const documents::VatSums &bases = amounts.breakdown.bases;
     ctx.vars.excbtw = bases.standard;
     ctx.vars.zesbtw = bases.six;

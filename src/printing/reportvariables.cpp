@@ -167,7 +167,7 @@ QString invoiceFamily(const config::FcVar &fcvar)
     return letter.isEmpty() ? QStringLiteral("factuur") : QStringLiteral("factuu") + letter;
 }
 
-ReportAmounts reportAmounts(const PrintContext &pc, ReportSet set)
+ReportAmounts reportAmounts(const PrintContext &pc)
 {
     ReportAmounts a;
     const QString &type = pc.header.type;
@@ -178,10 +178,6 @@ ReportAmounts reportAmounts(const PrintContext &pc, ReportSet set)
     t.excluding = documents::round2(b.bases.standard + b.bases.six + b.bases.free);
     t.vat = b.standardVat + b.sixVat;
     t.including = t.excluding + t.vat;
-    if (set == ReportSet::Standard && documents::isRentalInvoice(type)) {
-        t.including = t.including.rounded(1);
-        t.vat = t.including - t.excluding;
-    }
     a.stored = documents::hasNegativeTotals(type)
                        ? documents::DocumentTotals{-t.excluding, -t.vat, -t.including}
                        : t;

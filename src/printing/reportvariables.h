@@ -52,16 +52,14 @@ ReportBitmaps reportBitmaps(const PrintContext &pc, ReportSet set);
 QString invoiceFamily(const config::FcVar &fcvar);
 
 // The document's amounts: the breakdown of its lines at the configured rate, the totals as
-// printed (positive) and as stored (with their sign). The standard set rounds a rental
-// invoice's total to one decimal and takes the VAT as what that leaves over the excluding
-// total.
+// printed (positive) and as stored (with their sign); both sets, every document kind alike.
 struct ReportAmounts
 {
     documents::VatBreakdown breakdown;
     documents::DocumentTotals printed;
     documents::DocumentTotals stored;
 };
-ReportAmounts reportAmounts(const PrintContext &pc, ReportSet set);
+ReportAmounts reportAmounts(const PrintContext &pc);
 
 // Every variable of the document's templates but `blad`, the page a run begins on.
 report::Variables reportVariables(const PrintContext &pc,

@@ -5,6 +5,7 @@
 #include "store/table.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace printing {
 
@@ -70,6 +71,30 @@ QHash<qint64, QList<DocumentLine>> linesOf(const store::Table &lines,
         line.artbtw = read(r, artbtw).toDecimal();
         line.recno = r;
         result[number].append(line);
+    }
+    return result;
+}
+
+// The used-car sales at 0 % among `sales` whose car is a VAT car, or is marked exported or
+// delivered within the EU: exempt sales, not margin-scheme ones. One pass over the cars.
+QSet<qint64> exemptCarSales(const store::Table &cars, const QSet<qint64> &sales)
+{
+    QSet<qint64> result;
+    const int factnr = cars.fieldIndex(u"factnr");
+    if (factnr < 0 || sales.isEmpty())
+        return result;
+    const auto flag = [&cars](quint32 r, QStringView name) {
+        const int field = cars.fieldIndex(name);
+        return field >= 0 && cars.value(r, field).toBool();
+    };
+    const quint32 count = cars.recordCount();
+    for (quint32 r = 1; r <= count; ++r) {
+        if (cars.isDeleted(r))
+            continue;
+        const qint64 number = cars.value(r, factnr).toInt();
+        if (number != 0 && sales.contains(number)
+            && (flag(r, u"btwwagen") || flag(r, u"verkocht") || flag(r, u"aankbtww")))
+            result.insert(number);
     }
     return result;
 }
@@ -156,6 +181,7 @@ DeclarationKind declarationKind(const QString &type)
 
 VatDeclaration vatDeclaration(const store::Table &headers,
                               const store::Table &lines,
+                              const store::Table &cars,
                               const Period &period,
                               const Decimal &standardRate)
 {
@@ -167,15 +193,23 @@ VatDeclaration vatDeclaration(const store::Table &headers,
             withLines.insert(documents.at(i).factnr, i);
     }
     const QHash<qint64, QList<DocumentLine>> docLines = linesOf(lines, withLines);
+    QSet<qint64> zeroRatedCarSales;
+    for (const BookDocument &d : documents) {
+        if (d.type == documents::typecode::Okkaz0)
+            zeroRatedCarSales.insert(d.factnr);
+    }
+    const QSet<qint64> exempt = exemptCarSales(cars, zeroRatedCarSales);
 
     for (const BookDocument &d : documents) {
         DeclarationDocument entry{d, false};
-        const DeclarationKind kind = declarationKind(d.type);
+        const bool exemptSale = d.type == documents::typecode::Okkaz0 && exempt.contains(d.factnr);
+        const DeclarationKind kind = exemptSale ? DeclarationKind::UsedCarExempt
+                                                : declarationKind(d.type);
         result.perKind[int(kind)].add(d);
         result.total.add(d);
         auto &rows = kind == DeclarationKind::CreditNote ? result.perRateCredit : result.perRate;
         if (documents::isTradeSale(d.type)) {
-            addWhole(rows, tradeRate(d.type), d);
+            addWhole(rows, exemptSale ? RateRow::ExemptCar : tradeRate(d.type), d);
         } else {
             const QList<DocumentLine> mine = docLines.value(d.factnr);
             const QList<VatClass> classes = classesOf(mine, d.type);

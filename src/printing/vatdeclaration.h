@@ -12,16 +12,19 @@ enum class DeclarationKind {
     CreditNote,
     CostNote,
     UsedCarMargin, // a used-car sale under the margin scheme
+    UsedCarExempt, // a VAT car sold exempt: exported, or delivered within the EU
     UsedCarVat,    // a used-car sale of a VAT car (also at 6 %)
     NewCar,
     Rental,
 };
-constexpr int declarationKindCount = 7;
+constexpr int declarationKindCount = 8;
+// By the type alone: a used-car sale at 0 % counts under the margin scheme.
 DeclarationKind declarationKind(const QString &type);
 
-// The rows by rate: 0 %, 6 %, the standard rate, and the margin scheme.
-enum class RateRow { Zero, Six, Standard, Margin };
-constexpr int rateRowCount = 4;
+// The rows by rate: 0 %, 6 %, the standard rate, the margin scheme and the exempt used-car
+// sales.
+enum class RateRow { Zero, Six, Standard, Margin, ExemptCar };
+constexpr int rateRowCount = 5;
 
 struct RateSums
 {
@@ -50,10 +53,13 @@ struct VatDeclaration
 // are of one VAT class counts whole at that rate with its stored totals; one of several classes
 // is split by its lines through the computation that stored its totals (at `standardRate`),
 // the cents its per-class rounding loses going to its largest class; a trade sale counts at
-// the rate its type names, under the margin scheme in a row of its own. The lines are read in
-// one pass over `lines`.
+// the rate its type names, under the margin scheme in a row of its own. A used-car sale at 0 %
+// of a car of `cars` (the used cars, by their `factnr`) that is a VAT car or is marked exported
+// or sold within the EU is an exempt sale with rows of its own. The lines and the cars are read
+// in one pass each.
 VatDeclaration vatDeclaration(const store::Table &headers,
                               const store::Table &lines,
+                              const store::Table &cars,
                               const Period &period,
                               const store::Decimal &standardRate);
 

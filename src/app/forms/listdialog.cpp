@@ -131,7 +131,10 @@ ListDialog::ListDialog(app::ListModel &list, QWidget *parent)
     }
     m_table->installEventFilter(this);
     connect(m_table, &QTableView::clicked, this, [this](const QModelIndex &index) {
-        m_list.click(index.row());
+        if (isTickable(index))
+            m_list.tick(index.row(), index.column());
+        else
+            m_list.click(index.row());
         afterModel();
     });
     connect(m_table, &QTableView::customContextMenuRequested, this, [this](const QPoint &pos) {
@@ -314,6 +317,12 @@ void ListDialog::afterModel()
     }
 }
 
+bool ListDialog::isTickable(const QModelIndex &index) const
+{
+    const QList<app::ListColumn> columns = m_list.columns();
+    return index.isValid() && index.column() < columns.size() && columns[index.column()].tickable;
+}
+
 void ListDialog::reject()
 {
     if (!m_list.isClosed())
@@ -325,6 +334,14 @@ bool ListDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_table && ::forms::isEnterPress(event)) {
         m_list.enter(currentRow());
+        afterModel();
+        return true;
+    }
+    if (watched == m_table && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space
+        && isTickable(m_table->currentIndex())) {
+        const QModelIndex current = m_table->currentIndex();
+        m_list.tick(current.row(), current.column());
         afterModel();
         return true;
     }

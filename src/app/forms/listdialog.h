@@ -38,7 +38,8 @@ private:
 // The widgets of a list model: its boxes in a row above the table (a line edit per text box,
 // a drop-down per choice, named after the box, then the box buttons), a table of its rows (a
 // click picks a row, Enter the current one, the right button opens its menu), the model's
-// buttons; Enter in a text box searches, Escape leaves as Escape.
+// buttons; Enter in a text box searches, Escape leaves as Escape. A click or Space on the cell
+// of a tickable check column ticks it.
 class ListDialog : public QDialog
 {
     Q_OBJECT
@@ -62,6 +63,7 @@ private:
     void refreshBoxes();
     void afterModel();
     int currentRow() const;
+    bool isTickable(const QModelIndex &index) const;
 
     app::ListModel &m_list;
     ListTableModel *m_rows;
