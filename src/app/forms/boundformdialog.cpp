@@ -257,7 +257,8 @@ void BoundFormDialog::takeBack(QWidget *box, bool impossibleDate)
     if (m_refused != box) // corrected meanwhile
         return;
     if (impossibleDate) {
-        // The date stays as typed, to be corrected rather than typed again.
+        // The record keeps its date: the box shows it again, selected, so what is typed next
+        // replaces it and the next leave does not refuse the same text again.
         QMessageBox message(QMessageBox::Warning,
                             windowTitle(),
                             m_language == app::Language::French ? QStringLiteral("Date non valable")
@@ -266,7 +267,12 @@ void BoundFormDialog::takeBack(QWidget *box, bool impossibleDate)
                             this);
         message.setTextFormat(Qt::PlainText);
         message.exec();
+        m_refused = nullptr;
+        const QDate held = m_model.date(box->objectName());
+        auto *edit = static_cast<QLineEdit *>(box);
+        edit->setText(held.isValid() ? held.toString(dateFormat) : QString());
         box->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
         return;
     }
     // From the last box the focus went on to a button, where nothing is left: the box shows
