@@ -4,9 +4,10 @@
 
 namespace shell::forms {
 
-// Qt's Fusion style, whose buttons show the keyboard's frame from the start too: Fusion frames
-// boxes and grid cells with the keyboard on them, but a button only once Tab was pressed, and
-// the program puts the keyboard on its buttons itself (the main screen's first button).
+// Qt's Fusion style, whose buttons, check boxes and option buttons show the keyboard's frame
+// from the start too: Fusion frames a text box with the keyboard on it at once, the others only
+// once Tab was pressed in the window, and the program moves the keyboard itself (Enter moves on,
+// the main screen's first button takes it).
 class FocusStyle : public QProxyStyle
 {
     Q_OBJECT
