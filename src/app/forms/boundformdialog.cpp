@@ -3,6 +3,7 @@
 
 #include "app/formmodel.h"
 #include "app/forms/enterkey.h"
+#include "app/forms/tablesize.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -31,6 +32,7 @@ namespace forms {
 namespace {
 
 const QString dateFormat = QStringLiteral("dd/MM/yyyy");
+constexpr int shortBoxLength = 20;
 
 QDate parseDate(const QString &text)
 {
@@ -112,6 +114,10 @@ void BoundFormDialog::build()
             auto *edit = new QLineEdit(this);
             if (b.maxLength > 0)
                 edit->setMaxLength(b.maxLength);
+            // A short code (a plate, a chassis number) shows whole; longer texts take the
+            // room of the window.
+            if (b.maxLength > 0 && b.maxLength <= shortBoxLength)
+                edit->setMinimumWidth(boxWidthFor(*edit, b.maxLength));
             if (b.digitsOnly)
                 edit->setValidator(new QRegularExpressionValidator(
                         QRegularExpression(QStringLiteral("\\d*")), edit));
