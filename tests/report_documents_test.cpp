@@ -563,8 +563,7 @@ TEST(DocumentTemplates, TheSecondLetterheadsAreImagesAndTheBlankPairIsBlank)
 // order number where the direct header prints it.
 TEST(DocumentTemplates, EveryTemplatePrintsTheWholeDescriptionAmountsUngroupedAndTheOrder)
 {
-    const QString longDescription = QStringLiteral("Distributieriem + waterpomp vervangen incl sp");
-    const QString fifty = longDescription + QStringLiteral("anrol");
+    const QString fifty = QStringLiteral("Distributieriem + waterpomp vervangen incl spanrol");
     ASSERT_EQ(fifty.size(), 50);
     QTemporaryDir tmp;
     for (const Kind &k : kDocuments) {
