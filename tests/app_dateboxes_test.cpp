@@ -1,4 +1,5 @@
-// Date boxes of the generic form dialog: an impossible date is refused where it was typed.
+// Date boxes of the generic form dialog: an impossible date is refused where it was typed, and
+// the box shows the date the record keeps again.
 
 #include "app/formmodel.h"
 #include "app/forms/boundformdialog.h"
@@ -52,7 +53,7 @@ protected:
     static void SetUpTestSuite() { testutil::ensureQtApplication(); }
 };
 
-TEST_P(DateBoxes, RefuseAnImpossibleDateKeepingWhatWasTyped)
+TEST_P(DateBoxes, RefuseAnImpossibleDateShowingTheEarlierOneSelected)
 {
     const DateCase c = GetParam();
     DateForm form;
@@ -83,9 +84,21 @@ TEST_P(DateBoxes, RefuseAnImpossibleDateKeepingWhatWasTyped)
     EXPECT_EQ(form.held, c.stored);
     if (*c.message) {
         EXPECT_EQ(messages, QStringList{QString::fromUtf8(c.message)});
-        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QStringLiteral("29/12/2026"));
+        EXPECT_EQ(box->selectedText(), box->text());
         EXPECT_EQ(dialog.focusWidget(), box);
         EXPECT_TRUE(form.pressed.isEmpty());
+
+        // What is typed next replaces it, and moving on is no second refusal. (The window
+        // system gives the window back after the message; offscreen Qt leaves that to us.)
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClicks(box, QStringLiteral("30/12/2026"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::qWait(50);
+        EXPECT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        EXPECT_EQ(form.held, QDate(2026, 12, 30));
+        EXPECT_EQ(dialog.focusWidget()->objectName(), QStringLiteral("b"));
     } else {
         EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
         if (c.viaButton)

@@ -223,15 +223,20 @@ TEST_P(NewArticleDialogCancel, LeavesNoRecord)
 
 INSTANTIATE_TEST_SUITE_P(ButtonOrEscape, NewArticleDialogCancel, ::testing::Bool());
 
-// Typed with Enter after each box, as a user does: each value lands in its own box.
-TEST_F(Forms, EnterMovesThroughTheNewArticleForm)
+// Typed with Enter after each box, as a user does: each value lands in its own box, in the
+// form's order (code, description, price, then the stock box where stock is kept).
+class NewArticleFormEnter : public Forms, public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(NewArticleFormEnter, MovesThroughTheBoxesInTheFormsOrder)
 {
     struct Step
     {
         const char *typed;
         QLineEdit *(forms::NieuwecodeDialog::*box)() const;
     };
-    configure(false);
+    const bool stockShown = GetParam();
+    configure(stockShown);
     NewArticleForm form(ctx, QStringLiteral("?"));
     forms::NieuwecodeDialog dialog(form);
     dialog.show();
@@ -248,8 +253,15 @@ TEST_F(Forms, EnterMovesThroughTheNewArticleForm)
         QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
         EXPECT_EQ(box->text().toUpper(), QString::fromLatin1(step.typed).toUpper()) << step.typed;
     }
+    EXPECT_EQ(form.price(), dec("30"));
     EXPECT_TRUE(dialog.isVisible());
+    if (stockShown) {
+        ASSERT_EQ(QApplication::focusWidget(), dialog.stockBox());
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
+    }
     EXPECT_EQ(QApplication::focusWidget(), dialog.okButton());
 }
+
+INSTANTIATE_TEST_SUITE_P(StockKeptOrNot, NewArticleFormEnter, ::testing::Bool());
 
 } // namespace

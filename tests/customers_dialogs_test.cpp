@@ -94,6 +94,18 @@ TEST_F(Dialogs, AScannedChassisNumberDropsThePercentSign)
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 
+TEST_F(Dialogs, TheChassisBoxShowsSeventeenCharactersWhole)
+{
+    klanten().go(customer);
+    KlantEdit2Form form(*ctx);
+    forms::BoundFormDialog dialog(form);
+    auto *chassis = child<QLineEdit>(dialog, "chassisnr");
+    ASSERT_TRUE(chassis);
+    showAndFocus(dialog, chassis);
+    for (const char *vin : {"WVWZZZ1KZAW000123", "WMWWWWWWWWWWWWWWW"})
+        EXPECT_TRUE(testutil::showsWhole(chassis, QString::fromLatin1(vin))) << vin;
+}
+
 TEST_F(Dialogs, TheDealerBoxHidesTheVehicleBoxes)
 {
     klanten().go(customer);

@@ -79,6 +79,17 @@ TEST_F(StartDialogWidgets, TheChassisBoxTakesAScannedCode)
     EXPECT_EQ(ctx->vars.zklant, QStringLiteral("Karel Smet"));
 }
 
+TEST_F(StartDialogWidgets, TheChassisBoxShowsSeventeenCharactersWhole)
+{
+    documents::FcaddForm form(*ctx, card);
+    forms::BoundFormDialog dialog(form);
+    auto *chassis = child<QLineEdit>(dialog, "zchass");
+    ASSERT_TRUE(chassis);
+    showAndFocus(dialog, chassis);
+    for (const char *vin : {"WVWZZZ1KZAW000123", "WMWWWWWWWWWWWWWWW"})
+        EXPECT_TRUE(testutil::showsWhole(chassis, QString::fromLatin1(vin))) << vin;
+}
+
 TEST_F(StartDialogWidgets, GeneralModeHidesTheVehicleBoxes)
 {
     configure([](config::FcVar &fc) { fc.autobeh = false; });

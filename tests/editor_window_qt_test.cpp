@@ -179,6 +179,17 @@ TEST_F(EditorWindowTest, HeaderBoxesStoreWhenLeftAndTheChassisBoxTakesAScan)
     EXPECT_EQ(ctx.vars.printnum, 0); // empty document
 }
 
+TEST_F(EditorWindowTest, TheChassisBoxShowsSeventeenCharactersWhole)
+{
+    addDocument({});
+    const auto editor = open();
+    const auto window = show(*editor);
+    QLineEdit *chassis = window->headerBox(QStringLiteral("chassisnr"));
+    ASSERT_TRUE(chassis);
+    for (const char *vin : {"WVWZZZ1KZAW000999", "WMWWWWWWWWWWWWWWW"})
+        EXPECT_TRUE(testutil::showsWhole(chassis, QString::fromLatin1(vin))) << vin;
+}
+
 TEST_F(EditorWindowTest, TheOdometerBoxRetestsTheSendButton)
 {
     configure([](config::FcVar &fc) {

@@ -15,16 +15,6 @@ namespace {
 using namespace nwsaletest;
 using newcars::NewCarSale;
 
-// An amount as the templates' picture "9,999,999.99" shows it.
-QString grouped(const Decimal &value)
-{
-    const QString plain = value.toString(2);
-    QString whole = plain.section(u'.', 0, 0);
-    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, u',');
-    return whole + u'.' + plain.section(u'.', 1, 1);
-}
-
 bool printedAnywhere(const print::Recorder &r, const QString &text)
 {
     for (const print::TextItem &t : r.texts) {
@@ -206,7 +196,7 @@ TEST_F(Invoice, ScreenPagesAndBookAgreeOnEverySale)
             EXPECT_EQ(headers().text(u"type"), QString::fromLatin1(c.type));
             const bool lineLayout = printer == newcars::printnw;
             const QString total = lineLayout ? printing::direct::amount(dec(c.total)).trimmed()
-                                             : grouped(dec(c.total));
+                                             : dec(c.total).toString(2); // no grouping
             EXPECT_TRUE(printedAnywhere(r, total)) << (lineLayout ? "line layout" : "report");
             const app::SharedVars &v = ctx->vars;
             EXPECT_EQ(v.excbtw + v.zesbtw + v.nulbtw, dec(c.net));

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <zip.h>
 
@@ -46,6 +49,26 @@ TEST(Spreadsheet, TheXlsNamesBecomeXlsx)
     };
     for (const auto &[in, out] : cases)
         EXPECT_EQ(workbookPath(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
+}
+
+// An export is an ordinary new file of the user: its mode follows the umask, as any other file
+// the office writes for others to open.
+TEST(Spreadsheet, TheWorkbookFollowsTheUsersUmask)
+{
+    const std::pair<mode_t, mode_t> cases[] = {{022, 0644}, {002, 0664}, {077, 0600}};
+    QTemporaryDir tmp;
+    for (const auto &[mask, mode] : cases) {
+        SCOPED_TRACE(mask);
+        const mode_t before = ::umask(mask);
+        const QString path = workbookPath(tmp.filePath(QStringLiteral("facturen/BTWaangifte.xls")));
+        const bool written = writeTable(path, {QStringLiteral("a")}, {{Value("1")}});
+        ::umask(before);
+        ASSERT_TRUE(written);
+        struct stat st
+        {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, mode);
+    }
 }
 
 TEST(Spreadsheet, WritesHeadingsAndTypedCells)

@@ -556,4 +556,44 @@ TEST_F(ReportPrint, WithoutADeviceTheValuesAreStoredAllTheSame)
     }
 }
 
+// The alternative-plate print through the shipped templates: every sheet shows the plate of
+// the print context, the record keeps its own.
+TEST_F(ReportPrint, TheShippedTemplatesPrintThePlateOfThePrintContext)
+{
+    const QDir shipped(QStringLiteral(TARV_TEST_DATA "/../../reports"));
+    for (const QString &file : shipped.entryList({QStringLiteral("factuur*.rpt")}, QDir::Files)) {
+        QFile::remove(dir.filePath(QStringLiteral("reports/") + file));
+        ASSERT_TRUE(QFile::copy(shipped.filePath(file),
+                                dir.filePath(QStringLiteral("reports/") + file)));
+    }
+    struct Case
+    {
+        const char *what;
+        Printer printer;
+        int lines;
+        bool french;
+        int sheets;
+    };
+    const Case cases[] = {{"one sheet", printing::rptprint, 3, false, 1},
+                          {"French", printing::rptprint, 3, true, 1},
+                          {"two sheets", printing::rptprint, 21, false, 2},
+                          {"VAT per line", printing::rptprintb, 3, false, 1}};
+    qint64 number = 20260900;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        addDocument(++number, c.lines);
+        store::WorkArea &h = area(app::slot::header);
+        ASSERT_TRUE(h.replace(u"frans", c.french).ok());
+        ASSERT_TRUE(h.replace(u"nummerpl", QStringLiteral("1-ABC-123")).ok());
+        ctx.vars.printplate = QStringLiteral(".2-ABC-99");
+        print::Recorder recorder;
+        print::PrintJob job(recorder);
+        ASSERT_TRUE(c.printer(ctx, job)) << ui.messages().join(u'|').toStdString();
+        ctx.vars.printplate.clear();
+        EXPECT_EQ(textsStartingWith(recorder, QStringLiteral(".2-ABC-99")).size(), c.sheets);
+        EXPECT_TRUE(textsStartingWith(recorder, QStringLiteral("1-ABC-123")).isEmpty());
+        EXPECT_EQ(h.text(u"nummerpl").trimmed(), QStringLiteral("1-ABC-123"));
+    }
+}
+
 } // namespace

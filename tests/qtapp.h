@@ -4,6 +4,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace testutil {
 
@@ -24,6 +28,21 @@ inline void showAndFocus(QDialog &dialog, QWidget *box)
     QApplication::setActiveWindow(&dialog);
     box->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
+}
+
+// Whether the box shows `text` whole: the text fits the room the box's style leaves for it
+// (QLineEdit keeps two pixels on either side besides the text margins).
+inline bool showsWhole(QLineEdit *box, const QString &text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(
+                               QStyle::PM_DefaultFrameWidth, &option, box)
+                                       : 0;
+    const QRect room = box->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(box->textMargins());
+    return QFontMetrics(box->font()).horizontalAdvance(text) <= room.width() - 2 * 2;
 }
 
 // The dialog's widget of that object name; a test failure when there is none.

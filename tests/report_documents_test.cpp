@@ -116,6 +116,7 @@ struct Document
         header.set(QStringLiteral("ingebruik"), QDate(2019, 5, 14));
         header.set(QStringLiteral("self"), QStringLiteral("D"));
         header.set(QStringLiteral("frans"), k.french);
+        header.set(QStringLiteral("veld1"), QString());
         fcvar.set(QStringLiteral("fcnaam"), QStringLiteral("Garage Tarvelin#ZEPA"));
         fcvar.set(QStringLiteral("btwnummer"), QStringLiteral("0123456749"));
         for (int i = 1; i <= count; ++i) {
@@ -310,11 +311,11 @@ TEST(DocumentTemplates, OnePageDocumentsShowEveryPart)
                           QStringLiteral("Particulier"),
                           fr ? QStringLiteral("Remise") : QStringLiteral("Korting"),
                           QStringLiteral("10%"),
-                          QStringLiteral("21% 1,000.00 210.00"),
+                          QStringLiteral("21% 1000.00 210.00"),
                           QStringLiteral("6% 200.00 12.00"),
-                          QStringLiteral("1,200.00"),
+                          QStringLiteral("1200.00"),
                           QStringLiteral("222.00"),
-                          QStringLiteral("1,422.00"),
+                          QStringLiteral("1422.00"),
                           QStringLiteral("+++090/9337/55493+++"),
                           QStringLiteral("Uiterste datum van betaling: 31/03/2024"),
                           QStringLiteral("Eerste opmerking"),
@@ -467,7 +468,7 @@ TEST(DocumentTemplates, SeveralSheetsNumberedWithTheTotalsOnTheLast)
             EXPECT_TRUE(page.contains(sheetLabel(k.french, p, sheets)));
             EXPECT_TRUE(page.contains(QStringLiteral("Peeters Jan"))); // the header on every sheet
             EXPECT_EQ(page.contains(continuation(k.french, p + 1)), !last);
-            EXPECT_EQ(page.contains(QStringLiteral("1,422.00")), last);
+            EXPECT_EQ(page.contains(QStringLiteral("1422.00")), last);
             EXPECT_EQ(page.contains(QStringLiteral("+++090/9337/55493+++")), last);
             EXPECT_EQ(page.contains(QStringLiteral("Eerste opmerking")), last);
         }
@@ -553,5 +554,40 @@ TEST(DocumentTemplates, TheSecondLetterheadsAreImagesAndTheBlankPairIsBlank)
                 white = image.pixelColor(x, y) == Qt::white;
         }
         EXPECT_EQ(white, c.blank);
+    }
+}
+
+// Every document template prints a line as the editor and the direct printers have it: its
+// description whole (the editor takes 50 characters), a thousand-euro amount without an English
+// thousands comma a Belgian reader takes for the decimal one, and on the Dutch invoices the
+// order number where the direct header prints it.
+TEST(DocumentTemplates, EveryTemplatePrintsTheWholeDescriptionAmountsUngroupedAndTheOrder)
+{
+    const QString fifty = QStringLiteral("Distributieriem + waterpomp vervangen incl spanrol");
+    ASSERT_EQ(fifty.size(), 50);
+    QTemporaryDir tmp;
+    for (const Kind &k : kDocuments) {
+        SCOPED_TRACE(k.name);
+        Document doc(k, 3);
+        doc.lines[0][2] = fifty;
+        doc.lines[0][3] = dec("4879.52");
+        doc.lines[0][9] = dec("4879.52");
+        doc.variables.set(QStringLiteral("b3"), dec("5904.22"));
+        doc.header.set(QStringLiteral("veld1"), QStringLiteral("PO-4471"));
+        const QString pdf = tmp.filePath(QString::fromLatin1(k.name) + QStringLiteral(".pdf"));
+        const QString name = QString::fromLatin1(k.name);
+        // factuur1.., factuur2.., factuur3..: first of two sheets, the only one, the last.
+        const QChar sheet = name.at(7);
+        const int bladen = sheet == u'2' ? 1 : 2;
+        const int blad = sheet == u'3' ? 2 : 1;
+        doc.variables.set(QStringLiteral("bladen"), store::Decimal(bladen));
+        const QString text = squeezed(doc.print(pdf, {{name, 1, 3, blad}}).join(u' '));
+        EXPECT_TRUE(text.contains(fifty)) << s(text);
+        EXPECT_TRUE(text.contains(QStringLiteral("4879.52"))) << s(text);
+        EXPECT_EQ(text.contains(QStringLiteral("5904.22")), blad == bladen) << s(text);
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d,\\d{3}\\.\\d{2}"))))
+                << s(text);
+        const bool dutchInvoice = !k.quote && !k.french;
+        EXPECT_EQ(text.contains(QStringLiteral("Opdracht PO-4471")), dutchInvoice) << s(text);
     }
 }

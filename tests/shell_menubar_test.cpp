@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 
@@ -478,4 +479,43 @@ TEST_P(MenuBarTest, TheInvoicePadPressedTwiceLeavesOneMainScreenInFront)
     EXPECT_EQ(window.findChildren<shell::forms::MainScreenForm *>(), screens);
     EXPECT_TRUE(QTest::qWaitForWindowActive(screens.first()));
     EXPECT_TRUE(install.ui.messages().isEmpty());
+}
+
+// A screen opened from the menu bar closes and the window system hands the keyboard to the
+// main window's frame: the main screen takes it back at its first button, as after the
+// invoice list, so Enter works at once.
+TEST(MenuBarScreens, GiveTheKeyboardBackToTheMainScreensFirstButton)
+{
+    struct Case
+    {
+        const char *pad;
+        const char *bar; // empty: the pad runs its routine itself
+    };
+    const Case cases[] = {{"&Administratie", ""},
+                          {"&Werkfiches", ""},
+                          {"&Boekhouding", "BTW &Aangifte"},
+                          {"&Boekhouding", "Kasregister"}};
+    testutil::ensureQtApplication();
+    shelltest::Install install;
+    install.writeConfig(config::defaultFcVar());
+    QMainWindow window;
+    shell::mainmenu(window, *install.ctx);
+    QMenuBar *bar = window.menuBar();
+    window.show();
+    padNamed(bar, QStringLiteral("&Facturen"))->trigger();
+    const auto screens = window.findChildren<shell::forms::MainScreenForm *>();
+    ASSERT_EQ(screens.size(), 1);
+    auto *first = screens.first()->findChild<QPushButton *>(QStringLiteral("invoices"));
+    ASSERT_NE(first, nullptr);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.pad) + " " + c.bar);
+        QAction *pad = padNamed(bar, QString::fromUtf8(c.pad));
+        ASSERT_NE(pad, nullptr);
+        QAction *entry = *c.bar ? barNamed(pad->menu(), QString::fromUtf8(c.bar)) : pad;
+        ASSERT_NE(entry, nullptr);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        entry->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == first; }, 500));
+    }
 }

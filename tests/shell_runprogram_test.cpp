@@ -12,9 +12,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using startuptest::Install;
 
@@ -91,6 +100,46 @@ TEST_F(RunProgram, ExitClosesTheFormsAndReleasesTheLock)
         open += w != &window && w->isVisible() && !w->inherits("QMenu");
     EXPECT_EQ(open, 0);
     EXPECT_EQ(shell::lock::readHolder(shell::lock::filePath(cloud)), QStringLiteral("geen"));
+}
+
+// While the program runs, a box, a button, a check box, an option and a grid cell look different
+// with the keyboard on them than without, in any window it opens, so a user sees where Enter goes.
+TEST_F(RunProgram, EveryWindowShowsWhichBoxButtonOrCellHasTheKeyboard)
+{
+    QStringList framed;
+    EXPECT_EQ(run([&] {
+                  QDialog dialog(&window);
+                  auto *layout = new QVBoxLayout(&dialog);
+                  auto *box = new QLineEdit(QStringLiteral("1ABC123"), &dialog);
+                  auto *button = new QPushButton(QStringLiteral("OK"), &dialog);
+                  button->setAutoDefault(false); // as the forms' buttons: no default frame
+                  auto *check = new QCheckBox(QStringLiteral("Voorraad"), &dialog);
+                  auto *option = new QRadioButton(QStringLiteral("Factuur"), &dialog);
+                  auto *grid = new QTableWidget(2, 2, &dialog);
+                  grid->horizontalHeader()->hide();
+                  grid->verticalHeader()->hide();
+                  grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Olie")));
+                  grid->setCurrentCell(0, 0);
+                  auto *elsewhere = new QLineEdit(&dialog);
+                  for (QWidget *w : QList<QWidget *>{box, button, check, option, grid, elsewhere})
+                      layout->addWidget(w);
+                  dialog.show();
+                  dialog.activateWindow();
+                  if (QTest::qWaitForWindowActive(&dialog)) {
+                      for (QWidget *w : QList<QWidget *>{box, button, check, option, grid}) {
+                          elsewhere->setFocus();
+                          const QImage without = w->grab().toImage();
+                          w->setFocus();
+                          if (w->hasFocus() && w->grab().toImage() != without)
+                              framed << QString::fromLatin1(w->metaObject()->className());
+                      }
+                  }
+                  window.close();
+              }),
+              0);
+    EXPECT_EQ(
+            framed,
+            QStringList({"QLineEdit", "QPushButton", "QCheckBox", "QRadioButton", "QTableWidget"}));
 }
 
 TEST_F(RunProgram, EndsBeforeTheLoopWhenTheStartIsRefused)

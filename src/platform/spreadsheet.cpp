@@ -10,6 +10,8 @@
 
 #include <xlsxwriter.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -183,6 +185,10 @@ bool Workbook::close(QString *error)
         d->check(e);
     }
     if (d->error.isEmpty() && !d->tempPath.isEmpty()) {
+        // The temporary file was made for the user alone; the export is an ordinary new file.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::chmod(QFile::encodeName(d->tempPath).constData(), 0666 & ~mask);
         std::error_code ec;
         std::filesystem::rename(QFile::encodeName(d->tempPath).toStdString(),
                                 QFile::encodeName(d->path).toStdString(),

@@ -54,6 +54,28 @@ private:
     report::WorkAreaRows m_rows;
 };
 
+// The document's header as the templates read it: the plate is the one the print context
+// prints (the alternative-plate print), the record keeps its own.
+class HeaderRecord : public report::Record
+{
+public:
+    HeaderRecord(const store::WorkArea &header, std::optional<QString> plate)
+        : m_record(header)
+        , m_plate(std::move(plate))
+    {}
+    bool has(const QString &field) const override { return m_record.has(field); }
+    report::Value value(const QString &field) const override
+    {
+        if (m_plate && field.compare(u"nummerpl", Qt::CaseInsensitive) == 0)
+            return report::Value(*m_plate);
+        return m_record.value(field);
+    }
+
+private:
+    report::WorkAreaRecord m_record;
+    std::optional<QString> m_plate;
+};
+
 bool french(app::RunContext &ctx)
 {
     return ctx.ui().language() == app::Language::French;
@@ -192,7 +214,7 @@ bool printRuns(app::RunContext &ctx,
     store::WorkAreas &areas = ctx.workAreas();
     store::WorkArea &header = areas.area(app::slot::header);
     store::WorkArea &lines = areas.area(app::slot::lines);
-    const report::WorkAreaRecord headerRecord(header);
+    const HeaderRecord headerRecord(header, pc.plate);
     const report::WorkAreaRecord fcvarRecord(areas.area(app::slot::fcvar));
     const qint64 number = pc.header.factnr;
     for (const TemplateRun &run : runs) {

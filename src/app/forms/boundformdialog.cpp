@@ -3,6 +3,7 @@
 
 #include "app/formmodel.h"
 #include "app/forms/enterkey.h"
+#include "app/forms/tablesize.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -31,6 +32,7 @@ namespace forms {
 namespace {
 
 const QString dateFormat = QStringLiteral("dd/MM/yyyy");
+constexpr int shortBoxLength = 20;
 
 QDate parseDate(const QString &text)
 {
@@ -112,6 +114,10 @@ void BoundFormDialog::build()
             auto *edit = new QLineEdit(this);
             if (b.maxLength > 0)
                 edit->setMaxLength(b.maxLength);
+            // A short code (a plate, a chassis number) shows whole; longer texts take the
+            // room of the window.
+            if (b.maxLength > 0 && b.maxLength <= shortBoxLength)
+                edit->setMinimumWidth(boxWidthFor(*edit, b.maxLength));
             if (b.digitsOnly)
                 edit->setValidator(new QRegularExpressionValidator(
                         QRegularExpression(QStringLiteral("\\d*")), edit));
@@ -257,7 +263,8 @@ void BoundFormDialog::takeBack(QWidget *box, bool impossibleDate)
     if (m_refused != box) // corrected meanwhile
         return;
     if (impossibleDate) {
-        // The date stays as typed, to be corrected rather than typed again.
+        // The record keeps its date: the box shows it again, selected, so what is typed next
+        // replaces it and the next leave does not refuse the same text again.
         QMessageBox message(QMessageBox::Warning,
                             windowTitle(),
                             m_language == app::Language::French ? QStringLiteral("Date non valable")
@@ -266,7 +273,12 @@ void BoundFormDialog::takeBack(QWidget *box, bool impossibleDate)
                             this);
         message.setTextFormat(Qt::PlainText);
         message.exec();
+        m_refused = nullptr;
+        const QDate held = m_model.date(box->objectName());
+        auto *edit = static_cast<QLineEdit *>(box);
+        edit->setText(held.isValid() ? held.toString(dateFormat) : QString());
         box->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
         return;
     }
     // From the last box the focus went on to a button, where nothing is left: the box shows

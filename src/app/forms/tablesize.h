@@ -3,9 +3,11 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLayout>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QWidget>
 
@@ -26,6 +28,28 @@ inline int columnWidthFor(const QTableView &table, int column, int characters)
                        + 1;
     const int text = characters * widest + 2 * margin + int(table.showGrid());
     return std::max(text, table.horizontalHeader()->sectionSizeHint(column));
+}
+
+// The width of a text box that shows any `characters` capitals or digits in its font without
+// scrolling them (a chassis number of 17), with the box's frame and margins.
+inline int boxWidthFor(const QLineEdit &box, int characters)
+{
+    const QFontMetrics metrics(box.font());
+    int widest = 0;
+    for (QChar c : QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
+        widest = std::max(widest, metrics.horizontalAdvance(c));
+    // QLineEdit keeps two pixels on either side of its text, besides the text margins.
+    const QMargins margins = box.textMargins();
+    const int text = characters * widest + 2 * 2 + margins.left() + margins.right();
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(
+                               QStyle::PM_DefaultFrameWidth, &option, &box)
+                                      : 0;
+    return box.style()
+            ->sizeFromContents(
+                    QStyle::CT_LineEdit, &option, QSize(text, box.sizeHint().height()), &box)
+            .width();
 }
 
 // Sizes a window around its table so that every shown column fits without scrolling sideways,

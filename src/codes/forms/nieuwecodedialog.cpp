@@ -34,8 +34,6 @@ NieuwecodeDialog::NieuwecodeDialog(NewArticleForm &form, QWidget *parent)
     , m_form(form)
     , m_code(new QLineEdit(form.code(), this))
     , m_description(new QLineEdit(form.description(), this))
-    , m_stockBox(new QCheckBox(this))
-    , m_stockPart(new QWidget(this))
 {
     const NewArticleForm::Captions c = form.captions();
     setWindowTitle(QStringLiteral("nieuwecode"));
@@ -52,6 +50,9 @@ NieuwecodeDialog::NieuwecodeDialog(NewArticleForm &form, QWidget *parent)
     m_price = amountBox(&NewArticleForm::setPrice);
     m_price->setObjectName(QStringLiteral("price"));
     m_price->setText(amountText(form.price()));
+    // Made after the price: the focus chain follows the order the widgets are made in.
+    m_stockBox = new QCheckBox(this);
+    m_stockPart = new QWidget(this);
 
     auto *layout = new QVBoxLayout(this);
     auto *article = new QFormLayout;

@@ -1,5 +1,6 @@
 #include "editor/forms/editorwindow.h"
 #include "app/forms/plainlabel.h"
+#include "app/forms/tablesize.h"
 
 #include "app/runcontext.h"
 #include "editor/forms/linegridwidget.h"
@@ -21,6 +22,8 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace editor::forms {
 
@@ -118,7 +121,11 @@ QWidget *EditorWindow::buildHeader()
         auto *box = new QLineEdit(m_editor.headerText(def.field));
         box->setObjectName(def.field);
         box->setMaxLength(def.maxLength);
-        box->setMinimumWidth(box->fontMetrics().averageCharWidth() * (def.maxLength * 5 / 4 + 3));
+        const int room = box->fontMetrics().averageCharWidth() * (def.maxLength * 5 / 4 + 3);
+        // A chassis number is capitals and digits, wider than the font's average: all 17 show.
+        box->setMinimumWidth(def.control == Control::Chassis
+                                     ? std::max(room, ::forms::boxWidthFor(*box, def.maxLength))
+                                     : room);
         box->setReadOnly(!def.editable);
         box->setFocusPolicy(def.editable ? Qt::StrongFocus : Qt::NoFocus);
         if (def.field == odometerField)

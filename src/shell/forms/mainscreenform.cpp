@@ -134,6 +134,24 @@ QWidget *openMain(QMainWindow &window, app::RunContext &ctx)
     return form;
 }
 
+void refocusMain(QMainWindow &window)
+{
+    forms::MainScreenForm *main = nullptr;
+    for (auto *form : window.findChildren<forms::MainScreenForm *>(Qt::FindDirectChildrenOnly)) {
+        if (form->isVisible())
+            main = form;
+    }
+    if (!main)
+        return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool otherOpen = std::any_of(windows.cbegin(), windows.cend(), [&](QWidget *w) {
+        return w->isVisible() && w != &window && !qobject_cast<forms::MainScreenForm *>(w)
+               && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
+    });
+    if (!otherOpen)
+        main->focusFirstButton();
+}
+
 QWidget *showMain(QMainWindow &window, app::RunContext &ctx)
 {
     for (auto *form : window.findChildren<forms::MainScreenForm *>(Qt::FindDirectChildrenOnly)) {

@@ -45,6 +45,11 @@ namespace shell {
 // is called. It reopens `fcvar` in slot 10 and fixes the buttons from it.
 QWidget *openMain(QMainWindow &window, app::RunContext &ctx);
 
+// After a screen opened from the window's menu bar has closed: the main screen shown in the
+// window takes the keyboard back at its first button, as after its own buttons, unless the
+// routine left a window of its own open (a launcher, a viewer).
+void refocusMain(QMainWindow &window);
+
 // The main screen brought to the front when one is open in the window, else opened.
 QWidget *showMain(QMainWindow &window, app::RunContext &ctx);
 

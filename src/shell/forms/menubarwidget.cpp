@@ -26,13 +26,16 @@ void applyConditions(app::RunContext &ctx,
         action->setEnabled(!disabledWhen(fc));
 }
 
-QMenu *addList(PadMenuBar &bar, app::RunContext &ctx, const MenuPad &pad)
+QMenu *addList(QMainWindow &window, PadMenuBar &bar, app::RunContext &ctx, const MenuPad &pad)
 {
     QMenu *menu = bar.addMenu(markedCaption(pad.caption, pad.access));
     QList<std::pair<QAction *, MenuCondition>> conditional;
     for (const MenuBarItem &item : pad.bars) {
         QAction *action = menu->addAction(markedCaption(item.caption, item.access));
-        QObject::connect(action, &QAction::triggered, menu, [run = item.run, &ctx] { run(ctx); });
+        QObject::connect(action, &QAction::triggered, menu, [run = item.run, &window, &ctx] {
+            run(ctx);
+            refocusMain(window);
+        });
         if (item.disabledWhen)
             conditional.append({action, item.disabledWhen});
     }
@@ -61,11 +64,13 @@ QMenuBar *installMenuBar(QMainWindow &window, app::RunContext &ctx, const MenuBa
                              [run = pad.run, opensMain = pad.opensMain, &window, &ctx] {
                                  if (opensMain)
                                      showMain(window, ctx);
-                                 else
+                                 else {
                                      run(ctx);
+                                     refocusMain(window);
+                                 }
                              });
         } else {
-            action = addList(*bar, ctx, pad)->menuAction();
+            action = addList(window, *bar, ctx, pad)->menuAction();
         }
         action->setStatusTip(pad.statusText);
         bar->addPadShortcut(action, QKeySequence(pad.shortcut));

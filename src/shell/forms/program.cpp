@@ -4,6 +4,7 @@
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
 #include "platform/workstation.h"
+#include "shell/forms/focusstyle.h"
 #include "shell/forms/mainscreenform.h"
 #include "shell/forms/menubarwidget.h"
 #include "shell/shutdown.h"
@@ -57,6 +58,9 @@ void installMenuBar(QMainWindow &window, app::RunContext &ctx)
 
 int runProgram(QMainWindow &window, app::RunContext &ctx)
 {
+    // A style that frames the box, button or cell that has the keyboard, whatever the desktop's
+    // own style: the office works keyboard first and must see where Enter goes.
+    QApplication::setStyle(new forms::FocusStyle);
     window.setWindowTitle(QStringLiteral("Tarvelin v4"));
     ::forms::maximise(window);
     window.show();
