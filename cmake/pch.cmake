@@ -1,6 +1,6 @@
 # Precompiled headers for every library and program of the tree: the Qt and standard headers
 # nearly every source includes, by what the target links (Core, Gui, Widgets), and GoogleTest for
-# the tests. Each target compiles its own, so its definitions always match.
+# the tests. Targets that link alike and define alike share one (a header is some 200 MB).
 set(TARV_PCH_CORE <QByteArray> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList>
     <QMap> <QSet> <QString> <QStringList> <QVariant> <algorithm> <functional> <memory>
     <optional> <vector>)
@@ -29,7 +29,24 @@ function(tarv_precompile_target target)
   if(GTest::gtest IN_LIST closure)
     list(APPEND headers <gtest/gtest.h>)
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  set(key "${headers}")
+  foreach(module Qt6::PrintSupport Qt6::Test)
+    if(module IN_LIST closure)
+      string(APPEND key ";${module}")
+    endif()
+  endforeach()
+  get_target_property(definitions ${target} COMPILE_DEFINITIONS)
+  if(definitions)
+    string(APPEND key ";${definitions}")
+  endif()
+  string(MD5 key "${key}")
+  get_property(owner GLOBAL PROPERTY TARV_PCH_${key})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    set_property(GLOBAL PROPERTY TARV_PCH_${key} ${target})
+    target_precompile_headers(${target} PRIVATE ${headers})
+  endif()
 endfunction()
 
 function(tarv_precompile_directory dir)
