@@ -17,6 +17,11 @@ int openFile(const QString &path, int flags, int mode)
     do
         fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
     while (fd < 0 && errno == EINTR);
+    if (fd >= 0 && (flags & O_CREAT) && detail::observer) {
+        const int saved = errno;
+        detail::observer->created(path);
+        errno = saved;
+    }
     return fd;
 }
 
@@ -103,6 +108,16 @@ QString lastError()
     if (errno == ELOOP) // with O_NOFOLLOW: the name itself is a link
         return QStringLiteral("it is a symbolic link, which the store does not follow");
     return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+Error refusal(const QString &path, const QString &what)
+{
+    const bool link = errno == ELOOP;
+    Error e = Error::refused(Error::Kind::Io,
+                             link ? Error::Cause::SymbolicLink : Error::Cause::None,
+                             path,
+                             QStringLiteral("%1: %2: %3").arg(path, what, lastError()));
+    return e;
 }
 
 bool lockRange(int fd, qint64 start, qint64 length, Lock kind, int waitMs)

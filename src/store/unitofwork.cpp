@@ -26,9 +26,7 @@ using TableImpl = std::remove_reference_t<decltype(TableAccess::impl(std::declva
 
 Error ioError(const QString &path, const char *what)
 {
-    return Error::make(
-            Error::Kind::Io,
-            QStringLiteral("%1: %2: %3").arg(path, QLatin1String(what), io::lastError()));
+    return io::refusal(path, QLatin1String(what));
 }
 
 } // namespace

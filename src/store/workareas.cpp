@@ -435,14 +435,18 @@ Error WorkAreas::use(int slot, const QString &nameOrPath, OpenMode mode)
     if (table) {
         // This process holds it already: exclusive only if no other process has it open.
         if (mode == OpenMode::Exclusive && table->mode() == OpenMode::Shared) {
-            if (Error e = table->changeMode(OpenMode::Exclusive))
+            if (Error e = table->changeMode(OpenMode::Exclusive)) {
+                logRefusal(d->logSink, e, path);
                 return e;
+            }
         }
     } else {
         Error e;
         std::unique_ptr<Table> opened = Table::open(path, mode, &e, d->logSink);
         if (!opened) {
-            logDamage(d->logSink, e);
+            if (e.file.isEmpty())
+                e.file = path;
+            logRefusal(d->logSink, e, path);
             return e;
         }
         table = std::move(opened);
