@@ -6,6 +6,7 @@
 #include "maintenance/cloud.h"
 #include "platform/memvars.h"
 #include "platform/textfile.h"
+#include "store/damagetext.h"
 #include "store/tableops.h"
 #include "usedcars/importokk1.h"
 #include "usedcars/okkazietable.h"
@@ -40,7 +41,8 @@ struct Import
     {
         if (e)
             screen.print(QStringLiteral("database ") + name
-                         + QStringLiteral(" kon niet geconverteerd worden: ") + e.reason);
+                         + QStringLiteral(" kon niet geconverteerd worden: ")
+                         + store::damageText(e, ctx.ui().language()));
         return bool(e);
     }
 
