@@ -242,6 +242,30 @@ TEST(Refusal, EveryKindOfRefusalHasItsTextInBothLanguages)
              Error::Kind::Invalid,
              "\"morgen\" is geen datum (veld GEBOREN)",
              "« morgen » n'est pas une date (champ GEBOREN)"},
+            {"a link",
+             [&] {
+                 QFile::link(dir.filePath("klanten.dbf"), dir.filePath("link.dbf"));
+                 Error refused;
+                 Table::open(dir.filePath("link.dbf"), OpenMode::Shared, &refused);
+                 return refused;
+             },
+             Error::Kind::Io,
+             "link.dbf is een symbolische link, die het programma niet volgt",
+             "link.dbf est un lien symbolique, que le programme ne suit pas"},
+            {"busy",
+             [&] {
+                 auto holder = shared();
+                 UnitOfWork unit;
+                 const Error joined = unit.join(*holder);
+                 if (joined)
+                     return joined;
+                 auto other = shared();
+                 UnitOfWork second;
+                 return second.join(*other);
+             },
+             Error::Kind::Locked,
+             "een ander programma houdt klanten.dbf bezig",
+             "un autre programme occupe klanten.dbf"},
             {"missing",
              [&] {
                  Error missing;

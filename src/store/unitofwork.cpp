@@ -270,8 +270,10 @@ Error UnitOfWork::Impl::openGuard(FileGuard &g, const QString &path)
     // Held to the end: no other process appends after the unit, so that cutting its own
     // appends off takes nothing else with them.
     if (!io::lockRange(g.fd, io::AppendLockByte, 1, io::Lock::Write, io::AppendLockWaitMs))
-        return Error::make(Error::Kind::Locked,
-                           QStringLiteral("%1: another program keeps it busy").arg(path));
+        return Error::refused(Error::Kind::Locked,
+                              Error::Cause::Busy,
+                              path,
+                              QStringLiteral("%1: another program keeps it busy").arg(path));
     g.sizeBefore = io::fileSize(g.fd);
     if (g.sizeBefore < 0)
         return ioError(path, "cannot read the file size");
