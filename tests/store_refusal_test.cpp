@@ -273,8 +273,8 @@ TEST(Refusal, EveryKindOfRefusalHasItsTextInBothLanguages)
                  return missing;
              },
              Error::Kind::Missing,
-             "het bestand ontbreekt",
-             "le fichier est manquant"},
+             "weg.dbf ontbreekt",
+             "weg.dbf est manquant"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

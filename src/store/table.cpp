@@ -204,9 +204,10 @@ Error Table::Impl::load()
 
 void Table::Impl::noteUnreadableDate(const Field &f, const char *rec) const
 {
-    const QByteArray raw(rec + f.offset, f.length);
-    if (raw.trimmed().isEmpty())
-        return; // the empty date
+    const char *p = rec + f.offset;
+    if (std::all_of(p, p + f.length, [](char c) { return c == ' ' || c == '\0'; }))
+        return; // the empty date, read on every scan: nothing to allocate
+    const QByteArray raw(p, f.length);
     // Once per field and process, as an unknown code page: a table full of them would flood.
     logOnce(logSink,
             QFileInfo(path).absoluteFilePath() + u'/' + f.name,
@@ -442,47 +443,46 @@ std::unique_ptr<Table> Table::open(const QString &dbfPath,
                                    LogSink logSink)
 {
     setError(error, {});
+    // Every refusal is logged with the table, its file and the English reason; a table that
+    // is not there is no refusal.
+    const auto fail = [&](Error e, const QString &path) -> std::unique_ptr<Table> {
+        if (e.file.isEmpty())
+            e.file = path;
+        logRefusal(logSink, e, path);
+        setError(error, e);
+        return nullptr;
+    };
     const QString path = existingPathNoCase(dbfPath);
-    if (path.isEmpty()) {
-        setError(error,
-                 Error::make(Error::Kind::Missing,
-                             QStringLiteral("%1 does not exist").arg(dbfPath)));
-        return nullptr;
-    }
+    if (path.isEmpty())
+        return fail(
+                Error::make(Error::Kind::Missing, QStringLiteral("%1 does not exist").arg(dbfPath)),
+                dbfPath);
     // A pack or zap cut off is completed or undone, so that the files belong together.
-    if (Error e = rewrite::recover(path, logSink)) {
-        setError(error, e);
-        return nullptr;
-    }
+    if (Error e = rewrite::recover(path, logSink))
+        return fail(e, path);
     // What a unit of work left unfinished there is undone before anything is read.
-    if (Error e = journal::recover(QFileInfo(path).absolutePath(), logSink)) {
-        setError(error, e);
-        return nullptr;
-    }
+    if (Error e = journal::recover(QFileInfo(path).absolutePath(), logSink))
+        return fail(e, path);
     std::unique_ptr<Table> t(new Table);
     t->d->path = path;
     t->d->mode = mode;
-    t->d->logSink = std::move(logSink);
+    t->d->logSink = logSink;
     int fd = io::openFile(path, O_RDWR);
     if (fd < 0 && (errno == EACCES || errno == EROFS) && mode == OpenMode::Shared) {
         fd = io::openFile(path, O_RDONLY);
         t->d->writable = false;
     }
-    if (fd < 0) {
-        setError(error,
-                 errno == ENOENT ? Error::make(Error::Kind::Missing,
-                                               QStringLiteral("%1 does not exist").arg(path))
-                                 : t->d->ioError(QStringLiteral("cannot open")));
-        return nullptr;
-    }
+    if (fd < 0)
+        return fail(errno == ENOENT ? Error::make(Error::Kind::Missing,
+                                                  QStringLiteral("%1 does not exist").arg(path))
+                                    : t->d->ioError(QStringLiteral("cannot open")),
+                    path);
     t->d->fd = fd;
     Error e = lockForMode(fd, mode, path);
     if (!e)
         e = t->d->load();
-    if (e) {
-        setError(error, e);
-        return nullptr;
-    }
+    if (e)
+        return fail(e, path);
     return t;
 }
 

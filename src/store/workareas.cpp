@@ -443,12 +443,8 @@ Error WorkAreas::use(int slot, const QString &nameOrPath, OpenMode mode)
     } else {
         Error e;
         std::unique_ptr<Table> opened = Table::open(path, mode, &e, d->logSink);
-        if (!opened) {
-            if (e.file.isEmpty())
-                e.file = path;
-            logRefusal(d->logSink, e, path);
-            return e;
-        }
+        if (!opened)
+            return e; // logged by the open
         table = std::move(opened);
         d->open.insert(key, table);
         if (const TableDef *def = definition(table->name())) {
