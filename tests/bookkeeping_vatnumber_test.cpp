@@ -129,4 +129,26 @@ TEST_F(Cleanup, ATableThatDoesNotOpenIsReportedAndItsLogNotWritten)
     EXPECT_TRUE(ui.messages().first().startsWith(u"factuur: "));
 }
 
+TEST_F(Cleanup, ATableAnotherWorkstationHoldsIsRefusedBeforeAnythingChanges)
+{
+    addCustomer(QStringLiteral("JANSSENS"), QStringLiteral("123456749"));
+    add({1, QDate(2026, 1, 5), "", "PEETERS", "0123-456-749", "1", "0", "1"});
+    ctx.workAreas().closeAll();
+    // Another workstation has the customers open: an open of its own, as another process's.
+    store::Error e;
+    auto held = store::Table::open(dir.filePath("klanten.dbf"), store::OpenMode::Shared, &e);
+    ASSERT_TRUE(held) << s(e.reason);
+    run();
+    held.reset();
+
+    EXPECT_EQ(column(QStringLiteral("klanten"), QStringLiteral("klantbtw")),
+              QStringList{"123456749"});
+    EXPECT_FALSE(QFile::exists(dir.filePath("btwtoond.txt")));
+    EXPECT_EQ(ui.messages(),
+              QStringList{"klanten: klanten.dbf is in gebruik door een ander programma"});
+    // The invoices, which nobody held, are done.
+    EXPECT_EQ(column(QStringLiteral("factuur"), QStringLiteral("klantbtw")),
+              QStringList{"BE 0123.456.749"});
+}
+
 } // namespace

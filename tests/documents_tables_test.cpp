@@ -138,6 +138,30 @@ TEST_F(DocumentBooks, NewNumberAppendsAHeader)
     EXPECT_EQ(invoices().number(u"factnr"), store::Decimal::fromInt(20240002));
 }
 
+TEST_F(DocumentBooks, ALiveHeaderIsNeverTakenUpAndATakenProposalMovesOn)
+{
+    addHeader(invoices(), 20240001);
+    addLine(invoiceLines(), 20240001, {"OLIE", "1", "10", "0", "21"});
+    addHeader(invoices(), 20240002);
+    const quint32 headerRecords = invoices().table()->recordCount();
+
+    const store::Error e = takeUpHeader(invoices(), 20240001);
+    EXPECT_EQ(e.kind, store::Error::Kind::Invalid) << e.reason.toStdString();
+    EXPECT_EQ(invoices().table()->recordCount(), headerRecords);
+    EXPECT_EQ(codes(documentLines(invoiceLines(), 20240001)), QStringList{"OLIE"});
+
+    // Proposed before another workstation took it: the next free number instead.
+    qint64 number = 20240001;
+    ASSERT_TRUE(takeUpNextHeader(invoices(), Book::Invoices, &number).ok());
+    EXPECT_EQ(number, 20240003);
+    EXPECT_EQ(invoices().number(u"factnr"), store::Decimal::fromInt(20240003));
+    EXPECT_EQ(invoices().table()->recordCount(), headerRecords + 1);
+    // A proposal still free is kept.
+    number = 20240010;
+    ASSERT_TRUE(takeUpNextHeader(invoices(), Book::Invoices, &number).ok());
+    EXPECT_EQ(number, 20240010);
+}
+
 TEST_F(DocumentBooks, QuoteAndInvoiceWithOneNumberAreTwoDocuments)
 {
     addHeader(invoices(), 20240007);

@@ -4,6 +4,7 @@
 #include "config/fcvartable.h"
 #include "maintenance/backup.h"
 #include "maintenance/restorepoints.h"
+#include "platform/archive.h"
 #include "store/table.h"
 #include "testutil.h"
 
@@ -133,6 +134,39 @@ TEST_F(RestoreReport, SkippedEntriesAreReportedAndAnOversizedArchiveIsRefusedWho
     }
     // The bound of a small data folder is the floor of 2 GB.
     EXPECT_EQ(maintenance::restoreBound(data({})), qint64(2) * 1024 * 1024 * 1024);
+}
+
+TEST_F(RestoreReport, AnEntryThatInflatesBeyondWhatItDeclaresStopsAtTheBound)
+{
+    // 3 MB of zeros deflate to a few kB; the archive then says the entry holds 4,096 bytes.
+    const QByteArray big(3 * 1024 * 1024, '\0');
+    writeZip(point(), {{"header.bmp", "bitmap"}, {"klanten.dbf", big}});
+    QByteArray zip = readFile(point());
+    const auto declare = [&zip](const QByteArray &signature, int sizeOffset) {
+        for (qsizetype at = zip.indexOf(signature); at >= 0; at = zip.indexOf(signature, at + 1)) {
+            if (zip.mid(at + sizeOffset, 4) == QByteArray("\x00\x00\x30\x00", 4))
+                zip.replace(at + sizeOffset, 4, QByteArray("\x00\x10\x00\x00", 4));
+        }
+    };
+    declare("PK\x03\x04", 22);
+    declare("PK\x01\x02", 24);
+    writeFile(point(), zip);
+    const auto listed = platform::archive::list(point());
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->size(), 2);
+    ASSERT_EQ(listed->at(1).size, 4096) << "the archive declares less than it holds";
+
+    const QStringList before = QDir(data({})).entryList(QDir::AllEntries | QDir::Hidden
+                                                        | QDir::NoDotAndDotDot);
+    maintenance::RestoreReport report;
+    EXPECT_FALSE(maintenance::restoreFrom(*ctx, point(), report, qint64(1024 * 1024)));
+    EXPECT_TRUE(report.tooLarge());
+    EXPECT_GT(report.unpacked, 1024 * 1024);
+    EXPECT_LT(report.unpacked, 2 * 1024 * 1024) << "it stops at the bound";
+    EXPECT_TRUE(report.error.contains(QStringLiteral("gestopt"))) << s(report.error);
+    EXPECT_EQ(readFile(data("klanten.dbf")), "customers now");
+    EXPECT_EQ(QDir(data({})).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              before);
 }
 
 TEST_F(RestoreReport, TheEndMessageNamesWhatWasNotRestoredInTheScreensLanguage)

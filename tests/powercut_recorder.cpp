@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,7 +93,7 @@ PowerCutRecorder::File *PowerCutRecorder::fileAt(const QString &path, Id *id)
     return &f;
 }
 
-void PowerCutRecorder::listDurably(int directoryIndex)
+QMap<QString, PowerCutRecorder::Id> PowerCutRecorder::listNow(int directoryIndex)
 {
     QMap<QString, Id> names;
     const QDir dir(m_directories[directoryIndex]);
@@ -100,8 +102,82 @@ void PowerCutRecorder::listDurably(int directoryIndex)
         if (fileAt(dir.filePath(name), &id))
             names.insert(name, id);
     }
-    m_durableNames[directoryIndex] = names;
+    return names;
+}
+
+void PowerCutRecorder::listDurably(int directoryIndex)
+{
+    m_durableNames[directoryIndex] = listNow(directoryIndex);
     dropUnreachable();
+}
+
+QMap<QString, PowerCutRecorder::Id> PowerCutRecorder::namesAfterCut(int directoryIndex,
+                                                                    Kept kept,
+                                                                    std::mt19937 &random)
+{
+    const QMap<QString, Id> &durable = m_durableNames[directoryIndex];
+    if (kept == Kept::Nothing)
+        return durable;
+    const QMap<QString, Id> now = listNow(directoryIndex);
+    // The names whose file changed since the last sync, grouped by the files they share: a
+    // rename takes a file from one name to another, all or nothing.
+    QStringList changed;
+    QSet<QString> all;
+    for (auto it = durable.cbegin(); it != durable.cend(); ++it)
+        all.insert(it.key());
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        all.insert(it.key());
+    for (const QString &name : std::as_const(all)) {
+        if (durable.value(name, Id(0, 0)) != now.value(name, Id(0, 0)))
+            changed.append(name);
+    }
+    changed.sort();
+    QHash<QString, int> group;
+    for (const QString &name : std::as_const(changed))
+        group.insert(name, int(group.size()));
+    const auto ids = [&](const QString &name) {
+        QList<Id> found;
+        for (const QMap<QString, Id> *side : {&durable, &now}) {
+            if (side->contains(name))
+                found.append(side->value(name));
+        }
+        return found;
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (const QString &a : std::as_const(changed)) {
+            for (const QString &b : std::as_const(changed)) {
+                if (group[a] == group[b])
+                    continue;
+                const QList<Id> ia = ids(a), ib = ids(b);
+                if (std::any_of(ia.cbegin(), ia.cend(), [&](const Id &id) {
+                        return ib.contains(id);
+                    })) {
+                    const int from = group[b], to = group[a];
+                    for (auto &g : group) {
+                        if (g == from)
+                            g = to;
+                    }
+                    merged = true;
+                }
+            }
+        }
+    }
+    QHash<int, bool> keep;
+    for (const QString &name : std::as_const(changed)) {
+        if (!keep.contains(group[name]))
+            keep.insert(group[name], random() % 2 == 0);
+    }
+    QMap<QString, Id> names = durable;
+    for (const QString &name : std::as_const(changed)) {
+        if (!keep[group[name]])
+            continue;
+        if (now.contains(name))
+            names.insert(name, now.value(name));
+        else
+            names.remove(name);
+    }
+    return names;
 }
 
 void PowerCutRecorder::dropUnreachable()
@@ -150,11 +226,12 @@ void PowerCutRecorder::syncingDirectory(const QString &directory)
         listDurably(int(i));
 }
 
-PowerCutRecorder::Disk PowerCutRecorder::cut(Kept kept, std::mt19937 &random) const
+PowerCutRecorder::Disk PowerCutRecorder::cut(Kept kept, std::mt19937 &random)
 {
     Disk disk(m_directories.size());
     for (int i = 0; i < m_directories.size(); ++i) {
-        for (auto it = m_durableNames[i].cbegin(); it != m_durableNames[i].cend(); ++it) {
+        const QMap<QString, Id> names = namesAfterCut(i, kept, random);
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
             const File &f = *m_files.constFind(it.value());
             const qsizetype n = kept == Kept::RandomPrefix
                                         ? qsizetype(random() % quint32(f.changes.size() + 1))

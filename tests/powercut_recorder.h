@@ -4,7 +4,9 @@
 // observer it sees every write, truncation and sync of the store and keeps, per file, the
 // contents its last sync made durable and the changes since, and per directory the names its
 // last sync made durable. A cut drops the changes not yet durable: all of them, or of each
-// file a prefix in order, as the page cache may have written some back.
+// file a prefix in order, as the page cache may have written some back, and of each directory
+// any of the name changes since its last sync (a rename whole), as the file system may have
+// written some of them: only a sync of that directory makes them all durable.
 
 #include "store/fileio.h"
 
@@ -35,7 +37,7 @@ public:
     // Per directory, the files a cut now would leave: name and contents. RandomPrefix keeps
     // of each file a random number of its changes.
     using Disk = QList<QMap<QString, QByteArray>>;
-    Disk cut(Kept kept, std::mt19937 &random) const;
+    Disk cut(Kept kept, std::mt19937 &random);
     // Empties the directories and puts the files of disk there.
     static void restore(const Disk &disk, const QStringList &directories);
 
@@ -65,7 +67,11 @@ private:
     void cutPoint();
     File &file(int fd);
     File *fileAt(const QString &path, Id *id);
+    QMap<QString, Id> listNow(int directoryIndex);
     void listDurably(int directoryIndex);
+    // The names a cut leaves in the directory: the durable ones, with each group of pending
+    // changes (names that share a file: a rename) kept or dropped whole.
+    QMap<QString, Id> namesAfterCut(int directoryIndex, Kept kept, std::mt19937 &random);
     void dropUnreachable();
 
     QStringList m_directories;

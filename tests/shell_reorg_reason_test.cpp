@@ -2,6 +2,7 @@
 
 #include "app/eventlog.h"
 #include "shell/startup.h"
+#include "store/tableops.h"
 #include "store/workareas.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,16 @@ void countForty(const Install &install)
     ASSERT_EQ(f.write(count, 4), 4);
 }
 
+// Bytes 4-7 of klanten.dbf say one record: the file holds four whole ones.
+void countOne(const Install &install)
+{
+    QFile f(install.path(QStringLiteral("data/klanten.dbf")));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(4));
+    const char count[4] = {1, 0, 0, 0};
+    ASSERT_EQ(f.write(count, 4), 4);
+}
+
 struct ReasonCase
 {
     const char *name;
@@ -55,7 +66,8 @@ struct ReasonCase
     const char *file; // the damaged file, below the install directory
     const char *dutch;
     const char *french;
-    const char *english; // the store's reason, in the log
+    const char *english;    // the store's reason, in the log
+    int customersKept = -1; // the records left in klanten.dbf afterwards, when it can be read
 };
 
 const ReasonCase reasonCases[] = {
@@ -77,6 +89,13 @@ const ReasonCase reasonCases[] = {
          "de kop telt 40 records, het bestand bevat er 4",
          "l'en-tête compte 40 enregistrements, le fichier en contient 4",
          "the header counts 40 records, the file holds 4"},
+        {"TooFewCounted",
+         countOne,
+         "data/klanten.dbf",
+         "de kop telt 1 records, het bestand bevat er 4",
+         "l'en-tête compte 1 enregistrements, le fichier en contient 4",
+         "the header counts 1 records, the file holds 4",
+         4},
 };
 
 struct ReasonParam
@@ -120,6 +139,13 @@ TEST_P(DamagedTableReason, IsShownInTheScreensLanguageAndLogged)
         logged = logged
                  || (line.startsWith(start) && line.contains(QString::fromLatin1(c.english)));
     EXPECT_TRUE(logged) << start.toStdString() << "\n" << log.join(u'\n').toStdString();
+    // The reorganisation rewrote nothing of it: every customer is still in the file.
+    if (c.customersKept >= 0) {
+        ctx.workAreas().closeAll();
+        ASSERT_TRUE(store::countRecordsIn(install.path(QStringLiteral("data/klanten.dbf"))).ok());
+        EXPECT_EQ(install.column(QStringLiteral("data/klanten"), QStringLiteral("nummerpl")).size(),
+                  c.customersKept);
+    }
 }
 
 std::vector<ReasonParam> reasonParams()

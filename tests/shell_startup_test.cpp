@@ -1,5 +1,6 @@
 #include "startup_fixture.h"
 
+#include "app/eventlog.h"
 #include "app/scriptedui.h"
 #include "config/flagstring.h"
 #include "editor/forms/qteditorhost.h"
@@ -19,6 +20,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 using startuptest::findMessage;
 using startuptest::Install;
@@ -59,6 +62,42 @@ TEST(SecondInstance, MissingConfigurationSaysSo)
     EXPECT_FALSE(shell::startup(*install.ctx, workstation));
     EXPECT_EQ(install.ui.messages(),
               QStringList{QStringLiteral("De configuratie (data\\fcvar.dbf) ontbreekt")});
+}
+
+// A journal the store will not replay stops the start as well, but names itself and why, in
+// the screen's language, and the event log has the store's reason; it is no second start.
+TEST(SecondInstance, AJournalTheStoreRefusesIsNamedNotTakenForASecondStart)
+{
+    struct Case
+    {
+        app::Language language;
+        const char *text;
+    };
+    const Case cases[] = {
+            {app::Language::Dutch,
+             "Het programma kan niet starten: journal-00000000000000a1.jnl is een symbolische "
+             "link, die het programma niet volgt (%1)"},
+            {app::Language::French,
+             "Le programme ne peut pas démarrer : journal-00000000000000a1.jnl est un lien "
+             "symbolique, que le programme ne suit pas (%1)"},
+    };
+    for (const Case &c : cases) {
+        Install install;
+        const QString link = install.path(QStringLiteral("data/journal-00000000000000a1.jnl"));
+        ASSERT_TRUE(QFile::link(install.path(QStringLiteral("data/fcvar.dbf")), link));
+        app::RunContext &ctx = *install.ctx;
+        ctx.workAreas().setLogSink([&ctx](const QString &line) { app::tolog(ctx, line); });
+        install.ui.setLanguage(c.language);
+
+        EXPECT_FALSE(shell::startup(ctx, workstation));
+        EXPECT_EQ(install.ui.messages(),
+                  QStringList{QString::fromUtf8(c.text).arg(QDir::toNativeSeparators(link))});
+        const QStringList log = startuptest::eventLogTexts(app::eventLogPath(ctx));
+        EXPECT_TRUE(std::any_of(log.cbegin(), log.cend(), [&](const QString &line) {
+            return line.startsWith(QStringLiteral("table fcvar refused, file %1: ").arg(link))
+                   && line.contains(QStringLiteral("symbolic link"));
+        })) << log.join(u'\n').toStdString();
+    }
 }
 
 TEST(Startup, LeavesTheRunAsEveryModuleExpectsIt)

@@ -190,7 +190,9 @@ protected:
             }
         } else {
             models.append(next);
-            ASSERT_FALSE(lines.pack());
+            // Of the documents too: their memo file is rewritten beside the table, so that a
+            // cut that leaves one renamed without the other shows.
+            ASSERT_FALSE((packs % 2 ? docs : lines).pack());
             ++packs;
         }
         ++returned;

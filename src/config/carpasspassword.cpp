@@ -1,6 +1,8 @@
 #include "config/carpasspassword.h"
 
+#include "app/eventlog.h"
 #include "app/runcontext.h"
+#include "app/ui.h"
 #include "platform/secrets.h"
 
 #include <QDir>
@@ -34,6 +36,27 @@ store::Error setCarPassPassword(const app::RunContext &ctx,
 {
     if (!secrets.write(carPassPasswordKey(ctx), password))
         return refused(secrets);
+    // Without a desktop keychain the password lands in a file of the user's own, readable by
+    // that user only but not encrypted: said once, when the file is made.
+    const QString file = secrets.newPlainFile();
+    if (!file.isEmpty()) {
+        const QString shown = QDir::toNativeSeparators(file);
+        app::tolog(ctx,
+                   QStringLiteral("Car-Pass password kept without encryption in %1: no desktop "
+                                  "keychain answered")
+                           .arg(shown));
+        ctx.ui().message(
+                ctx.ui().language() == app::Language::French
+                        ? QStringLiteral("Aucun trousseau de clés du bureau n'est disponible : le "
+                                         "mot de passe Car-Pass est conservé sans chiffrement "
+                                         "dans %1, lisible par vous seul.")
+                                  .arg(shown)
+                        : QStringLiteral("Er is geen sleutelhanger van het bureaublad: het "
+                                         "Car-Pass wachtwoord wordt onversleuteld bewaard in %1, "
+                                         "enkel leesbaar voor u.")
+                                  .arg(shown),
+                app::Icon::Exclamation);
+    }
     return store::Error::none();
 }
 

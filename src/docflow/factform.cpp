@@ -14,6 +14,7 @@
 #include "editor/fconscr.h"
 #include "newcars/newcarentries.h"
 #include "printing/documentoutput.h"
+#include "store/damagetext.h"
 #include "usedcars/usedcarentries.h"
 
 namespace documents {
@@ -46,7 +47,7 @@ bool failed(app::RunContext &ctx, const store::Error &e)
 {
     if (e.ok())
         return false;
-    ctx.ui().message(e.reason, app::Icon::Stop);
+    ctx.ui().message(store::damageText(e, ctx.ui().language()), app::Icon::Stop);
     return true;
 }
 
@@ -65,8 +66,15 @@ store::Error makeHeader(app::RunContext &ctx, Book book, const config::FcVar &fc
 {
     store::WorkAreas &areas = ctx.workAreas();
     store::WorkArea &h = areas[app::slot::header];
-    if (store::Error e = takeUpBlankHeader(h, ctx.vars.zoekfc))
+    // Another workstation may have taken the proposed number meanwhile; a deleted record taken
+    // up again starts blank, so none of the old document's marks pass into the new one.
+    bool restored = false;
+    if (store::Error e = takeUpNextHeader(h, book, &ctx.vars.zoekfc, &restored))
         return e;
+    if (restored) {
+        if (store::Error e = blankTakenUpHeader(h, ctx.vars.zoekfc))
+            return e;
+    }
     const app::SharedVars &v = ctx.vars;
     const driver::NewType kind = driver::typeForNewDocument(v.zdoc, book, fc, v.header2, v.header3);
 

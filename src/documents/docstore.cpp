@@ -110,25 +110,105 @@ QList<DocumentLine> documentLines(const WorkArea &lines, qint64 number)
     return result;
 }
 
+namespace {
+
+// The headers' appends held by this process while a number is chosen and taken up, with the
+// records other workstations appended meanwhile read in: two processes never take the same
+// number. Within a unit of work the unit holds them already, up to its commit.
+class NumberHold
+{
+public:
+    explicit NumberHold(WorkArea &headers)
+        : m_table(headers.table())
+    {
+        if (!m_table) {
+            m_error = Error::make(Error::Kind::Invalid, QStringLiteral("no header table open"));
+            return;
+        }
+        m_error = m_table->lockAppends();
+        if (!m_error)
+            m_error = m_table->refresh();
+    }
+    ~NumberHold()
+    {
+        if (m_table)
+            m_table->unlockAppends();
+    }
+    NumberHold(const NumberHold &) = delete;
+    NumberHold &operator=(const NumberHold &) = delete;
+
+    const Error &error() const { return m_error; }
+
+private:
+    store::Table *m_table;
+    Error m_error;
+};
+
+// The highest number of a live header (any header, for quotes); 0 when none.
+qint64 highestNumber(const WorkArea &headers, Book book)
+{
+    qint64 highest = 0;
+    if (const store::Table *table = headers.table()) {
+        const int nr = table->fieldIndex(u"factnr");
+        for (quint32 r = 1; nr >= 0 && r <= table->recordCount(); ++r) {
+            if (book == Book::Quotes || !table->isDeleted(r))
+                highest = std::max(highest, table->value(r, nr).toDecimal().toInt());
+        }
+    }
+    return highest;
+}
+
+// Under the hold: the record of the number is recalled when deleted, or a blank one appended;
+// a live one belongs to another document and stays as it is.
+Error takeUpHeld(WorkArea &headers, qint64 number, bool *restored)
+{
+    inNumberOrder(headers); // left in that order, as by the other header functions
+    const quint32 r = firstRecordOf(headers, number, true);
+    if (r != 0 && !headers.table()->isDeleted(r))
+        return Error::make(Error::Kind::Invalid,
+                           QStringLiteral("document %1 exists already").arg(number));
+    if (r != 0) {
+        headers.go(r);
+        if (restored)
+            *restored = true;
+        return headers.recall();
+    }
+    if (Error e = headers.appendBlank())
+        return e;
+    return headers.replace(u"factnr", numberKey(number));
+}
+
+} // namespace
+
 Error takeUpHeader(WorkArea &headers, qint64 number, bool *restored)
 {
     if (restored)
         *restored = false;
-    bool found = false;
-    if (inNumberOrder(headers)) {
-        const quint32 r = firstRecordOf(headers, number, true);
-        headers.go(r);
-        found = r != 0;
-    } else {
-        found = headers.seekIncludingDeleted(numberKey(number), WorkArea::SeekMode::Exact);
+    const NumberHold hold(headers);
+    if (hold.error())
+        return hold.error();
+    return takeUpHeld(headers, number, restored);
+}
+
+Error takeUpNextHeader(WorkArea &headers, Book book, qint64 *number, bool *restored)
+{
+    if (restored)
+        *restored = false;
+    const NumberHold hold(headers);
+    if (hold.error())
+        return hold.error();
+    const quint32 r = firstRecordOf(headers, *number, true);
+    if (r != 0 && !headers.table()->isDeleted(r))
+        *number = std::max(*number, highestNumber(headers, book)) + 1;
+    return takeUpHeld(headers, *number, restored);
+}
+
+Error blankTakenUpHeader(WorkArea &headers, qint64 number)
+{
+    for (const store::Field &f : headers.table()->fields()) {
+        if (Error e = headers.replace(f.name, store::Value()))
+            return e;
     }
-    if (found) {
-        if (restored)
-            *restored = true;
-        return headers.isDeleted() ? headers.recall() : Error();
-    }
-    if (Error e = headers.appendBlank())
-        return e;
     return headers.replace(u"factnr", numberKey(number));
 }
 
@@ -137,11 +217,7 @@ Error takeUpBlankHeader(WorkArea &headers, qint64 number)
     bool restored = false;
     if (Error e = takeUpHeader(headers, number, &restored); e || !restored)
         return e;
-    for (const store::Field &f : headers.table()->fields()) {
-        if (Error e = headers.replace(f.name, store::Value()))
-            return e;
-    }
-    return headers.replace(u"factnr", numberKey(number));
+    return blankTakenUpHeader(headers, number);
 }
 
 Error storeLines(WorkArea &lines,

@@ -23,15 +23,25 @@ bool findDocument(store::WorkArea &headers, qint64 number);
 // The live lines of a document, in record order. Moves no record pointer.
 QList<DocumentLine> documentLines(const store::WorkArea &lines, qint64 number);
 
-// The header record for a new document with the number: a record that carries it, deleted
-// or not, is taken up again (recalled) with all its old values, else a blank record is
-// appended with the number. The record is current afterwards; its old lines stay deleted.
+// The header record for a new document with the number: a deleted record that carries it is
+// taken up again (recalled) with all its old values, else a blank record is appended with the
+// number. The record is current afterwards; its old lines stay deleted. A live header of the
+// number is another document: Invalid, nothing changes. The number is checked and taken under
+// the headers' append lock, so that another workstation cannot take it in between.
 store::Error takeUpHeader(store::WorkArea &headers, qint64 number, bool *restored = nullptr);
+// The same for a proposed number: when another workstation took it since it was proposed, the
+// next free one of the book is taken instead and *number says which.
+store::Error takeUpNextHeader(store::WorkArea &headers,
+                              Book book,
+                              qint64 *number,
+                              bool *restored = nullptr);
 
 // The same for a document that starts afresh: a record taken up again has every field blanked
 // but its number, so that none of the old document's marks (paid, payment, totals) pass into
 // the new one.
 store::Error takeUpBlankHeader(store::WorkArea &headers, qint64 number);
+// Blanks every field of the current header but its number.
+store::Error blankTakenUpHeader(store::WorkArea &headers, qint64 number);
 
 // Replaces a document's lines: every line record of the number is marked deleted, then the
 // lines are appended in their order with the number and the document's date.

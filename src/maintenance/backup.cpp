@@ -329,17 +329,34 @@ bool restoreFrom(app::RunContext &ctx,
     QStringList data;
     for (const platform::ArchiveEntry &e : *entries)
         (bitmapNames.contains(e.name, Qt::CaseInsensitive) ? bitmaps : data).append(e.name);
-    QStringList skipped;
-    if (!data.isEmpty()
-        && !platform::archive::extract(zipfile, dataDir, data, &report.error, &skipped))
+    // The declared sizes may lie: the bytes actually written are held to the bound as well.
+    platform::archive::ExtractBudget budget{report.bound, 0};
+    const auto stopped = [&] {
+        if (budget.exceeded()) {
+            report.unpacked = budget.written;
+            report.error = QStringLiteral("%1 pakt uit tot meer dan de grens van %2 bytes; het "
+                                          "uitpakken is gestopt")
+                                   .arg(QDir::toNativeSeparators(zipfile))
+                                   .arg(report.bound);
+        }
         return false;
-    report.skipped = skipped;
+    };
+    // The small bitmaps first: an archive stopped at the bound has replaced none of the data.
+    QStringList skipped;
     if (!bitmaps.isEmpty()) {
-        if (!platform::archive::extract(
-                    zipfile, ctx.path(QStringLiteral("bitmaps")), bitmaps, &report.error, &skipped))
-            return false;
-        report.skipped += skipped;
+        if (!platform::archive::extract(zipfile,
+                                        ctx.path(QStringLiteral("bitmaps")),
+                                        bitmaps,
+                                        &report.error,
+                                        &skipped,
+                                        &budget))
+            return stopped();
+        report.skipped = skipped;
     }
+    if (!data.isEmpty()
+        && !platform::archive::extract(zipfile, dataDir, data, &report.error, &skipped, &budget))
+        return stopped();
+    report.skipped += skipped;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "config/fcvarrecord.h"
 #include "maintenance/maintenanceentries.h"
 #include "platform/fileutil.h"
+#include "store/damagetext.h"
 #include "store/tableops.h"
 
 #include <QDir>
@@ -114,6 +115,67 @@ enum class Walk { Own, Previous };
 // a table that is missing or holds no record, or one that does not open (said on the screen
 // with the store's reason and, on the next line, why in the screen's language, then the wait,
 // so that the user sees it).
+QString uniqueDir(const QString &base);
+
+// A header that counts fewer records than its file holds whole: the table's files are copied
+// aside first, then the records held are counted in and its tags rebuilt. False when that
+// could not be done; the screen says why.
+bool countRecordsIn(app::RunContext &ctx,
+                    app::Screen &screen,
+                    store::TextLanguage language,
+                    const QString &name,
+                    const store::Error &damage)
+{
+    const bool french = language == store::TextLanguage::French;
+    const QFileInfo table(damage.file);
+    const QString copy = uniqueDir(ctx.path(QStringLiteral("diagnose")));
+    QString error = QStringLiteral("%1 cannot be created").arg(copy);
+    if (!QDir().mkpath(copy)
+        || !platform::files::copyTable(table.absolutePath(),
+                                       table.completeBaseName(),
+                                       copy,
+                                       {},
+                                       platform::files::tableExtensions,
+                                       &error)) {
+        screen.print((french ? QStringLiteral("%1 n'a pas été réparé : la copie a échoué : ")
+                             : QStringLiteral("%1 werd niet hersteld: de kopie is mislukt: "))
+                             .arg(table.fileName())
+                     + error);
+        return false;
+    }
+    qint64 counted = 0, held = 0;
+    if (const store::Error e = store::countRecordsIn(damage.file, &counted, &held)) {
+        screen.print((french ? QStringLiteral("%1 n'a pas été réparé : ")
+                             : QStringLiteral("%1 werd niet hersteld: "))
+                             .arg(table.fileName())
+                     + store::damageText(e, language));
+        app::tolog(ctx,
+                   QStringLiteral("diagnosis: %1 not repaired: %2").arg(damage.file, e.reason));
+        return false;
+    }
+    const QString copyShown = QDir::toNativeSeparators(copy);
+    screen.print(french ? QStringLiteral("%1 réparé : l'en-tête comptait %2 enregistrements, le "
+                                         "fichier en contient %3 ; copie d'avant dans %4")
+                                  .arg(table.fileName())
+                                  .arg(counted)
+                                  .arg(held)
+                                  .arg(copyShown)
+                        : QStringLiteral("%1 hersteld: de kop telde %2 records, het bestand bevat "
+                                         "er %3; kopie van ervoor in %4")
+                                  .arg(table.fileName())
+                                  .arg(counted)
+                                  .arg(held)
+                                  .arg(copyShown));
+    app::tolog(ctx,
+               QStringLiteral("diagnosis: table %1, file %2: the header counted %3 records, the "
+                              "file holds %4; counted in, copy before in %5")
+                       .arg(name, damage.file)
+                       .arg(counted)
+                       .arg(held)
+                       .arg(copy));
+    return true;
+}
+
 bool openSection(app::RunContext &ctx,
                  app::Screen &screen,
                  store::TextLanguage language,
@@ -126,6 +188,12 @@ bool openSection(app::RunContext &ctx,
     if (areas.resolve(name).isEmpty())
         return false;
     store::Error e = mode ? areas.use(slot, name, *mode) : areas.use(slot, name);
+    if (e.damage == store::Error::Damage::RecordCountMismatch && e.held > e.counted
+        && countRecordsIn(ctx, screen, language, name, e)) {
+        e = mode ? areas.use(slot, name, *mode) : areas.use(slot, name);
+        if (!e)
+            e = areas.area(slot).reindex();
+    }
     store::WorkArea &area = areas.area(slot);
     if (!e)
         e = prepare(area);

@@ -8,6 +8,7 @@
 #include "platform/fileutil.h"
 #include "platform/memvars.h"
 #include "platform/textfile.h"
+#include "store/damagetext.h"
 #include "store/tableops.h"
 #include "usedcars/importokk1.h"
 #include "usedcars/okkazietable.h"
@@ -66,9 +67,11 @@ struct Import
     {
         if (e) {
             screen.print(QStringLiteral("database ") + name
-                         + QStringLiteral(" kon niet geconverteerd worden: ") + e.reason);
+                         + QStringLiteral(" kon niet geconverteerd worden: ")
+                         + store::damageText(e, ctx.ui().language()));
             if (failure.isEmpty())
-                failure = QStringLiteral("database ") + name + QStringLiteral(": ") + e.reason;
+                failure = QStringLiteral("database ") + name + QStringLiteral(": ")
+                          + store::damageText(e, ctx.ui().language());
         }
         return bool(e);
     }

@@ -208,7 +208,8 @@ bool isLinkEntry(zip_t *z, zip_uint64_t index)
     return opsys == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
 
-bool writeEntry(zip_t *z, zip_uint64_t index, const QString &path, QString *error)
+bool writeEntry(
+        zip_t *z, zip_uint64_t index, const QString &path, QString *error, ExtractBudget *budget)
 {
     zip_file_t *in = zip_fopen_index(z, index, 0);
     if (!in) {
@@ -219,13 +220,25 @@ bool writeEntry(zip_t *z, zip_uint64_t index, const QString &path, QString *erro
     bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
     char buffer[64 * 1024];
     zip_int64_t n = 0;
-    while (ok && (n = zip_fread(in, buffer, sizeof buffer)) > 0)
+    while (ok && (n = zip_fread(in, buffer, sizeof buffer)) > 0) {
+        if (budget) {
+            budget->written += n;
+            if (budget->exceeded()) {
+                ok = false;
+                break;
+            }
+        }
         ok = out.write(buffer, n) == n;
+    }
     if (n < 0)
         ok = false;
     zip_fclose(in);
-    if (!ok)
+    if (!ok && budget && budget->exceeded()) {
+        out.remove();
+        fail(error, path + QStringLiteral(": stopped at the bound of %1 bytes").arg(budget->bound));
+    } else if (!ok) {
         fail(error, path + QStringLiteral(": cannot be extracted"));
+    }
     return ok;
 }
 
@@ -235,7 +248,8 @@ bool extract(const QString &zipPath,
              const QString &targetDir,
              const QStringList &members,
              QString *error,
-             QStringList *skipped)
+             QStringList *skipped,
+             ExtractBudget *budget)
 {
     if (skipped)
         skipped->clear();
@@ -271,7 +285,7 @@ bool extract(const QString &zipPath,
             continue;
         }
         Staged s{name, staging.filePath(QString::number(i)), {}};
-        if (!writeEntry(z.get(), zip_uint64_t(i), s.path, error))
+        if (!writeEntry(z.get(), zip_uint64_t(i), s.path, error, budget))
             return false;
         zip_stat_t st;
         if (zip_stat_index(z.get(), zip_uint64_t(i), 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME))

@@ -31,11 +31,23 @@ std::optional<QList<ArchiveEntry>> list(const QString &zipPath, QString *error =
 // and that are not symbolic links are taken; others are passed over and named in *skipped. Each
 // entry is written to a staging folder inside targetDir first and then moved in place, so a failed
 // read leaves no half file.
+// The most an extraction may write, counted in the bytes actually written (what an archive
+// declares may lie). One budget may be shared by several calls.
+struct ExtractBudget
+{
+    qint64 bound = 0;
+    qint64 written = 0;
+    bool exceeded() const { return written > bound; }
+};
+
+// With a budget, the extraction stops as soon as it would write more than the bound, removes
+// what it staged and moves nothing in place (exceeded() then says why).
 bool extract(const QString &zipPath,
              const QString &targetDir,
              const QStringList &members = {},
              QString *error = nullptr,
-             QStringList *skipped = nullptr);
+             QStringList *skipped = nullptr,
+             ExtractBudget *budget = nullptr);
 
 // Replaces the content of the entry of that name (matched without regard to case) with the
 // file, keeping its name and time; every other entry is copied as it is stored, byte for byte.

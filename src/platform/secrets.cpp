@@ -93,7 +93,9 @@ std::optional<QString> FileSecretStore::read(const QString &key)
 
 bool FileSecretStore::write(const QString &key, const QString &secret)
 {
+    setNewPlainFile({});
     const QString path = filePath(key);
+    const bool held = QFile::exists(path);
     if (secret.isEmpty()) {
         if (QFile::exists(path) && !QFile::remove(path)) {
             setError(QStringLiteral("cannot remove %1").arg(path));
@@ -125,6 +127,8 @@ bool FileSecretStore::write(const QString &key, const QString &secret)
         setError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
         return false;
     }
+    if (!held)
+        setNewPlainFile(path);
     return true;
 }
 
@@ -215,6 +219,7 @@ std::optional<QString> SystemSecretStore::read(const QString &key)
 
 bool SystemSecretStore::write(const QString &key, const QString &secret)
 {
+    setNewPlainFile({});
     if (m_keychain) {
         if (m_keychain->write(key, secret)) {
             // Only one copy: the file one would outlive a change made in the credential store.
@@ -233,6 +238,7 @@ bool SystemSecretStore::write(const QString &key, const QString &secret)
         setError(m_file.errorString());
         return false;
     }
+    setNewPlainFile(m_file.newPlainFile());
     return true;
 }
 

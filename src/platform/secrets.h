@@ -22,12 +22,17 @@ public:
     virtual bool write(const QString &key, const QString &secret) = 0;
     // Why the last call failed; never contains a secret.
     QString errorString() const { return m_error; }
+    // The file, not encrypted, that the last write() kept the secret in for the first time
+    // (no credential store answered); empty otherwise. The user is to be told once.
+    QString newPlainFile() const { return m_newPlainFile; }
 
 protected:
     void setError(const QString &error) { m_error = error; }
+    void setNewPlainFile(const QString &path) { m_newPlainFile = path; }
 
 private:
     QString m_error;
+    QString m_newPlainFile;
 };
 
 // One file per key in a directory of the user's own, readable by the user only (0600, the

@@ -7,6 +7,7 @@
 #include "documents/vatnumber.h"
 #include "platform/textfile.h"
 #include "platform/textviewer.h"
+#include "store/damagetext.h"
 #include "store/unitofwork.h"
 
 namespace printing {
@@ -82,7 +83,9 @@ void cleanVatNumbers(app::RunContext &ctx)
                 e = rewrite(areas, *screen, log);
             areas.closeAll();
             if (e) {
-                ctx.ui().message(name + QStringLiteral(": ") + e.reason, app::Icon::Stop);
+                ctx.ui().message(name + QStringLiteral(": ")
+                                         + store::damageText(e, ctx.ui().language()),
+                                 app::Icon::Stop);
                 continue;
             }
             const QString path = ctx.path(QString::fromLatin1(t.log));

@@ -143,7 +143,7 @@ void takeBack(app::RunContext &ctx, const HeaderBefore &before)
     store::WorkArea &h = areas.area(app::slot::header);
     const qint64 number = ctx.vars.zoekfc;
     Error e = documents::storeLines(areas.area(app::slot::lines), number, {}, {});
-    if (!e && before.existed && documents::takeUpHeader(h, number).ok()) {
+    if (!e && before.existed && documents::findDocument(h, number)) {
         for (int f = 0; !e && f < before.values.size(); ++f)
             e = h.replace(h.table()->fields()[f].name, before.values[f]);
         if (!e && before.deleted)

@@ -10,6 +10,7 @@
 #include "shell/lock.h"
 #include "shell/reorg.h"
 #include "shell/shutdown.h"
+#include "store/damagetext.h"
 #include "store/workareas.h"
 #include "tables/alltables.h"
 
@@ -50,10 +51,21 @@ bool secondInstanceTest(app::RunContext &ctx)
             app::slot::fcvar, configPath(ctx), store::OpenMode::Exclusive);
     if (!e)
         return true;
-    ctx.ui().message(e.kind == store::Error::Kind::Missing
-                             ? QStringLiteral("De configuratie (data\\fcvar.dbf) ontbreekt")
-                             : QStringLiteral("Het programma is reeds opgestart!"),
-                     app::Icon::Stop);
+    // Only another program holding the configuration is a second start; anything else the
+    // store refused (a journal beside it it will not replay, a link, damage) is said as such,
+    // with the file (the store logged it with its English reason).
+    const bool french = ctx.ui().language() == app::Language::French;
+    QString text;
+    if (e.kind == store::Error::Kind::Missing)
+        text = QStringLiteral("De configuratie (data\\fcvar.dbf) ontbreekt");
+    else if (e.kind == store::Error::Kind::Locked)
+        text = QStringLiteral("Het programma is reeds opgestart!");
+    else
+        text = (french ? QStringLiteral("Le programme ne peut pas démarrer : ")
+                       : QStringLiteral("Het programma kan niet starten: "))
+               + store::damageText(e, ctx.ui().language()) + QStringLiteral(" (")
+               + QDir::toNativeSeparators(e.file) + u')';
+    ctx.ui().message(text, app::Icon::Stop);
     return false;
 }
 

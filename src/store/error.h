@@ -21,23 +21,40 @@ struct Error
         None,
         HeaderInvalid,         // the table's header contradicts itself
         FileTruncated,         // the table file ends inside its header
-        RecordCountMismatch,   // the header counts more records than the file holds
+        RecordCountMismatch,   // the header counts more records than the file holds, or fewer
         RecordUnreadable,      // a counted record cannot be read
         MemoMissing,           // the table has memo fields and no memo file
         MemoHeaderInvalid,     // the memo file's header is unusable
         MemoCut,               // the memo file ends before a memo or inside its header
         MemoPointerOutOfRange, // a record points past the memo file's end or into its header
         JournalInvalid,        // a unit of work's journal cannot be read back
+        MemoBlockInvalid,      // a record points at a memo block that holds no memo
+    };
+    // Why a call of another kind was refused, for a text in the user's language; reason stays
+    // the English one for the log.
+    enum class Cause {
+        None,
+        SymbolicLink,    // Io: the name is a symbolic link, which the store does not follow
+        ReadOnly,        // Io: the file can be read, not written
+        InUse,           // Locked: an exclusive open while others have the table open
+        HeldExclusively, // Locked: another program holds the table exclusively
+        Busy,            // Locked: another program keeps its appends busy
+        NotANumber,      // Invalid: value is no number for field
+        NotADate,        // Invalid: value is no date for field
+        NotALogical,     // Invalid: value is no logical for field
+        DoesNotFit,      // Invalid: value does not fit field
     };
 
     Kind kind = Kind::None;
     QString reason;
     Damage damage = Damage::None;
-    QString file;       // the damaged file
+    QString file;       // the damaged or refused file
     qint64 counted = 0; // RecordCountMismatch: the records the header counts
     qint64 held = 0;    // RecordCountMismatch: the records the file holds
     quint32 recno = 0;  // the record that leads to the damage; 0 when none does
     QString field;      // and its field
+    Cause cause = Cause::None;
+    QString value; // NotANumber, NotADate, NotALogical, DoesNotFit: the value refused
 
     bool ok() const { return kind == Kind::None; }
     explicit operator bool() const { return kind != Kind::None; } // true when it failed
@@ -48,6 +65,13 @@ struct Error
         Error e;
         e.kind = k;
         e.reason = why;
+        return e;
+    }
+    static Error refused(Kind k, Cause c, const QString &file, const QString &why)
+    {
+        Error e = make(k, why);
+        e.cause = c;
+        e.file = file;
         return e;
     }
     static Error damaged(Damage d, const QString &file, const QString &why)

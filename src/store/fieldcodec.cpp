@@ -31,6 +31,16 @@ Error invalid(const Field &f, const QString &why)
     return Error::make(Error::Kind::Invalid, QStringLiteral("%1: %2").arg(f.name, why));
 }
 
+// A value refused for the field, with its cause for a text in the user's language.
+Error refused(const Field &f, Error::Cause cause, const QString &value, const QString &why)
+{
+    Error e = invalid(f, why);
+    e.cause = cause;
+    e.field = f.name;
+    e.value = value;
+    return e;
+}
+
 // Most numbers are at most 18 digits and parse straight from the bytes.
 std::optional<Decimal> parseNumber(const char *p, int n)
 {
@@ -294,10 +304,15 @@ Error encode(const Field &f, FieldCodec codec, const Value &v, const CodePage &c
     case FieldCodec::Number: {
         Decimal d;
         if (!numeric(&d))
-            return invalid(f, QStringLiteral("\"%1\" is not a number").arg(v.toText()));
+            return refused(f,
+                           Error::Cause::NotANumber,
+                           v.toText(),
+                           QStringLiteral("\"%1\" is not a number").arg(v.toText()));
         const QString t = numberText(f, d);
         if (t.size() > n)
-            return invalid(f,
+            return refused(f,
+                           Error::Cause::DoesNotFit,
+                           d.toString(),
                            QStringLiteral("%1 does not fit %2 positions with %3 decimals")
                                    .arg(d.toString())
                                    .arg(n)
@@ -317,7 +332,10 @@ Error encode(const Field &f, FieldCodec codec, const Value &v, const CodePage &c
                 blank(f, codec, out);
                 return {};
             }
-            return invalid(f, QStringLiteral("\"%1\" is not a date").arg(v.toText()));
+            return refused(f,
+                           Error::Cause::NotADate,
+                           v.toText(),
+                           QStringLiteral("\"%1\" is not a date").arg(v.toText()));
         }
         if (d.year() < 1 || d.year() > 9999 || n != 8)
             return invalid(f,
@@ -334,7 +352,10 @@ Error encode(const Field &f, FieldCodec codec, const Value &v, const CodePage &c
                 out[0] = char(c.unicode() == u'Y' ? 'T' : c.unicode() == u'N' ? 'F' : c.unicode());
                 return {};
             }
-            return invalid(f, QStringLiteral("\"%1\" is not a logical").arg(*text));
+            return refused(f,
+                           Error::Cause::NotALogical,
+                           *text,
+                           QStringLiteral("\"%1\" is not a logical").arg(*text));
         }
         out[0] = v.toBool() ? 'T' : 'F';
         return {};
@@ -342,22 +363,34 @@ Error encode(const Field &f, FieldCodec codec, const Value &v, const CodePage &c
     case FieldCodec::Integer: {
         Decimal d;
         if (!numeric(&d))
-            return invalid(f, QStringLiteral("\"%1\" is not a number").arg(v.toText()));
+            return refused(f,
+                           Error::Cause::NotANumber,
+                           v.toText(),
+                           QStringLiteral("\"%1\" is not a number").arg(v.toText()));
         const Decimal r = d.rounded(0);
         if (r < Decimal::fromInt(std::numeric_limits<qint32>::min())
             || r > Decimal::fromInt(std::numeric_limits<qint32>::max()))
-            return invalid(f, QStringLiteral("%1 does not fit a 32-bit integer").arg(d.toString()));
+            return refused(f,
+                           Error::Cause::DoesNotFit,
+                           d.toString(),
+                           QStringLiteral("%1 does not fit a 32-bit integer").arg(d.toString()));
         putLe(out, quint64(r.toInt()), 4);
         return {};
     }
     case FieldCodec::Currency: {
         Decimal d;
         if (!numeric(&d))
-            return invalid(f, QStringLiteral("\"%1\" is not a number").arg(v.toText()));
+            return refused(f,
+                           Error::Cause::NotANumber,
+                           v.toText(),
+                           QStringLiteral("\"%1\" is not a number").arg(v.toText()));
         const Decimal r = d.rounded(4);
         if (r < Decimal::fromUnits(std::numeric_limits<qint64>::min(), 4)
             || r > Decimal::fromUnits(std::numeric_limits<qint64>::max(), 4))
-            return invalid(f, QStringLiteral("%1 does not fit a currency field").arg(d.toString()));
+            return refused(f,
+                           Error::Cause::DoesNotFit,
+                           d.toString(),
+                           QStringLiteral("%1 does not fit a currency field").arg(d.toString()));
         putLe(out, quint64((r * Decimal(10000)).toInt()), 8);
         return {};
     }
@@ -373,7 +406,10 @@ Error encode(const Field &f, FieldCodec codec, const Value &v, const CodePage &c
                 blank(f, codec, out);
                 return {};
             }
-            return invalid(f, QStringLiteral("\"%1\" is not a date and time").arg(v.toText()));
+            return refused(f,
+                           Error::Cause::NotADate,
+                           v.toText(),
+                           QStringLiteral("\"%1\" is not a date and time").arg(v.toText()));
         }
         const qint64 day = dt.date().toJulianDay();
         if (day <= 0 || day > std::numeric_limits<qint32>::max())
@@ -389,7 +425,10 @@ Error encode(const Field &f, FieldCodec codec, const Value &v, const CodePage &c
         } else {
             Decimal dec;
             if (!numeric(&dec))
-                return invalid(f, QStringLiteral("\"%1\" is not a number").arg(v.toText()));
+                return refused(f,
+                               Error::Cause::NotANumber,
+                               v.toText(),
+                               QStringLiteral("\"%1\" is not a number").arg(v.toText()));
             d = dec.toDouble();
         }
         std::memcpy(out, &d, sizeof d);

@@ -17,6 +17,11 @@ int openFile(const QString &path, int flags, int mode)
     do
         fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
     while (fd < 0 && errno == EINTR);
+    if (fd >= 0 && (flags & O_CREAT) && detail::observer) {
+        const int saved = errno;
+        detail::observer->created(path);
+        errno = saved;
+    }
     return fd;
 }
 
@@ -105,6 +110,16 @@ QString lastError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+Error refusal(const QString &path, const QString &what)
+{
+    const bool link = errno == ELOOP;
+    Error e = Error::refused(Error::Kind::Io,
+                             link ? Error::Cause::SymbolicLink : Error::Cause::None,
+                             path,
+                             QStringLiteral("%1: %2: %3").arg(path, what, lastError()));
+    return e;
+}
+
 bool lockRange(int fd, qint64 start, qint64 length, Lock kind, int waitMs)
 {
     struct flock fl;
@@ -114,7 +129,10 @@ bool lockRange(int fd, qint64 start, qint64 length, Lock kind, int waitMs)
     fl.l_start = off_t(start);
     fl.l_len = off_t(length);
     fl.l_pid = 0; // required for open file description locks
-    for (int waited = 0;; waited += 10) {
+    // Tried again every millisecond (waitMs tries in all, longer when the machine is busy):
+    // a holder that lets go only briefly between two saves of its own must not outrun a
+    // waiter that sleeps through each of those moments.
+    for (int waited = 0;; ++waited) {
         if (::fcntl(fd, F_OFD_SETLK, &fl) == 0)
             return true;
         if (errno == EINTR)
@@ -124,7 +142,7 @@ bool lockRange(int fd, qint64 start, qint64 length, Lock kind, int waitMs)
                 errno = EAGAIN;
             return false;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/error.h"
+
 #include <QString>
 
 namespace store::io {
@@ -18,6 +20,8 @@ bool syncData(int fd);
 // Makes the creation, renaming or removal of names in directory durable.
 bool syncDirectory(const QString &directory);
 QString lastError(); // text of errno
+// The Io error of what failed on path, "PATH: WHAT: errno's text", with the cause a link gives.
+Error refusal(const QString &path, const QString &what);
 
 // Open file description locks on a byte range: held per open file, so two opens of one file
 // conflict even within one process; released when the descriptor is closed.
@@ -40,6 +44,8 @@ public:
     virtual void truncating(int fd, qint64 size) = 0;
     virtual void syncing(int fd) = 0;
     virtual void syncingDirectory(const QString &directory) = 0;
+    // Just after openFile() made a file: the moment another process could see it first.
+    virtual void created(const QString &path) { Q_UNUSED(path); }
 };
 void setObserver(Observer *observer); // nullptr ends the test mode
 namespace detail {

@@ -192,9 +192,7 @@ struct Held
 
 Error ioError(const QString &path, const char *what)
 {
-    return Error::make(
-            Error::Kind::Io,
-            QStringLiteral("%1: %2: %3").arg(path, QLatin1String(what), io::lastError()));
+    return io::refusal(path, QLatin1String(what));
 }
 
 // false with no error: held by a live owner, or removed meanwhile.
@@ -405,7 +403,8 @@ Error recover(const QString &directory, const LogSink &logSink)
         const QString path = directory + u'/' + name;
         Error e;
         if (name.endsWith(CreatingSuffix)) {
-            // Left by an owner that died while creating it, before any change.
+            // Left by an earlier version's owner that died while creating it, before any
+            // change; journals are made under a hidden name now.
             Held held;
             if (hold(path, &held, &e))
                 removeDurably(path);
@@ -474,13 +473,16 @@ std::unique_ptr<Writer> Writer::create(const QString &directory,
 
 Error Writer::make()
 {
-    const QString creating = m_path.chopped(Suffix.size()) + CreatingSuffix;
+    // Made under a hidden name that recover() never lists, and locked there: a journal is
+    // seen by other processes only once it is whole, durable and held by its owner.
+    const QString name = QFileInfo(m_path).fileName();
+    const QString creating = m_directory + QStringLiteral("/.") + name.chopped(Suffix.size())
+                             + CreatingSuffix;
     const QByteArray native = QFile::encodeName(creating);
     const int fd = io::openFile(creating, O_RDWR | O_CREAT | O_EXCL);
     if (fd < 0)
         return ioError(creating, "cannot create the journal");
     const QByteArray bytes = m_head + m_pending;
-    // The name is given only to a whole, durable, locked journal.
     if (!io::lockRange(fd, io::OpenLockByte, 1, io::Lock::Write)
         || !io::writeAt(fd, bytes.constData(), bytes.size(), 0) || !io::syncData(fd)
         || ::rename(native.constData(), QFile::encodeName(m_path).constData()) != 0) {

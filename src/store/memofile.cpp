@@ -45,9 +45,7 @@ void putLe32(char *p, quint32 v)
 
 Error ioError(const QString &path, const char *what)
 {
-    return Error::make(
-            Error::Kind::Io,
-            QStringLiteral("%1: %2: %3").arg(path, QLatin1String(what), io::lastError()));
+    return io::refusal(path, QLatin1String(what));
 }
 
 } // namespace
@@ -194,6 +192,13 @@ bool MemoFile::locateWith(quint32 block,
     char head[8];
     if (!readHead(*pos, head))
         return fail(Error::Damage::MemoCut, QStringLiteral("block %1 is cut off").arg(block));
+    // A block holds a picture (0), text (1) or an object (2); anything else is no memo at all.
+    const quint32 type = be32(head);
+    if (type > 2)
+        return fail(Error::Damage::MemoBlockInvalid,
+                    QStringLiteral("block %1 holds no memo (its type reads 0x%2)")
+                            .arg(block)
+                            .arg(type, 8, 16, QLatin1Char('0')));
     const qint64 declared = be32(head + 4);
     *length = qMin<qint64>(declared, size - *pos - 8);
     if (declared > *length)

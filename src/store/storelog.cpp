@@ -23,6 +23,21 @@ void logDamage(const LogSink &sink, const Error &error)
                 .arg(file.completeBaseName(), error.file, error.reason));
 }
 
+void logRefusal(const LogSink &sink, const Error &error, const QString &path)
+{
+    if (error.kind == Error::Kind::Damaged) {
+        logDamage(sink, error);
+        return;
+    }
+    if (error.kind == Error::Kind::None || error.kind == Error::Kind::Missing)
+        return;
+    log(sink,
+        QStringLiteral("table %1 refused, file %2: %3")
+                .arg(QFileInfo(path).completeBaseName(),
+                     error.file.isEmpty() ? path : error.file,
+                     error.reason));
+}
+
 void logOnce(const LogSink &sink, const QString &key, const QString &line)
 {
     static std::mutex mutex;

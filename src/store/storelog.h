@@ -19,5 +19,9 @@ void logOnce(const LogSink &sink, const QString &key, const QString &line);
 
 // A damage found, with its table, file and English reason; nothing for another error.
 void logDamage(const LogSink &sink, const Error &error);
+// Any refusal of an open of the table at path (Table::open logs each): a damage as above,
+// another failure with the table, the file it concerns and the English reason; nothing for a
+// table that is missing.
+void logRefusal(const LogSink &sink, const Error &error, const QString &path);
 
 } // namespace store

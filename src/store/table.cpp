@@ -42,13 +42,21 @@ Error lockForMode(int fd, OpenMode mode, const QString &path)
                       mode == OpenMode::Exclusive ? io::Lock::Write : io::Lock::Read))
         return {};
     if (errno == EAGAIN)
-        return Error::make(
-                Error::Kind::Locked,
-                mode == OpenMode::Exclusive
-                        ? QStringLiteral("%1 is in use by another program").arg(path)
-                        : QStringLiteral("%1 is held exclusively by another program").arg(path));
+        return mode == OpenMode::Exclusive
+                       ? Error::refused(Error::Kind::Locked,
+                                        Error::Cause::InUse,
+                                        path,
+                                        QStringLiteral("%1 is in use by another program").arg(path))
+                       : Error::refused(Error::Kind::Locked,
+                                        Error::Cause::HeldExclusively,
+                                        path,
+                                        QStringLiteral("%1 is held exclusively by another program")
+                                                .arg(path));
     if (errno == EBADF)
-        return Error::make(Error::Kind::Io, QStringLiteral("%1 is read-only").arg(path));
+        return Error::refused(Error::Kind::Io,
+                              Error::Cause::ReadOnly,
+                              path,
+                              QStringLiteral("%1 is read-only").arg(path));
     return Error::make(Error::Kind::Io,
                        QStringLiteral("%1: cannot lock: %2").arg(path, io::lastError()));
 }
@@ -81,8 +89,7 @@ Table::Impl::~Impl()
 
 Error Table::Impl::ioError(const QString &what) const
 {
-    return Error::make(Error::Kind::Io,
-                       QStringLiteral("%1: %2: %3").arg(path, what, io::lastError()));
+    return io::refusal(path, what);
 }
 
 Error Table::Impl::invalid(const QString &what) const
@@ -119,7 +126,31 @@ Error Table::Impl::load()
     const qint64 size = io::fileSize(fd);
     if (size < 0)
         return ioError(QStringLiteral("cannot read the file size"));
-    const qint64 held = (size - layout.headerLength) / layout.recordLength;
+    qint64 held = (size - layout.headerLength) / layout.recordLength;
+    // One whole record more than counted is an append under way (or cut off before its
+    // count); more is a count that lies. A unit of work being undone restores the count
+    // before it cuts the file back, under the append lock: taken, the two agree again.
+    if (held > qint64(layout.recordCount) + 1
+        && io::lockRange(fd, io::AppendLockByte, 1, io::Lock::Write, io::AppendLockWaitMs)) {
+        quint32 count = layout.recordCount;
+        const qint64 sizeNow = io::fileSize(fd);
+        if (!readCount(&count).ok() || sizeNow < 0) {
+            io::lockRange(fd, io::AppendLockByte, 1, io::Lock::Unlock);
+            return ioError(QStringLiteral("cannot read the record count"));
+        }
+        io::lockRange(fd, io::AppendLockByte, 1, io::Lock::Unlock);
+        layout.recordCount = count;
+        held = (sizeNow - layout.headerLength) / layout.recordLength;
+    }
+    if (held > qint64(layout.recordCount) + 1) {
+        Error e = damaged(Error::Damage::RecordCountMismatch,
+                          QStringLiteral("the header counts %1 records, the file holds %2")
+                                  .arg(layout.recordCount)
+                                  .arg(held));
+        e.counted = layout.recordCount;
+        e.held = held;
+        return e;
+    }
     if (held + 1 < layout.recordCount) {
         Error e = damaged(Error::Damage::RecordCountMismatch,
                           QStringLiteral("the header counts %1 records, the file holds %2")
@@ -169,6 +200,19 @@ Error Table::Impl::load()
     near.bytes.resize(qMax<qint64>(NearBytes / layout.recordLength, 1) * layout.recordLength);
     nameCache = {};
     return {};
+}
+
+void Table::Impl::noteUnreadableDate(const Field &f, const char *rec) const
+{
+    const char *p = rec + f.offset;
+    if (std::all_of(p, p + f.length, [](char c) { return c == ' ' || c == '\0'; }))
+        return; // the empty date, read on every scan: nothing to allocate
+    const QByteArray raw(p, f.length);
+    // Once per field and process, as an unknown code page: a table full of them would flood.
+    logOnce(logSink,
+            QFileInfo(path).absoluteFilePath() + u'/' + f.name,
+            QStringLiteral("%1: field %2 holds \"%3\", which is no date; read as blank")
+                    .arg(path, f.name, QString::fromLatin1(raw)));
 }
 
 bool Table::Impl::ReadWindow::fill(int fd, qint64 from, qint64 off, qint64 len)
@@ -223,8 +267,12 @@ Value Table::Impl::decodeField(int field, const char *rec) const
 {
     const Field &f = layout.fields[field];
     const FieldCodec codec = layout.codecs[field];
-    if (codec != FieldCodec::Memo)
-        return codec::decodeInRecord(layout, field, rec, *codePage);
+    if (codec != FieldCodec::Memo) {
+        Value v = codec::decodeInRecord(layout, field, rec, *codePage);
+        if (codec == FieldCodec::Date && v.isNull())
+            noteUnreadableDate(f, rec);
+        return v;
+    }
     if (layout.isNull(field, rec))
         return {};
     if (!memo)
@@ -276,7 +324,10 @@ QByteArray Table::Impl::blankRecord() const
 Error Table::Impl::writeRecordBytes(quint32 recno, int offset, const QByteArray &bytes)
 {
     if (!writable)
-        return Error::make(Error::Kind::Io, QStringLiteral("%1 is read-only").arg(path));
+        return Error::refused(Error::Kind::Io,
+                              Error::Cause::ReadOnly,
+                              path,
+                              QStringLiteral("%1 is read-only").arg(path));
     const qint64 pos = recordOffset(recno) + offset;
     if (guard) {
         if (Error e = guard->beforeWrite(pos, bytes.size()))
@@ -293,7 +344,10 @@ Error Table::Impl::writeRecordBytes(quint32 recno, int offset, const QByteArray 
 Error Table::Impl::writeHeader()
 {
     if (!writable)
-        return Error::make(Error::Kind::Io, QStringLiteral("%1 is read-only").arg(path));
+        return Error::refused(Error::Kind::Io,
+                              Error::Cause::ReadOnly,
+                              path,
+                              QStringLiteral("%1 is read-only").arg(path));
     if (guard) {
         if (Error e = guard->beforeWrite(0, header::FixedSize))
             return e;
@@ -315,17 +369,20 @@ Error Table::Impl::readCount(quint32 *count) const
 
 Error Table::Impl::lockHeader()
 {
-    if (mode == OpenMode::Exclusive || guard)
+    if (mode == OpenMode::Exclusive || guard || appendsHeld)
         return {};
     if (!io::lockRange(fd, io::AppendLockByte, 1, io::Lock::Write, io::AppendLockWaitMs))
-        return Error::make(Error::Kind::Locked,
-                           QStringLiteral("%1: another program keeps the header busy").arg(path));
+        return Error::refused(
+                Error::Kind::Locked,
+                Error::Cause::Busy,
+                path,
+                QStringLiteral("%1: another program keeps the header busy").arg(path));
     return {};
 }
 
 void Table::Impl::unlockHeader()
 {
-    if (mode == OpenMode::Shared && !guard)
+    if (mode == OpenMode::Shared && !guard && !appendsHeld)
         io::lockRange(fd, io::AppendLockByte, 1, io::Lock::Unlock);
 }
 
@@ -386,47 +443,46 @@ std::unique_ptr<Table> Table::open(const QString &dbfPath,
                                    LogSink logSink)
 {
     setError(error, {});
+    // Every refusal is logged with the table, its file and the English reason; a table that
+    // is not there is no refusal.
+    const auto fail = [&](Error e, const QString &path) -> std::unique_ptr<Table> {
+        if (e.file.isEmpty())
+            e.file = path;
+        logRefusal(logSink, e, path);
+        setError(error, e);
+        return nullptr;
+    };
     const QString path = existingPathNoCase(dbfPath);
-    if (path.isEmpty()) {
-        setError(error,
-                 Error::make(Error::Kind::Missing,
-                             QStringLiteral("%1 does not exist").arg(dbfPath)));
-        return nullptr;
-    }
+    if (path.isEmpty())
+        return fail(
+                Error::make(Error::Kind::Missing, QStringLiteral("%1 does not exist").arg(dbfPath)),
+                dbfPath);
     // A pack or zap cut off is completed or undone, so that the files belong together.
-    if (Error e = rewrite::recover(path, logSink)) {
-        setError(error, e);
-        return nullptr;
-    }
+    if (Error e = rewrite::recover(path, logSink))
+        return fail(e, path);
     // What a unit of work left unfinished there is undone before anything is read.
-    if (Error e = journal::recover(QFileInfo(path).absolutePath(), logSink)) {
-        setError(error, e);
-        return nullptr;
-    }
+    if (Error e = journal::recover(QFileInfo(path).absolutePath(), logSink))
+        return fail(e, path);
     std::unique_ptr<Table> t(new Table);
     t->d->path = path;
     t->d->mode = mode;
-    t->d->logSink = std::move(logSink);
+    t->d->logSink = logSink;
     int fd = io::openFile(path, O_RDWR);
     if (fd < 0 && (errno == EACCES || errno == EROFS) && mode == OpenMode::Shared) {
         fd = io::openFile(path, O_RDONLY);
         t->d->writable = false;
     }
-    if (fd < 0) {
-        setError(error,
-                 errno == ENOENT ? Error::make(Error::Kind::Missing,
-                                               QStringLiteral("%1 does not exist").arg(path))
-                                 : t->d->ioError(QStringLiteral("cannot open")));
-        return nullptr;
-    }
+    if (fd < 0)
+        return fail(errno == ENOENT ? Error::make(Error::Kind::Missing,
+                                                  QStringLiteral("%1 does not exist").arg(path))
+                                    : t->d->ioError(QStringLiteral("cannot open")),
+                    path);
     t->d->fd = fd;
     Error e = lockForMode(fd, mode, path);
     if (!e)
         e = t->d->load();
-    if (e) {
-        setError(error, e);
-        return nullptr;
-    }
+    if (e)
+        return fail(e, path);
     return t;
 }
 
@@ -722,6 +778,24 @@ Error Table::refresh()
     if (d->indexes)
         d->indexes->refreshed();
     return {};
+}
+
+Error Table::lockAppends()
+{
+    if (d->appendsHeld || d->mode == OpenMode::Exclusive || d->guard)
+        return {};
+    if (Error e = d->lockHeader())
+        return e;
+    d->appendsHeld = true;
+    return {};
+}
+
+void Table::unlockAppends()
+{
+    if (!d->appendsHeld)
+        return;
+    d->appendsHeld = false;
+    d->unlockHeader();
 }
 
 Error Table::changeMode(OpenMode mode)

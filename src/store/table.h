@@ -75,6 +75,12 @@ public:
     void willChange(const QList<quint32> &records);
     // Shared mode: takes up records other processes appended, and forgets cached records.
     Error refresh();
+    // Shared mode: holds the append lock until unlockAppends(), so that what is chosen from the
+    // records meanwhile (the next free number) is still free when it is appended; other
+    // processes' appends wait. Nothing to do alone or in a unit of work, which holds it to its
+    // end: a unit must not begin while this is held.
+    Error lockAppends();
+    void unlockAppends();
     // Turns the open lock into the other kind; Locked when another process holds the table.
     Error changeMode(OpenMode mode);
 

@@ -113,6 +113,8 @@ struct Table::Impl
     // processes do not collide.
     Error lockHeader();
     void unlockHeader();
+    void noteUnreadableDate(const Field &f, const char *rec) const;
+    bool appendsHeld = false; // lockAppends(): the lock stays beyond each change
 
     static quint32 nameHash(QStringView name); // the same for any case
     int fieldIndex(QStringView name) const;

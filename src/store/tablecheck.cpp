@@ -6,9 +6,55 @@
 #include "store/storelog.h"
 #include "store/table_impl.h"
 
+#include "store/dbfheader.h"
+#include "store/filenames.h"
+#include "store/tableops.h"
+
 #include <QScopeGuard>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace store {
+
+Error countRecordsIn(const QString &dbfPath, qint64 *counted, qint64 *held)
+{
+    const QString path = existingPathNoCase(dbfPath);
+    if (path.isEmpty())
+        return Error::make(Error::Kind::Missing, QStringLiteral("%1 does not exist").arg(dbfPath));
+    const int fd = io::openFile(path, O_RDWR);
+    auto ioError = [&path](const QString &what) { return io::refusal(path, what); };
+    if (fd < 0)
+        return ioError(QStringLiteral("cannot open"));
+    auto close = qScopeGuard([fd] { ::close(fd); });
+    if (!io::lockRange(fd, io::OpenLockByte, 1, io::Lock::Write))
+        return Error::refused(Error::Kind::Locked,
+                              Error::Cause::InUse,
+                              path,
+                              QStringLiteral("%1 is in use by another program").arg(path));
+    QByteArray fixed(header::FixedSize, '\0');
+    TableLayout layout;
+    QString why;
+    if (io::readAt(fd, fixed.data(), fixed.size(), 0) != fixed.size()
+        || !header::parseFixed(fixed, &layout, &why))
+        return Error::damaged(
+                Error::Damage::HeaderInvalid, path, QStringLiteral("%1: %2").arg(path, why));
+    const qint64 size = io::fileSize(fd);
+    if (size < 0)
+        return ioError(QStringLiteral("cannot read the file size"));
+    const qint64 whole = qMax<qint64>(0, (size - layout.headerLength) / layout.recordLength);
+    if (counted)
+        *counted = layout.recordCount;
+    if (held)
+        *held = whole;
+    if (whole <= qint64(layout.recordCount) || whole > qint64(0xFFFFFFFFu))
+        return {};
+    layout.recordCount = quint32(whole);
+    header::stamp(&layout, QDate::currentDate(), true);
+    if (!io::writeAt(fd, layout.fixed.constData(), header::FixedSize, 0) || !io::syncData(fd))
+        return ioError(QStringLiteral("cannot write the header"));
+    return {};
+}
 
 Error Table::Impl::leaveOutCutRecord(qint64 fileSize)
 {

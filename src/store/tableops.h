@@ -51,6 +51,12 @@ Error pack(Table &table);
 Error zap(Table &table);
 Error reindex(Table &table);
 
+// The repair of a table whose header counts fewer records than its file holds whole: the
+// count is set to the records held (any partial one at the end stays out). The table must be
+// closed everywhere (Locked otherwise). counted and held say what the header said and holds
+// now; a count that was right is left as it is.
+Error countRecordsIn(const QString &dbfPath, qint64 *counted = nullptr, qint64 *held = nullptr);
+
 // A single-field index for this run on the area's table, under name (a tag of the same name
 // is replaced), made the area's order. It is kept up to date like the table's own tags and
 // lasts while the table is open.

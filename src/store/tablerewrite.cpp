@@ -32,8 +32,7 @@ const QLatin1String MarkerSuffix(".switch");
 
 Error ioError(const QString &path, const QString &what)
 {
-    return Error::make(Error::Kind::Io,
-                       QStringLiteral("%1: %2: %3").arg(path, what, io::lastError()));
+    return io::refusal(path, what);
 }
 
 quint32 be32(const char *p)

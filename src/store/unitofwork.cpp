@@ -26,9 +26,7 @@ using TableImpl = std::remove_reference_t<decltype(TableAccess::impl(std::declva
 
 Error ioError(const QString &path, const char *what)
 {
-    return Error::make(
-            Error::Kind::Io,
-            QStringLiteral("%1: %2: %3").arg(path, QLatin1String(what), io::lastError()));
+    return io::refusal(path, QLatin1String(what));
 }
 
 } // namespace
@@ -272,8 +270,10 @@ Error UnitOfWork::Impl::openGuard(FileGuard &g, const QString &path)
     // Held to the end: no other process appends after the unit, so that cutting its own
     // appends off takes nothing else with them.
     if (!io::lockRange(g.fd, io::AppendLockByte, 1, io::Lock::Write, io::AppendLockWaitMs))
-        return Error::make(Error::Kind::Locked,
-                           QStringLiteral("%1: another program keeps it busy").arg(path));
+        return Error::refused(Error::Kind::Locked,
+                              Error::Cause::Busy,
+                              path,
+                              QStringLiteral("%1: another program keeps it busy").arg(path));
     g.sizeBefore = io::fileSize(g.fd);
     if (g.sizeBefore < 0)
         return ioError(path, "cannot read the file size");

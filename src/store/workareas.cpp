@@ -435,16 +435,16 @@ Error WorkAreas::use(int slot, const QString &nameOrPath, OpenMode mode)
     if (table) {
         // This process holds it already: exclusive only if no other process has it open.
         if (mode == OpenMode::Exclusive && table->mode() == OpenMode::Shared) {
-            if (Error e = table->changeMode(OpenMode::Exclusive))
+            if (Error e = table->changeMode(OpenMode::Exclusive)) {
+                logRefusal(d->logSink, e, path);
                 return e;
+            }
         }
     } else {
         Error e;
         std::unique_ptr<Table> opened = Table::open(path, mode, &e, d->logSink);
-        if (!opened) {
-            logDamage(d->logSink, e);
-            return e;
-        }
+        if (!opened)
+            return e; // logged by the open
         table = std::move(opened);
         d->open.insert(key, table);
         if (const TableDef *def = definition(table->name())) {

@@ -52,7 +52,9 @@ void exercise(const QString &dir, unsigned variant)
     if (areas.use(1, path, mode))
         return;
     WorkArea &a = areas.area(1);
-    const QString first = a.table()->fields().first().name;
+    // A table of nothing but system fields opens with no field to read.
+    const QString first = a.table()->fields().isEmpty() ? QString()
+                                                        : a.table()->fields().first().name;
     for (a.goTop(); !a.eof() && a.recno() < 200; a.skip())
         a.text(first);
     a.goBottom();
@@ -111,6 +113,10 @@ void writeSeeds(const QString &target)
         changed += JournalMark + fuzzfiles::readFile(work.filePath(journals.first()));
         writeFile(target + QStringLiteral("/seed%1").arg(++n), changed);
     }
+    // The inputs it once failed on stay in the corpus.
+    const QDir broken(QStringLiteral(TARV_TEST_DATA "/broken"));
+    for (const QString &name : broken.entryList({QStringLiteral("*.bin")}, QDir::Files))
+        writeFile(target + u'/' + name, fuzzfiles::readFile(broken.filePath(name)));
 }
 
 void run(const QByteArray &input, const QString &dir)

@@ -169,7 +169,7 @@ private:
         if (!m_fc.autobeh && failed(car.appendBlank()))
             return false;
         if (failed(stampBuyer(m_fc.autobeh ? klanten : car, car, v.fcdat))
-            || failed(documents::takeUpHeader(header, v.zoekfc))
+            || failed(documents::takeUpNextHeader(header, documents::Book::Invoices, &v.zoekfc))
             || failed(writeBuyerIntoSaleHeader(header, klanten, v.zoekfc, v.fcdat))
             || failed(header.replace(u"betaald", true)) || failed(presetSoldCar(car, v.fcdat)))
             return false;

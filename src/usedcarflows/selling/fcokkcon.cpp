@@ -59,7 +59,7 @@ private:
         store::WorkArea &car = area(app::slot::okkazie);
         store::WorkArea &header = area(app::slot::header);
         if (failed(stampBuyer(klanten, car, v.fcdat))
-            || failed(documents::takeUpHeader(header, v.zoekfc))
+            || failed(documents::takeUpNextHeader(header, documents::Book::Invoices, &v.zoekfc))
             || failed(writeBuyerIntoSaleHeader(header, klanten, v.zoekfc, v.fcdat))
             || failed(presetConsignedCar(car, v.fcdat)))
             return false;
