@@ -47,7 +47,7 @@ protected:
         ASSERT_TRUE(config::setCarPassPassword(ctx, secrets, password).ok());
         ctx.services.carPass = carpass::programCarPassServices(
                 {[this](app::RunContext &c) { return config::carPassPassword(c, secrets); },
-                 [this](int) { ++pauses; }});
+                 [this](int, const platform::CancelFlag &) { ++pauses; }});
     }
 
     void open(int slot, const store::TableDef &def)

@@ -10,6 +10,7 @@
 #include "platform/secrets.h"
 
 #include <QString>
+#include <QDeadlineTimer>
 #include <QThread>
 
 namespace carpass {
@@ -39,7 +40,11 @@ ChainHelpers systemHelpers()
                 platform::SystemSecretStore secrets;
                 return config::carPassPassword(ctx, secrets);
             },
-            [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }};
+            [](int ms, const platform::CancelFlag &cancelled) {
+                QDeadlineTimer until(ms);
+                while (!cancelled && !until.hasExpired())
+                    QThread::msleep(20);
+            }};
 }
 
 } // namespace
