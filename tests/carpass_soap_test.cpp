@@ -131,8 +131,8 @@ TEST_F(CarPassSoap, EachReplyGivesItsMessagesLogLinesAndMark)
                {{500,
                  QStringLiteral("<e><faultcode>x</faultcode><faultstring>VIN &amp; km "
                                 "fout</faultstring></e>")}}}},
-             {QStringLiteral("<e><faultcode>x</faultcode><faultstring>VIN &amp; km "
-                             "fout</faultstring></e>")},
+             {QStringLiteral("Car-Pass weigerde de kilometerstand:\n<e><faultcode>x</faultcode>"
+                             "<faultstring>VIN &amp; km fout</faultstring></e>")},
              {line(QStringLiteral("VIN & km fout"))},
              false,
              0},
@@ -169,6 +169,7 @@ TEST_F(CarPassSoap, EachReplyGivesItsMessagesLogLinesAndMark)
         FakeCarPass fake(c.script);
         configure(fake);
         QFile::remove(install.filePath(QStringLiteral("carpass/chassistocarpass.txt")));
+        forgetPendingRequests();
         ASSERT_TRUE(header().replace(u"fccarpass", false).ok());
         pauses = 0;
         const int before = int(ui.messages().size());
