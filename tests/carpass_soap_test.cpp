@@ -297,6 +297,32 @@ TEST_F(CarPassSoap, CorrectionRefusesALowerOrTooLargeReadingAndCancelSendsNothin
     }
 }
 
+TEST_F(CarPassSoap, ACorrectedReadingMayEqualTheInvoicesButNotGoBelowIt)
+{
+    struct Case
+    {
+        const char *newKm;
+        bool confirmed;
+    };
+    // The invoice holds 123456 km.
+    const std::vector<Case> cases = {{"123456", true}, {"123457", true}, {"123455", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.newKm);
+        ASSERT_TRUE(header().replace(u"fckm", store::Decimal::fromInt(123456)).ok());
+        const int before = int(ui.messages().size());
+        carpass::CorrectionForm correction(ctx, QStringLiteral("te laag"), sendDay);
+        correction.edited(QStringLiteral("nieuwkm"), QLatin1String(c.newKm));
+        correction.leave(QStringLiteral("nieuwkm"), QLatin1String(c.newKm));
+        EXPECT_EQ(correction.confirmEnabled(), c.confirmed);
+        correction.press(QStringLiteral("correctie"));
+        EXPECT_EQ(correction.confirmed(), c.confirmed);
+        EXPECT_EQ(ui.messages().mid(before).contains(QStringLiteral("De kilometersstand is kleiner")),
+                  !c.confirmed);
+        EXPECT_EQ(header().number(u"fckm").toInt(),
+                  c.confirmed ? QString::fromLatin1(c.newKm).toLongLong() : 123456);
+    }
+}
+
 TEST_F(CarPassSoap, WithoutTheNamespaceNothingIsSent)
 {
     FakeCarPass fake({{regKey, {registered()}}});

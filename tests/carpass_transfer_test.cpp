@@ -412,6 +412,41 @@ TEST_F(CarPassTransfer, ATrailerLeftByAnInterruptedSendIsReplaced)
     EXPECT_TRUE(markedInvoice(invoice));
 }
 
+TEST_F(CarPassTransfer, AfterARemovalTheNextReadingIsCurrentOrTheLastOne)
+{
+    queueInvoice(invoice + 2, 555);
+    struct Case
+    {
+        const char *name;
+        int removed;
+        int current;
+        QString currentKm;
+    };
+    const std::vector<Case> cases = {
+            {"the first: the next one", 0, 0, QStringLiteral("0098765")},
+            {"one in the middle: the next one", 1, 1, QStringLiteral("0000555")},
+            {"the last: the one before", 2, 1, QStringLiteral("0098765")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool hidden = ctx.workAreas().hideDeleted();
+        ctx.workAreas().setHideDeleted(false);
+        for (queue().goTop(); !queue().eof(); queue().skip()) {
+            if (queue().isDeleted()) {
+                ASSERT_TRUE(queue().recall().ok());
+            }
+        }
+        ctx.workAreas().setHideDeleted(hidden);
+        carpass::QueueList grid(ctx, queue(), false);
+        ASSERT_EQ(grid.rowCount(), 3);
+        grid.setCurrentRow(c.removed);
+        grid.trigger(c.removed, QStringLiteral("verwijder"));
+        ASSERT_EQ(grid.rowCount(), 2);
+        EXPECT_EQ(grid.currentRow(), c.current);
+        EXPECT_EQ(grid.cell(grid.currentRow(), 1), c.currentKm);
+    }
+}
+
 TEST(CarPassFtpOutput, TheFirstLineWithAPhraseAfterItsFirstCharacterDecides)
 {
     using carpass::FtpOutcome;
