@@ -61,10 +61,7 @@ protected:
             n += r.method == method && r.path.endsWith(pathEnd);
         return n;
     }
-    QString eventLog() const
-    {
-        return QString::fromUtf8(readFile(app::eventLogPath(ctx)));
-    }
+    QString eventLog() const { return QString::fromUtf8(readFile(app::eventLogPath(ctx))); }
     void writeHostIni(const QString &host, const QString &ca)
     {
         writeFile(install.filePath(QStringLiteral("carpass.ini")),
@@ -180,7 +177,8 @@ TEST_F(CarPassExchange, CancelStopsASlowAnswerAtOnceAndMarksNothing)
                   QStringLiteral("productionhost=%1\ncabundle=%2\ntimeoutms=20000\n")
                           .arg(fake.host(), fake.authority())
                           .toUtf8());
-        ui.setProgressWatch([&](const QString &text, int ms) { return text == c.step && ms > 300; });
+        ui.setProgressWatch(
+                [&](const QString &text, int ms) { return text == c.step && ms > 300; });
         QElapsedTimer took;
         took.start();
         send();
@@ -219,7 +217,8 @@ TEST_F(CarPassExchange, AReadingTheRegistryTookIsNeverRegisteredAgain)
              QStringLiteral("/api/observation")},
             {"JSON: the status answered with a server error",
              {{obsKey, {accepted()}},
-              {statusKey, {{500, QStringLiteral("Internal Server Error")}, statusReply("PROCESSED")}},
+              {statusKey,
+               {{500, QStringLiteral("Internal Server Error")}, statusReply("PROCESSED")}},
               {descKey, {{200, QStringLiteral("{\"errors\":null}")}}}},
              {},
              QStringLiteral("/api/observation")},

@@ -104,7 +104,10 @@ protected:
     bool marked() { return header().logical(u"fccarpass"); }
 
     // Each case of a table starts without a request kept from the one before.
-    void forgetPendingRequests() { QFile::remove(QDir(data).filePath(QStringLiteral("cpreq.dbf"))); }
+    void forgetPendingRequests()
+    {
+        QFile::remove(QDir(data).filePath(QStringLiteral("cpreq.dbf")));
+    }
 
     QStringList sendLog() const
     {

@@ -236,7 +236,7 @@ TEST_F(CarPassForms, TheSearchIgnoresCaseInTheMainAndTheSubActivity)
         QStringList found;
     };
     const std::vector<Case> cases = {
-            {"JAARLIJKS", {"jaarlijks onderhoud"}},            // in the sub-activity only
+            {"JAARLIJKS", {"jaarlijks onderhoud"}},                   // in the sub-activity only
             {"ONDERHOUD", {"jaarlijks onderhoud", "olie verversen"}}, // the main one for the oil
             {"Olie", {"olie verversen"}},
     };

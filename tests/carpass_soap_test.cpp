@@ -316,8 +316,9 @@ TEST_F(CarPassSoap, ACorrectedReadingMayEqualTheInvoicesButNotGoBelowIt)
         EXPECT_EQ(correction.confirmEnabled(), c.confirmed);
         correction.press(QStringLiteral("correctie"));
         EXPECT_EQ(correction.confirmed(), c.confirmed);
-        EXPECT_EQ(ui.messages().mid(before).contains(QStringLiteral("De kilometersstand is kleiner")),
-                  !c.confirmed);
+        EXPECT_EQ(
+                ui.messages().mid(before).contains(QStringLiteral("De kilometersstand is kleiner")),
+                !c.confirmed);
         EXPECT_EQ(header().number(u"fckm").toInt(),
                   c.confirmed ? QString::fromLatin1(c.newKm).toLongLong() : 123456);
     }

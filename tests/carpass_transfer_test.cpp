@@ -375,8 +375,9 @@ TEST_F(CarPassTransfer, ABatchTheRegistryGotIsNeverSentAgainAndItsMarksFollowLat
     queueInvoice(invoice + 2, 555);
     answerKeys(3);
     carpass::carPassServices(ctx).carpass2(ctx);
-    EXPECT_TRUE(ui.messages().contains(QStringLiteral(
-            "De facturen van de vorige verzending naar Car-Pass zijn nu als verstuurd gemarkeerd.")));
+    EXPECT_TRUE(
+            ui.messages().contains(QStringLiteral("De facturen van de vorige verzending naar "
+                                                  "Car-Pass zijn nu als verstuurd gemarkeerd.")));
     EXPECT_EQ(list.rowsLeft, 1);
     EXPECT_EQ(ftp.received(), (QStringList{batchName(1), batchName(2)}));
     const QByteArray second = ftp.file(batchName(2));

@@ -38,9 +38,9 @@ public:
             Print, // a line printed on a screen
             Say,   // text said at row and column
             MessageLine,
-            Field,   // a field edited on a screen
-            Key,     // a key waited for
-            Popup,   // a screen's pop-up list
+            Field,    // a field edited on a screen
+            Key,      // a key waited for
+            Popup,    // a screen's pop-up list
             Preview,  // a document previewed; text is its title
             Progress, // work shown with a progress window; answer "Cancel" when cancelled
         };

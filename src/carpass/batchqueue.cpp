@@ -217,7 +217,8 @@ store::Error dropSentBatch(store::WorkArea &queue)
 
 store::Error reopenBatch(store::WorkArea &queue)
 {
-    while (queue.locate([](const store::WorkArea &a) { return isTrailer(a) && !isSentTrailer(a); })) {
+    while (queue.locate(
+            [](const store::WorkArea &a) { return isTrailer(a) && !isSentTrailer(a); })) {
         const store::Error e = queue.deleteRecord();
         if (!e.ok())
             return e;

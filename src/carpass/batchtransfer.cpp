@@ -1,6 +1,7 @@
 #include "carpass/batchtransfer.h"
 
 #include "app/clock.h"
+#include "app/eventlog.h"
 #include "app/runcontext.h"
 #include "app/screen.h"
 #include "app/ui.h"
@@ -10,7 +11,6 @@
 #include "carpass/batchreport.h"
 #include "carpass/carpassini.h"
 #include "carpass/chainmessages.h"
-#include "app/eventlog.h"
 #include "config/fcvar.h"
 #include "config/fcvarrecord.h"
 #include "platform/ftps.h"
@@ -232,8 +232,7 @@ void send(app::RunContext &ctx,
     if (r.outcome != platform::ftps::Outcome::Sent)
         app::tolog(ctx,
                    QStringLiteral("Car-Pass bestand %1: %2")
-                           .arg(up.remoteName,
-                                messages::logCause(r.failure, r.error)));
+                           .arg(up.remoteName, messages::logCause(r.failure, r.error)));
     // The phrases start after the line's first character, as the reader wants them.
     switch (r.outcome) {
     case platform::ftps::Outcome::Sent:

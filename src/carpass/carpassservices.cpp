@@ -9,8 +9,8 @@
 #include "config/carpasspassword.h"
 #include "platform/secrets.h"
 
-#include <QString>
 #include <QDeadlineTimer>
+#include <QString>
 #include <QThread>
 
 namespace carpass {

@@ -78,8 +78,8 @@ platform::https::Reply ChainBase::send(const platform::https::Request &request,
     r.url = m_url + request.url;
     r.user = m_sender;
     r.password = m_password;
-    return platform::https::send(r,
-                                 {m_ini.caBundle, m_ini.connectTimeoutMs, m_ini.timeoutMs, &cancelled});
+    return platform::https::send(
+            r, {m_ini.caBundle, m_ini.connectTimeoutMs, m_ini.timeoutMs, &cancelled});
 }
 
 void ChainBase::offThread(const QString &step,
@@ -92,7 +92,8 @@ platform::https::Reply ChainBase::exchange(const QString &step,
                                            const platform::https::Request &request)
 {
     platform::https::Reply reply;
-    offThread(step, [&](const platform::CancelFlag &cancelled) { reply = send(request, cancelled); });
+    offThread(step,
+              [&](const platform::CancelFlag &cancelled) { reply = send(request, cancelled); });
     return reply;
 }
 
@@ -117,8 +118,7 @@ void ChainBase::badAnswer(const QString &sentence, const QString &line, const QS
 
 void ChainBase::eventLog(const QString &call, const QString &what)
 {
-    app::tolog(m_ctx,
-               QStringLiteral("Car-Pass factuur %1, %2: %3").arg(m_factnr).arg(call, what));
+    app::tolog(m_ctx, QStringLiteral("Car-Pass factuur %1, %2: %3").arg(m_factnr).arg(call, what));
 }
 
 void ChainBase::log(const QString &outcome)

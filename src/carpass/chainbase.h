@@ -49,7 +49,9 @@ protected:
 
     // An exchange that got no answer: the call's own text with the cause beneath it (the
     // cancel notice alone after Cancel), and the event log.
-    void noAnswer(const QString &callText, const platform::https::Reply &reply, const QString &call);
+    void noAnswer(const QString &callText,
+                  const platform::https::Reply &reply,
+                  const QString &call);
     // An answer of the wrong kind: the sentence with the server's line beneath it, and the
     // event log.
     void badAnswer(const QString &sentence, const QString &line, const QString &call);

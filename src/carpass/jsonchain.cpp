@@ -71,10 +71,8 @@ private:
 
 void Chain::keepPending(const QString &guid)
 {
-    const store::Error e = keepPendingRequest(m_ctx,
-                                              m_factnr,
-                                              Service::Json,
-                                              {guid, m_today, m_number});
+    const store::Error e = keepPendingRequest(
+            m_ctx, m_factnr, Service::Json, {guid, m_today, m_number});
     if (!e.ok())
         ui().message(e.reason, app::Icon::Stop);
 }
@@ -94,9 +92,8 @@ void Chain::observation()
     }
     m_readingDate = header().date(u"factdatum");
     // A reading the registry took before is not registered again: its status is asked.
-    if (const std::optional<PendingRequest> pending = pendingRequest(m_ctx,
-                                                                     m_factnr,
-                                                                     Service::Json)) {
+    if (const std::optional<PendingRequest> pending = pendingRequest(
+                m_ctx, m_factnr, Service::Json)) {
         m_today = pending->day.isValid() ? pending->day : QDate::currentDate();
         m_number = pending->number > 0 ? pending->number : 1;
         status(pending->requestId);

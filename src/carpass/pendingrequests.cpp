@@ -30,15 +30,15 @@ public:
         m_areas.define(def);
         if (run.resolve(def.name).isEmpty()) {
             const QString book = run.resolve(QStringLiteral("factuur"));
-            const QString dir = book.isEmpty() ? (run.searchPath().isEmpty()
-                                                          ? QDir(ctx.tarvdir()).filePath(
-                                                                    QStringLiteral("data"))
-                                                          : run.searchPath().first())
-                                               : QFileInfo(book).path();
+            const QString dir
+                    = book.isEmpty()
+                              ? (run.searchPath().isEmpty()
+                                         ? QDir(ctx.tarvdir()).filePath(QStringLiteral("data"))
+                                         : run.searchPath().first())
+                              : QFileInfo(book).path();
             store::Error e;
-            if (!store::Table::create(QDir(dir).filePath(def.name + QStringLiteral(".dbf")),
-                                      def.fields,
-                                      &e)) {
+            if (!store::Table::create(
+                        QDir(dir).filePath(def.name + QStringLiteral(".dbf")), def.fields, &e)) {
                 m_error = e;
                 return;
             }

@@ -119,9 +119,8 @@ void SoapChain::registration()
     m_today = app::today(m_ctx);
     m_readingDate = m_today;
     // A reading the registry took before is not registered again: its status is asked.
-    if (const std::optional<PendingRequest> pending = pendingRequest(m_ctx,
-                                                                     m_factnr,
-                                                                     Service::Soap)) {
+    if (const std::optional<PendingRequest> pending = pendingRequest(
+                m_ctx, m_factnr, Service::Soap)) {
         status(pending->requestId);
         m_ctx.workAreas().select(app::slot::header);
         return;
@@ -129,10 +128,10 @@ void SoapChain::registration()
     const int number = firstFreeNumber(m_dir, QString(), m_today);
     const CallFiles files = callFiles(m_dir, QString(), m_today, number);
     const QString what = QStringLiteral("registratie");
-    const platform::https::Reply reply = call(messages::sendingReading(m_french),
-                                              files,
-                                              registrationLines(m_ini.soapNamespace,
-                                                                reading(false)));
+    const platform::https::Reply reply = call(
+            messages::sendingReading(m_french),
+            files,
+            registrationLines(m_ini.soapNamespace, reading(false)));
     if (!reply.answered) {
         noAnswer(messages::unreachable(m_french), reply, what);
     } else {
@@ -140,10 +139,8 @@ void SoapChain::registration()
         if (refused(reply, values, what)) {
             // Nothing logged: the reading was never judged.
         } else if (values.status.startsWith(QStringLiteral("OK"))) {
-            const store::Error e = keepPendingRequest(m_ctx,
-                                                      m_factnr,
-                                                      Service::Soap,
-                                                      {values.requestId, m_today, number});
+            const store::Error e = keepPendingRequest(
+                    m_ctx, m_factnr, Service::Soap, {values.requestId, m_today, number});
             if (!e.ok())
                 ui().message(e.reason, app::Icon::Stop);
             ui().message(m_french ? QStringLiteral("Carpass vérifie le kilométrage ")
@@ -272,10 +269,10 @@ void SoapChain::correction(const QString &issueId)
                                       m_today,
                                       firstFreeNumber(m_dir, QStringLiteral("C"), m_today));
     const QString what = QStringLiteral("correctie");
-    const platform::https::Reply reply = call(messages::sendingCorrection(false),
-                                              files,
-                                              registrationLines(m_ini.soapNamespace,
-                                                                reading(true, issueId)));
+    const platform::https::Reply reply = call(
+            messages::sendingCorrection(false),
+            files,
+            registrationLines(m_ini.soapNamespace, reading(true, issueId)));
     if (!reply.answered) {
         noAnswer(messages::unreachable(false), reply, what);
         return;

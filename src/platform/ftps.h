@@ -41,7 +41,7 @@ struct Result
 {
     Outcome outcome = Outcome::Failed;
     NetFailure failure = NetFailure::None; // why the server could not be reached
-    QString error; // what went wrong, never holding the password
+    QString error;                         // what went wrong, never holding the password
 };
 
 Result upload(const Upload &upload, const Settings &settings);

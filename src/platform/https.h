@@ -38,7 +38,7 @@ struct Reply
     long status = 0; // the HTTP status of an answer
     QByteArray body;
     NetFailure failure = NetFailure::None; // why not answered
-    QString error; // what went wrong when not answered, for the event log
+    QString error;                         // what went wrong when not answered, for the event log
 };
 
 Reply send(const Request &request, const Settings &settings);
