@@ -311,7 +311,9 @@ TEST_F(QtUiTest, TheProgressWindowKeepsTheLoopRunningAndItsCancelStopsTheWork)
                 auto *dialog = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
                 ASSERT_NE(dialog, nullptr);
                 shown = dialog->labelText();
-                dialog->cancel();
+                auto *cancel = dialog->findChild<QPushButton *>();
+                ASSERT_NE(cancel, nullptr);
+                cancel->click();
             },
             500);
     QElapsedTimer took;

@@ -211,6 +211,8 @@ void QtUi::runWithProgress(const QString &text,
     dialog.setMinimumDuration(0);
     dialog.setWindowModality(Qt::ApplicationModal);
     QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { cancelled = true; });
+    // Escape closes the window without the button: it cancels too.
+    QObject::connect(&dialog, &QDialog::rejected, &dialog, [&] { cancelled = true; });
     std::thread worker([&] {
         work(cancelled);
         // Queued: quits the loop once it runs, also when the work ended before it started.
