@@ -15,8 +15,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 using app::Answer;
@@ -292,3 +294,53 @@ TEST_F(QtUiTest, ClosingTheFormsKeepsTheMainScreen)
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(mainScreen.isVisible());
 }
+
+namespace {
+
+// The progress window of a long exchange: the program's windows keep their event loop, and its
+// Cancel reaches the work at once.
+TEST_F(QtUiTest, TheProgressWindowKeepsTheLoopRunningAndItsCancelStopsTheWork)
+{
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(20);
+    QString shown;
+    soon(
+            [&] {
+                auto *dialog = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                shown = dialog->labelText();
+                auto *cancel = dialog->findChild<QPushButton *>();
+                ASSERT_NE(cancel, nullptr);
+                cancel->click();
+            },
+            500);
+    QElapsedTimer took;
+    took.start();
+    bool sawCancel = false;
+    ui.runWithProgress(QStringLiteral("Kilometerstand versturen…"),
+                       [&](const platform::CancelFlag &cancelled) {
+                           QElapsedTimer up;
+                           up.start();
+                           while (!cancelled && up.elapsed() < 10000)
+                               QThread::msleep(5);
+                           sawCancel = cancelled;
+                       });
+    EXPECT_TRUE(sawCancel);
+    EXPECT_LT(took.elapsed(), 3000);
+    EXPECT_GT(ticks, 10);
+    EXPECT_EQ(shown, QStringLiteral("Kilometerstand versturen…"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(QtUiTest, WorkThatEndsAtOnceClosesTheProgressWindow)
+{
+    int runs = 0;
+    ui.runWithProgress(QStringLiteral("Status opvragen…"),
+                       [&](const platform::CancelFlag &) { ++runs; });
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace

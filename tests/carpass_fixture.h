@@ -47,7 +47,7 @@ protected:
         ASSERT_TRUE(config::setCarPassPassword(ctx, secrets, password).ok());
         ctx.services.carPass = carpass::programCarPassServices(
                 {[this](app::RunContext &c) { return config::carPassPassword(c, secrets); },
-                 [this](int) { ++pauses; }});
+                 [this](int, const platform::CancelFlag &) { ++pauses; }});
     }
 
     void open(int slot, const store::TableDef &def)
@@ -102,6 +102,12 @@ protected:
     void send() { carpass::carPassServices(ctx).carpasjson0(ctx); }
 
     bool marked() { return header().logical(u"fccarpass"); }
+
+    // Each case of a table starts without a request kept from the one before.
+    void forgetPendingRequests()
+    {
+        QFile::remove(QDir(data).filePath(QStringLiteral("cpreq.dbf")));
+    }
 
     QStringList sendLog() const
     {

@@ -227,6 +227,27 @@ TEST_F(CarPassForms, DutchFormSearchesChoosesAndSavesATyreActivity)
     EXPECT_EQ(rows(), expected);
 }
 
+TEST_F(CarPassForms, TheSearchIgnoresCaseInTheMainAndTheSubActivity)
+{
+    carpass::Carpassw3Form form(ctx, area(carpass::slot::cp2), activities(), invoice);
+    struct Case
+    {
+        const char *typed;
+        QStringList found;
+    };
+    const std::vector<Case> cases = {
+            {"JAARLIJKS", {"jaarlijks onderhoud"}},                   // in the sub-activity only
+            {"ONDERHOUD", {"jaarlijks onderhoud", "olie verversen"}}, // the main one for the oil
+            {"Olie", {"olie verversen"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        form.editBox(QStringLiteral("zoek"), QLatin1String(c.typed));
+        form.press(QStringLiteral("zoek"));
+        EXPECT_EQ(column(form), c.found);
+    }
+}
+
 TEST_F(CarPassForms, FrenchFormNarrowsTheSubActivitiesByTheDutchLink)
 {
     carpass::TwoListForm form(ctx,

@@ -44,6 +44,18 @@ const QString notFinished = QStringLiteral(
         "Car-pass heeft de kilometerstand nog niet verwerkt; de factuur blijft niet verstuurd, "
         "stuur ze later opnieuw");
 
+// A sentence with the server's line, or the cause, beneath it; %HOST% stands for the fake's.
+QString beneath(const QString &sentence, const QString &line)
+{
+    return sentence + QLatin1Char('\n') + line;
+}
+const QString unreadable = QStringLiteral("Het antwoord van Car-Pass is onleesbaar:");
+QString httpError(int status)
+{
+    return QStringLiteral("Car-Pass antwoordde met een fout (HTTP-status %1):").arg(status);
+}
+const QString slow = QStringLiteral("De server %HOST% antwoordde niet binnen 1 s.");
+
 QString logLine(const QString &outcome)
 {
     // The VIN as stored in Windows-1252 and read back as Latin-1: é is one byte either way.
@@ -107,32 +119,34 @@ TEST_F(CarPassChain, EachAnswerGivesItsMessageLogLineMarkAndFiles)
               {descKey, {{400, QStringLiteral("{\"errors\":[{\"code\":\"E12\"}]}")}}}},
              {checking,
               QStringLiteral("PROCESSED kilometerstand is succesvol doorgegeven "),
-              QStringLiteral("{\"errors\":[{\"code\":\"E12\"}]}")},
+              beneath(QStringLiteral("Car-Pass weigerde de beschrijving van de werken; de "
+                                     "kilometerstand zelf is doorgegeven:"),
+                      QStringLiteral("{\"errors\":[{\"code\":\"E12\"}]}"))},
              {logLine(QStringLiteral("PROCESSED  Stand \"ok\" aanvaard")),
               logLine(QStringLiteral("{\"errors\":[{\"code\":\"E12\"}]}"))},
              true,
              files({"WEB", "OUT", "OUTR", "WEBW", "OUTW"})},
             {"an observation answer that is no JSON",
              {{obsKey, {{200, QStringLiteral("<html>onderhoud</html>\nmeer")}}}},
-             {QStringLiteral("<html>onderhoud</html>")},
+             {beneath(unreadable, QStringLiteral("<html>onderhoud</html>"))},
              {logLine(QStringLiteral("<html>onderhoud</html>"))},
              false,
              files({"WEB", "OUT"})},
             {"an empty observation answer is no refusal of the credentials",
              {{obsKey, {{200, QString()}}}},
-             {QStringLiteral("HTTP 200")},
+             {beneath(unreadable, QStringLiteral("HTTP 200"))},
              {logLine(QStringLiteral("HTTP 200"))},
              false,
              files({"WEB", "OUT"})},
             {"a GUID that would change the path",
              {{obsKey, {{201, QStringLiteral("{\"requestGuid\":\"../admin\"}")}}}},
-             {QStringLiteral("{\"requestGuid\":\"../admin\"}")},
+             {beneath(unreadable, QStringLiteral("{\"requestGuid\":\"../admin\"}"))},
              {logLine(QStringLiteral("{\"requestGuid\":\"../admin\"}"))},
              false,
              files({"WEB", "OUT"})},
             {"a server error with a GUID",
              {{obsKey, {{500, QStringLiteral("{\"requestGuid\":\"%1\"}").arg(guid)}}}},
-             {QStringLiteral("{\"requestGuid\":\"%1\"}").arg(guid)},
+             {beneath(httpError(500), QStringLiteral("{\"requestGuid\":\"%1\"}").arg(guid))},
              {logLine(QStringLiteral("{\"requestGuid\":\"%1\"}").arg(guid))},
              false,
              files({"WEB", "OUT"})},
@@ -150,33 +164,34 @@ TEST_F(CarPassChain, EachAnswerGivesItsMessageLogLineMarkAndFiles)
              files({"WEB", "OUT", "OUTR"})},
             {"a status answer that is no JSON",
              {{obsKey, {accepted()}}, {statusKey, {{200, QStringLiteral("status: ok")}}}},
-             {checking, QStringLiteral("status: ok")},
+             {checking, beneath(unreadable, QStringLiteral("status: ok"))},
              {},
              false,
              files({"WEB", "OUT", "OUTR"})},
             {"a status answer without a status",
              {{obsKey, {accepted()}}, {statusKey, {{200, QStringLiteral("{\"issues\":[]}")}}}},
-             {checking, QStringLiteral("{\"issues\":[]}")},
+             {checking, beneath(unreadable, QStringLiteral("{\"issues\":[]}"))},
              {},
              false,
              files({"WEB", "OUT", "OUTR"})},
             {"a server error at the status",
              {{obsKey, {accepted()}}, {statusKey, {{500, QString()}}}},
-             {checking, QStringLiteral("HTTP 500")},
+             {checking, beneath(httpError(500), QStringLiteral("HTTP 500"))},
              {},
              false,
              files({"WEB", "OUT", "OUTR"})},
             {"a slow observation",
              {{obsKey, {{201, accepted().body, 3}}}},
-             {unreachable},
+             {beneath(unreachable, slow)},
              {},
              false,
              files({"WEB"})},
             {"a slow status",
              {{obsKey, {accepted()}}, {statusKey, {{200, statusReply("PROCESSED").body, 3}}}},
              {checking,
-              QStringLiteral("De out-file van carpass ") + statusPath
-                      + QStringLiteral(" is niet gevonden")},
+              beneath(QStringLiteral("De out-file van carpass ") + statusPath
+                              + QStringLiteral(" is niet gevonden"),
+                      slow)},
              {},
              false,
              files({"WEB", "OUT"})},
@@ -186,7 +201,7 @@ TEST_F(CarPassChain, EachAnswerGivesItsMessageLogLineMarkAndFiles)
               {descKey, {{200, noErrors().body, 3}}}},
              {checking,
               QStringLiteral("PROCESSED kilometerstand is succesvol doorgegeven "),
-              QStringLiteral("car-pass server niet bereikbaar")},
+              beneath(QStringLiteral("car-pass server niet bereikbaar"), slow)},
              {logLine(QStringLiteral("PROCESSED  Stand \"ok\" aanvaard"))},
              true,
              files({"WEB", "OUT", "OUTR", "WEBW"})},
@@ -194,12 +209,15 @@ TEST_F(CarPassChain, EachAnswerGivesItsMessageLogLineMarkAndFiles)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QDir(install.filePath(QStringLiteral("carpass"))).removeRecursively();
+        forgetPendingRequests();
         ASSERT_TRUE(header().replace(u"fccarpass", false).ok());
         const qsizetype shownBefore = ui.messages().size();
         FakeCarPass fake(c.script);
         writeIni(fake);
         send();
-        EXPECT_EQ(ui.messages().mid(shownBefore), c.messages);
+        QStringList expected = c.messages;
+        expected.replaceInStrings(QStringLiteral("%HOST%"), fake.host());
+        EXPECT_EQ(ui.messages().mid(shownBefore), expected);
         EXPECT_EQ(sendLog(), c.log);
         EXPECT_EQ(marked(), c.mark);
         EXPECT_EQ(callFiles(), c.files);
@@ -388,7 +406,11 @@ TEST_F(CarPassChain, NothingIsSentWithoutSenderOrHostAndTheTestSenderGoesToTheTe
                           .arg(fake.host(), fake.otherAuthority())
                           .toUtf8());
         send();
-        EXPECT_EQ(ui.messages().last(), unreachable);
+        EXPECT_EQ(ui.messages().last(),
+                  beneath(unreachable,
+                          QStringLiteral("Het certificaat van de server %1 wordt niet vertrouwd "
+                                         "(cabundle in carpass.ini).")
+                                  .arg(fake.host())));
         EXPECT_EQ(fake.requests().size(), 1u);
         EXPECT_FALSE(marked());
     }

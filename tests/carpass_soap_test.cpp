@@ -131,8 +131,8 @@ TEST_F(CarPassSoap, EachReplyGivesItsMessagesLogLinesAndMark)
                {{500,
                  QStringLiteral("<e><faultcode>x</faultcode><faultstring>VIN &amp; km "
                                 "fout</faultstring></e>")}}}},
-             {QStringLiteral("<e><faultcode>x</faultcode><faultstring>VIN &amp; km "
-                             "fout</faultstring></e>")},
+             {QStringLiteral("Car-Pass weigerde de kilometerstand:\n<e><faultcode>x</faultcode>"
+                             "<faultstring>VIN &amp; km fout</faultstring></e>")},
              {line(QStringLiteral("VIN & km fout"))},
              false,
              0},
@@ -169,6 +169,7 @@ TEST_F(CarPassSoap, EachReplyGivesItsMessagesLogLinesAndMark)
         FakeCarPass fake(c.script);
         configure(fake);
         QFile::remove(install.filePath(QStringLiteral("carpass/chassistocarpass.txt")));
+        forgetPendingRequests();
         ASSERT_TRUE(header().replace(u"fccarpass", false).ok());
         pauses = 0;
         const int before = int(ui.messages().size());
@@ -293,6 +294,33 @@ TEST_F(CarPassSoap, CorrectionRefusesALowerOrTooLargeReadingAndCancelSendsNothin
         EXPECT_EQ(header().number(u"fckm").toInt(), 123456);
         for (const QString &f : callFiles())
             EXPECT_FALSE(f.startsWith(QStringLiteral("WEBC")));
+    }
+}
+
+TEST_F(CarPassSoap, ACorrectedReadingMayEqualTheInvoicesButNotGoBelowIt)
+{
+    struct Case
+    {
+        const char *newKm;
+        bool confirmed;
+    };
+    // The invoice holds 123456 km.
+    const std::vector<Case> cases = {{"123456", true}, {"123457", true}, {"123455", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.newKm);
+        ASSERT_TRUE(header().replace(u"fckm", store::Decimal::fromInt(123456)).ok());
+        const int before = int(ui.messages().size());
+        carpass::CorrectionForm correction(ctx, QStringLiteral("te laag"), sendDay);
+        correction.edited(QStringLiteral("nieuwkm"), QLatin1String(c.newKm));
+        correction.leave(QStringLiteral("nieuwkm"), QLatin1String(c.newKm));
+        EXPECT_EQ(correction.confirmEnabled(), c.confirmed);
+        correction.press(QStringLiteral("correctie"));
+        EXPECT_EQ(correction.confirmed(), c.confirmed);
+        EXPECT_EQ(
+                ui.messages().mid(before).contains(QStringLiteral("De kilometersstand is kleiner")),
+                !c.confirmed);
+        EXPECT_EQ(header().number(u"fckm").toInt(),
+                  c.confirmed ? QString::fromLatin1(c.newKm).toLongLong() : 123456);
     }
 }
 

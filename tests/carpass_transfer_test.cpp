@@ -332,6 +332,122 @@ TEST_F(CarPassTransfer, ATenthSendOfTheDayIsRefusedAndCancelChangesNothing)
     EXPECT_TRUE(ui.problems().isEmpty()) << ui.problems().join('\n').toStdString();
 }
 
+TEST_F(CarPassTransfer, ABatchTheRegistryGotIsNeverSentAgainAndItsMarksFollowLater)
+{
+    FakeFtps ftp(password);
+    writeTransferIni(ftp.port(), ftp.authority(), false);
+    list.report = false;
+    // Another workstation takes the invoice book for itself while the file goes.
+    ctx.workAreas().close(app::slot::header);
+    auto other = std::make_unique<store::WorkAreas>();
+    ui.setProgressWatch([&](const QString &, int) {
+        if (!other->area(1).isOpen()) {
+            EXPECT_TRUE(other->use(1,
+                                   QDir(data).filePath(QStringLiteral("factuur.dbf")),
+                                   store::OpenMode::Exclusive)
+                                .ok());
+        }
+        return false;
+    });
+    answerKeys(3);
+    carpass::carPassServices(ctx).carpass2(ctx);
+    ui.setProgressWatch({});
+    EXPECT_EQ(ftp.received(), QStringList{batchName(1)});
+    EXPECT_TRUE(ui.messages().last().startsWith(
+            QStringLiteral("Car-Pass heeft de gegevens ontvangen, maar de facturen konden niet "
+                           "als verstuurd gemarkeerd worden")))
+            << s(ui.messages().last());
+    EXPECT_EQ(recids(), (QStringList{"1", "2", "2", "3"}));
+
+    // Still held: nothing goes, the batch above least of all.
+    answerKeys(3);
+    carpass::carPassServices(ctx).carpass2(ctx);
+    EXPECT_TRUE(ui.messages().last().startsWith(
+            QStringLiteral("De facturen van de vorige verzending naar Car-Pass kunnen nog steeds "
+                           "niet gemarkeerd worden")))
+            << s(ui.messages().last());
+    EXPECT_EQ(list.opened, 1);
+    EXPECT_EQ(ftp.received(), QStringList{batchName(1)});
+
+    // Released; a reading queued since goes with the next batch, the old ones get their marks.
+    other.reset();
+    ASSERT_TRUE(ctx.workAreas().use(app::slot::header, QStringLiteral("factuur")).ok());
+    queueInvoice(invoice + 2, 555);
+    answerKeys(3);
+    carpass::carPassServices(ctx).carpass2(ctx);
+    EXPECT_TRUE(
+            ui.messages().contains(QStringLiteral("De facturen van de vorige verzending naar "
+                                                  "Car-Pass zijn nu als verstuurd gemarkeerd.")));
+    EXPECT_EQ(list.rowsLeft, 1);
+    EXPECT_EQ(ftp.received(), (QStringList{batchName(1), batchName(2)}));
+    const QByteArray second = ftp.file(batchName(2));
+    EXPECT_EQ(second.count("\r\n"), 3) << second.constData(); // header, the new reading, trailer
+    EXPECT_TRUE(second.contains("0000555"));
+    EXPECT_FALSE(second.contains("0001234"));
+    EXPECT_TRUE(markedInvoice(invoice));
+    EXPECT_TRUE(markedInvoice(invoice + 1));
+    EXPECT_TRUE(markedInvoice(invoice + 2));
+    EXPECT_EQ(recids(), QStringList{});
+}
+
+TEST_F(CarPassTransfer, ATrailerLeftByAnInterruptedSendIsReplaced)
+{
+    FakeFtps ftp(password);
+    writeTransferIni(ftp.port(), ftp.authority(), false);
+    list.report = false;
+    // Closed for a send that never got its answer: the trailer stayed.
+    ASSERT_TRUE(ctx.workAreas()
+                        .use(app::slot::transferJobs,
+                             QStringLiteral("carpass"),
+                             store::OpenMode::Exclusive)
+                        .ok());
+    ASSERT_TRUE(carpass::closeBatch(queue(), QStringLiteral("S0042"), sendDay, 1).ok());
+    ASSERT_TRUE(ctx.workAreas().use(app::slot::transferJobs, QStringLiteral("carpass")).ok());
+    ASSERT_EQ(recids(), (QStringList{"1", "2", "2", "3"}));
+    answerKeys(1);
+    carpass::carPassServices(ctx).carpass2(ctx);
+    const QList<QByteArray> lines = ftp.file(batchName(1)).split('\n');
+    ASSERT_EQ(lines.size(), 5); // header, two readings, one trailer, and the end of the last line
+    EXPECT_TRUE(lines[3].startsWith("300000004"));
+    EXPECT_FALSE(lines[2].startsWith("3"));
+    EXPECT_TRUE(markedInvoice(invoice));
+}
+
+TEST_F(CarPassTransfer, AfterARemovalTheNextReadingIsCurrentOrTheLastOne)
+{
+    queueInvoice(invoice + 2, 555);
+    struct Case
+    {
+        const char *name;
+        int removed;
+        int current;
+        QString currentKm;
+    };
+    const std::vector<Case> cases = {
+            {"the first: the next one", 0, 0, QStringLiteral("0098765")},
+            {"one in the middle: the next one", 1, 1, QStringLiteral("0000555")},
+            {"the last: the one before", 2, 1, QStringLiteral("0098765")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool hidden = ctx.workAreas().hideDeleted();
+        ctx.workAreas().setHideDeleted(false);
+        for (queue().goTop(); !queue().eof(); queue().skip()) {
+            if (queue().isDeleted()) {
+                ASSERT_TRUE(queue().recall().ok());
+            }
+        }
+        ctx.workAreas().setHideDeleted(hidden);
+        carpass::QueueList grid(ctx, queue(), false);
+        ASSERT_EQ(grid.rowCount(), 3);
+        grid.setCurrentRow(c.removed);
+        grid.trigger(c.removed, QStringLiteral("verwijder"));
+        ASSERT_EQ(grid.rowCount(), 2);
+        EXPECT_EQ(grid.currentRow(), c.current);
+        EXPECT_EQ(grid.cell(grid.currentRow(), 1), c.currentKm);
+    }
+}
+
 TEST(CarPassFtpOutput, TheFirstLineWithAPhraseAfterItsFirstCharacterDecides)
 {
     using carpass::FtpOutcome;

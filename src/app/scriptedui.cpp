@@ -2,6 +2,12 @@
 
 #include "app/formmodel.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <thread>
+
 namespace app {
 
 namespace {
@@ -262,6 +268,33 @@ std::unique_ptr<Notice> ScriptedUi::showNotice(const MessageBox &box)
     };
     showMessage(box);
     return std::make_unique<ScriptedNotice>(*this, box.text);
+}
+
+void ScriptedUi::runWithProgress(const QString &text,
+                                 const std::function<void(const platform::CancelFlag &)> &work)
+{
+    Shown s(Shown::Kind::Progress, text);
+    platform::CancelFlag cancelled{false};
+    std::atomic_bool done{false};
+    std::thread worker([&] {
+        work(cancelled);
+        done = true;
+    });
+    QElapsedTimer up;
+    up.start();
+    QCoreApplication *app = QCoreApplication::instance();
+    const bool loop = app && app->thread() == QThread::currentThread();
+    while (!done) {
+        if (!cancelled && m_progressWatch && m_progressWatch(text, int(up.elapsed()))) {
+            cancelled = true;
+            s.answer = QStringLiteral("Cancel");
+        }
+        if (loop)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    worker.join();
+    record(s);
 }
 
 std::optional<QString> ScriptedUi::askText(const TextInput &input)

@@ -38,10 +38,11 @@ public:
             Print, // a line printed on a screen
             Say,   // text said at row and column
             MessageLine,
-            Field,   // a field edited on a screen
-            Key,     // a key waited for
-            Popup,   // a screen's pop-up list
-            Preview, // a document previewed; text is its title
+            Field,    // a field edited on a screen
+            Key,      // a key waited for
+            Popup,    // a screen's pop-up list
+            Preview,  // a document previewed; text is its title
+            Progress, // work shown with a progress window; answer "Cancel" when cancelled
         };
         Shown(Kind k, QString t = {}, QString ti = {})
             : kind(k)
@@ -76,6 +77,14 @@ public:
     // Plays the forms and lists on the script; with none, each closes at once with Escape.
     void setFormScript(FormScript *script) { m_formScript = script; }
 
+    // Asked again and again while a progress window is up (the text shown, the time it has
+    // been up); true presses its Cancel. Without one the work runs to its end. Meanwhile the
+    // event loop of the application, when there is one, keeps running.
+    void setProgressWatch(std::function<bool(const QString &text, int elapsedMs)> watch)
+    {
+        m_progressWatch = std::move(watch);
+    }
+
     const QList<Shown> &log() const { return m_log; }
     QList<Shown> log(Shown::Kind kind) const;
     QStringList messages() const; // texts of the message boxes, in order
@@ -98,6 +107,8 @@ public:
     std::optional<QString> askText(const TextInput &input) override;
     std::optional<store::Decimal> askNumber(const NumberInput &input) override;
     int choose(const PickList &list) override;
+    void runWithProgress(const QString &text,
+                         const std::function<void(const platform::CancelFlag &)> &work) override;
     std::unique_ptr<Screen> openScreen(int rows, int cols, const QString &title = {}) override;
     void closeWindows() override {}
     void preview(const QString &title,
@@ -129,6 +140,7 @@ private:
     QStringList m_problems;
     QStringList m_openNotices;
     std::function<void(const QString &)> m_noticeClosing;
+    std::function<bool(const QString &, int)> m_progressWatch;
     QList<ScreenImage> m_closed;
     report::RecordingPreviewer m_previews;
     FormScript *m_formScript = nullptr;

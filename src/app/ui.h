@@ -2,6 +2,7 @@
 
 #include "app/language.h"
 #include "app/screen.h"
+#include "platform/netfailure.h"
 #include "store/decimal.h"
 
 #include <QString>
@@ -85,6 +86,13 @@ public:
     // the user has closed it) and closes it: it stays up for its time or until the work ends,
     // whichever is later.
     virtual std::unique_ptr<Notice> showNotice(const MessageBox &box) = 0;
+    // Runs the work off the screen's thread while a modal window shows the text and a Cancel
+    // button, and returns once the work has ended; the program's windows keep repainting
+    // meanwhile. Cancel sets the flag handed to the work, which is to end at once. The work
+    // touches neither the tables nor the Ui: what it found is used after the return.
+    virtual void runWithProgress(const QString &text,
+                                 const std::function<void(const platform::CancelFlag &)> &work)
+            = 0;
     // Opens a character window of rows × cols cells; destroying the screen closes it.
     virtual std::unique_ptr<Screen> openScreen(int rows, int cols, const QString &title = {}) = 0;
     // Closes the forms still open in front of the program's window, the newest first.

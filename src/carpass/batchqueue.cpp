@@ -142,7 +142,8 @@ void queueReading(app::RunContext &ctx)
 
 store::Error closeBatch(store::WorkArea &queue, const QString &senderId, const QDate &day, int n)
 {
-    store::Error e = queue.pack();
+    // A trailer left by a send that never got its answer would be counted and sent twice.
+    store::Error e = reopenBatch(queue); // packs as well
     if (!e.ok())
         return e;
     queue.goTop();
@@ -159,9 +160,65 @@ store::Error closeBatch(store::WorkArea &queue, const QString &senderId, const Q
     return e;
 }
 
+namespace {
+
+const QString sentMark = QStringLiteral("OK");
+
+bool isTrailer(const store::WorkArea &a)
+{
+    return !a.isDeleted() && a.text(u"recid") == u"3";
+}
+
+bool isSentTrailer(const store::WorkArea &a)
+{
+    return isTrailer(a) && a.text(u"type") == sentMark;
+}
+
+} // namespace
+
+store::Error recordBatchSent(store::WorkArea &queue)
+{
+    if (!queue.locate([](const store::WorkArea &a) { return isTrailer(a) && !isSentTrailer(a); }))
+        return store::Error::make(store::Error::Kind::Invalid,
+                                  QStringLiteral("carpass: the batch has no trailer"));
+    return queue.replace(u"type", store::Value(sentMark));
+}
+
+bool holdsSentBatch(store::WorkArea &queue)
+{
+    return queue.locate(isSentTrailer);
+}
+
+QList<qint64> sentBatchInvoices(store::WorkArea &queue)
+{
+    QList<qint64> out;
+    for (queue.goTop(); !queue.eof() && !isSentTrailer(queue); queue.skip())
+        if (!queue.isDeleted() && queue.text(u"recid") == u"2")
+            out << queue.number(u"factnr").toInt();
+    return queue.eof() ? QList<qint64>{} : out;
+}
+
+store::Error dropSentBatch(store::WorkArea &queue)
+{
+    if (!holdsSentBatch(queue))
+        return {};
+    const quint32 trailer = queue.recno();
+    bool later = false;
+    for (queue.skip(); !queue.eof(); queue.skip())
+        later = later || (!queue.isDeleted() && queue.text(u"recid") == u"2");
+    for (queue.goTop(); !queue.eof() && queue.recno() <= trailer; queue.skip()) {
+        if (queue.isDeleted() || (later && queue.text(u"recid") == u"1"))
+            continue;
+        if (store::Error e = queue.deleteRecord(); !e.ok())
+            return e;
+    }
+    return {};
+}
+
 store::Error reopenBatch(store::WorkArea &queue)
 {
-    while (queue.locate([](const store::WorkArea &a) { return a.text(u"recid") == u"3"; })) {
+    while (queue.locate(
+            [](const store::WorkArea &a) { return isTrailer(a) && !isSentTrailer(a); })) {
         const store::Error e = queue.deleteRecord();
         if (!e.ok())
             return e;

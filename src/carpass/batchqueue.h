@@ -3,6 +3,7 @@
 #include "store/error.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -34,8 +35,19 @@ std::optional<int> freeBatchNumber(const QString &dir, const QDate &day);
 QString batchFileName(const QDate &day, int n);
 
 // Closes the batch for sending: packs the queue, rewrites the first record as today's header
-// and appends the trailer with the number of records.
+// and appends the trailer with the number of records, in place of one an interrupted send
+// left behind.
 store::Error closeBatch(store::WorkArea &queue, const QString &senderId, const QDate &day, int n);
+
+// A batch the registry received whose invoices could not be marked yet stays in the queue,
+// its trailer marked as sent, until the marks are set: it is never sent again.
+store::Error recordBatchSent(store::WorkArea &queue);
+bool holdsSentBatch(store::WorkArea &queue);
+// The invoice numbers of the sent batch's readings.
+QList<qint64> sentBatchInvoices(store::WorkArea &queue);
+// Deletes the sent batch's readings and trailer, and its header when no reading queued since
+// needs it.
+store::Error dropSentBatch(store::WorkArea &queue);
 // Opens it again after a failed send: the trailer goes, header and readings stay.
 store::Error reopenBatch(store::WorkArea &queue);
 

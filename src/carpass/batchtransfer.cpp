@@ -1,6 +1,7 @@
 #include "carpass/batchtransfer.h"
 
 #include "app/clock.h"
+#include "app/eventlog.h"
 #include "app/runcontext.h"
 #include "app/screen.h"
 #include "app/ui.h"
@@ -9,6 +10,7 @@
 #include "carpass/batchqueue.h"
 #include "carpass/batchreport.h"
 #include "carpass/carpassini.h"
+#include "carpass/chainmessages.h"
 #include "config/fcvar.h"
 #include "config/fcvarrecord.h"
 #include "platform/ftps.h"
@@ -91,6 +93,59 @@ bool prepare(app::RunContext &ctx,
     return false;
 }
 
+QString marksLater(bool french, const QString &why)
+{
+    return french ? QStringLiteral("Car-Pass a reçu les données, mais les factures n'ont pas pu "
+                                   "être marquées comme envoyées (%1). Elles le seront à la "
+                                   "prochaine ouverture de la fenêtre carpass; les données ne "
+                                   "seront pas renvoyées.")
+                            .arg(why)
+                  : QStringLiteral("Car-Pass heeft de gegevens ontvangen, maar de facturen "
+                                   "konden niet als verstuurd gemarkeerd worden (%1). Dat "
+                                   "gebeurt bij de volgende opening van het carpass venster; de "
+                                   "gegevens worden niet opnieuw verstuurd.")
+                            .arg(why);
+}
+
+// Sets the marks of a batch sent earlier whose invoices could not be marked then, and takes
+// it out of the queue; false (nothing to be sent now) after saying why it still cannot.
+bool finishSentBatch(app::RunContext &ctx, store::WorkArea &queue, bool french)
+{
+    if (!holdsSentBatch(queue))
+        return true;
+    store::Error e;
+    {
+        InvoiceBook book(ctx);
+        store::UnitOfWork unit(ctx.workAreas());
+        e = book.error().ok() ? book.mark(sentBatchInvoices(queue), true) : book.error();
+        if (e.ok())
+            e = dropSentBatch(queue);
+        if (e.ok())
+            e = unit.commit();
+    }
+    if (e.ok())
+        e = queue.pack();
+    if (!e.ok()) {
+        ctx.ui().message(
+                french ? QStringLiteral("Les factures de l'envoi précédent vers Car-Pass ne "
+                                        "peuvent toujours pas être marquées (%1); rien n'est "
+                                        "envoyé, réessayez plus tard.")
+                                 .arg(e.reason)
+                       : QStringLiteral("De facturen van de vorige verzending naar Car-Pass "
+                                        "kunnen nog steeds niet gemarkeerd worden (%1); er wordt "
+                                        "niets verstuurd, probeer later opnieuw.")
+                                 .arg(e.reason),
+                app::Icon::Exclamation);
+        return false;
+    }
+    ctx.ui().message(french ? QStringLiteral("Les factures de l'envoi précédent vers Car-Pass "
+                                             "sont maintenant marquées comme envoyées.")
+                            : QStringLiteral("De facturen van de vorige verzending naar "
+                                             "Car-Pass zijn nu als verstuurd gemarkeerd."),
+                     app::Icon::Information);
+    return true;
+}
+
 void sayResult(app::Screen &screen, FtpOutcome outcome, bool french)
 {
     switch (outcome) {
@@ -141,8 +196,7 @@ void sayResult(app::Screen &screen, FtpOutcome outcome, bool french)
     screen.waitKey();
 }
 
-// Sends the closed batch; ftpout.txt gets the outcome. False (the queue to be reopened) when
-// it could not even be tried.
+// Sends the closed batch off the screen's thread; ftpout.txt gets the outcome.
 void send(app::RunContext &ctx,
           app::Screen &screen,
           const CarPassIni &ini,
@@ -163,12 +217,22 @@ void send(app::RunContext &ctx,
     settings.caBundle = ini.caBundle;
     settings.connectTimeoutMs = ini.connectTimeoutMs;
     settings.totalTimeoutMs = ini.ftpTimeoutMs;
-    const platform::ftps::Result r
-            = ini.ftpHost.isEmpty()
-                      ? platform::ftps::Result{platform::ftps::Outcome::Failed,
-                                               QStringLiteral("ftphost not set in carpass.ini")}
-                      : platform::ftps::upload(up, settings);
+    platform::ftps::Result r;
+    if (ini.ftpHost.isEmpty()) {
+        r.error = QStringLiteral("ftphost not set in carpass.ini");
+    } else {
+        ctx.ui().runWithProgress(messages::sendingBatch(french),
+                                 [&](const platform::CancelFlag &cancelled) {
+                                     settings.cancelled = &cancelled;
+                                     r = platform::ftps::upload(up, settings);
+                                 });
+        settings.cancelled = nullptr;
+    }
     up.password.fill(QLatin1Char('\0'));
+    if (r.outcome != platform::ftps::Outcome::Sent)
+        app::tolog(ctx,
+                   QStringLiteral("Car-Pass bestand %1: %2")
+                           .arg(up.remoteName, messages::logCause(r.failure, r.error)));
     // The phrases start after the line's first character, as the reader wants them.
     switch (r.outcome) {
     case platform::ftps::Outcome::Sent:
@@ -176,9 +240,19 @@ void send(app::RunContext &ctx,
         return;
     case platform::ftps::Outcome::Unreachable:
         writeFtpOut(ctx, "ftp: Unknown host: " + r.error.toUtf8());
+        screen.say(10,
+                   textColumn,
+                   messages::cause(french,
+                                   r.failure,
+                                   QStringLiteral("%1:%2").arg(ini.ftpHost).arg(ini.ftpPort),
+                                   ini.ftpTimeoutMs));
         return;
     case platform::ftps::Outcome::LoginRefused:
         writeFtpOut(ctx, "530 Not logged in: " + r.error.toUtf8());
+        return;
+    case platform::ftps::Outcome::Cancelled:
+        writeFtpOut(ctx, "ftp: cancelled");
+        fail(screen, messages::cancelled(french));
         return;
     case platform::ftps::Outcome::Failed:
         writeFtpOut(ctx, "ftp: " + r.error.toUtf8());
@@ -271,6 +345,7 @@ bool carpass3(app::RunContext &ctx, app::Screen &screen, store::WorkArea &queue,
     const FtpOutcome outcome = readFtpOutcome(lines);
     sayResult(screen, outcome, fc.frans);
     store::Error e;
+    bool marked = true;
     if (outcome == FtpOutcome::Complete) {
         if (printReport)
             printTransferReport(
@@ -279,20 +354,29 @@ bool carpass3(app::RunContext &ctx, app::Screen &screen, store::WorkArea &queue,
         {
             InvoiceBook book(ctx); // opened before the unit, so that it takes part
             store::UnitOfWork unit(ctx.workAreas());
-            e = book.error().ok() ? book.mark(queuedInvoices(queue), true) : book.error();
-            for (queue.goTop(); e.ok() && !queue.eof(); queue.skip())
-                e = queue.deleteRecord();
+            // The registry has the batch: when the invoices cannot be marked now, the queue
+            // remembers that it went, so that it never goes again.
+            marked = book.error().ok();
+            if (marked) {
+                e = book.mark(queuedInvoices(queue), true);
+                for (queue.goTop(); e.ok() && !queue.eof(); queue.skip())
+                    e = queue.deleteRecord();
+            } else {
+                e = recordBatchSent(queue);
+            }
             if (e.ok())
                 e = unit.commit();
+            if (e.ok() && !marked)
+                ctx.ui().message(marksLater(fc.frans, book.error().reason), app::Icon::Exclamation);
         }
-        if (e.ok())
+        if (e.ok() && marked)
             e = queue.pack();
     } else {
         e = reopenBatch(queue);
     }
     if (!e.ok())
         ctx.ui().message(e.reason, app::Icon::Stop);
-    return outcome == FtpOutcome::Complete && e.ok();
+    return outcome == FtpOutcome::Complete && e.ok() && marked;
 }
 
 void carpass2(app::RunContext &ctx, const ChainHelpers &helpers)
@@ -316,6 +400,8 @@ void carpass2(app::RunContext &ctx, const ChainHelpers &helpers)
     };
     if (!e.ok()) {
         ctx.ui().message(e.reason, app::Icon::Stop);
+    } else if (!finishSentBatch(ctx, queue, french)) {
+        // Said why: the sent batch stays until its invoices can be marked.
     } else if (sender.isEmpty()) {
         fail(*screen, QStringLiteral("Carpass is gedesactiveerd, carpass account is leeg"));
     } else if (queue.count() < 2) {

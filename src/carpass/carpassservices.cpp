@@ -9,6 +9,7 @@
 #include "config/carpasspassword.h"
 #include "platform/secrets.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <QThread>
 
@@ -39,7 +40,11 @@ ChainHelpers systemHelpers()
                 platform::SystemSecretStore secrets;
                 return config::carPassPassword(ctx, secrets);
             },
-            [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }};
+            [](int ms, const platform::CancelFlag &cancelled) {
+                QDeadlineTimer until(ms);
+                while (!cancelled && !until.hasExpired())
+                    QThread::msleep(20);
+            }};
 }
 
 } // namespace

@@ -28,6 +28,17 @@ store::TableDef carpassTable()
             {}};
 }
 
+store::TableDef cpRequestTable()
+{
+    return {QStringLiteral("cpreq"),
+            {{"factnr", 'N', 8},
+             {"soort", 'C', 4},
+             {"requestid", 'C', 60},
+             {"datum", 'D', 8},
+             {"volgnr", 'N', 2}},
+            {}};
+}
+
 // Names up to 60 characters and codes up to 40: the longest shipped ones are 48 and 34.
 store::TableDef cp1Table()
 {

@@ -11,6 +11,10 @@ namespace carpass {
 // The queue of the old batch transfer: one record per line of the batch file.
 store::TableDef carpassTable();
 
+// The requests the registry took but has not finally answered, one per invoice and service
+// (pendingrequests.h); next to the invoice book, as they belong to its invoices.
+store::TableDef cpRequestTable();
+
 // The registry's catalogue of work: main activities (`cp1`) and sub-activities (`cp2`), read
 // only; and the activities chosen per invoice (`cp3`). All three are local to the PC.
 store::TableDef cp1Table();

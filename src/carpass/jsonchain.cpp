@@ -1,27 +1,29 @@
 #include "carpass/jsonchain.h"
 
+#include "carpass/chainbase.h"
 #include "carpass/chainmessages.h"
 
 #include "app/runcontext.h"
 #include "app/ui.h"
 #include "carpass/activities.h"
 #include "carpass/callfiles.h"
-#include "carpass/carpassini.h"
 #include "carpass/jsonbodies.h"
+#include "carpass/pendingrequests.h"
 #include "carpass/sendlog.h"
-#include "config/fcvar.h"
-#include "config/fcvarrecord.h"
 #include "platform/https.h"
 #include "platform/textfile.h"
 #include "store/workareas.h"
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace carpass {
 
 namespace {
 
 constexpr int shownChars = 300;
+constexpr long notFound = 404;
 
 bool success(long status)
 {
@@ -40,135 +42,84 @@ QString shown(const platform::https::Reply &reply)
     return line.trimmed().isEmpty() ? QStringLiteral("HTTP %1").arg(reply.status) : line;
 }
 
-class Chain
+// Only a record of the call: the answer is taken from memory, never read back.
+void keep(const QString &path, const QByteArray &bytes)
+{
+    platform::textfile::writeBytes(path, bytes);
+}
+
+class Chain : public ChainBase
 {
 public:
-    Chain(app::RunContext &ctx, const ChainHelpers &helpers)
-        : m_ctx(ctx)
-        , m_helpers(helpers)
-        , m_ini(readCarPassIni(ctx.tarvdir()))
-    {}
+    using ChainBase::ChainBase;
 
     void observation();
 
 private:
-    app::Ui &ui() { return m_ctx.ui(); }
-    store::WorkArea &header() { return m_ctx.workAreas()[app::slot::header]; }
-    platform::https::Reply call(const QByteArray &method,
-                                const QString &path,
-                                const QList<QByteArray> &headers,
-                                const QByteArray &body);
-    void keep(const QString &path, const QByteArray &bytes);
-    void log(const QString &outcome);
-    bool mark();
+    QString answerSentence(const platform::https::Reply &reply) const
+    {
+        return success(reply.status) ? messages::unreadableAnswer(m_french)
+                                     : messages::httpStatus(m_french, reply.status);
+    }
     void status(const QString &guid);
     void description(const QString &guid, const QString &status);
+    void keepPending(const QString &guid);
 
-    app::RunContext &m_ctx;
-    const ChainHelpers &m_helpers;
-    CarPassIni m_ini;
-    bool m_french = false;
-    QString m_sender;
-    QString m_password;
-    QString m_url;
-    QString m_dir;
-    QString m_vin;
-    qint64 m_km = 0;
-    QDate m_date;
     QDate m_today;
     int m_number = 0;
 };
 
-platform::https::Reply Chain::call(const QByteArray &method,
-                                   const QString &path,
-                                   const QList<QByteArray> &headers,
-                                   const QByteArray &body)
+void Chain::keepPending(const QString &guid)
 {
-    return platform::https::send({method, m_url + path, headers, body, m_sender, m_password},
-                                 {m_ini.caBundle, m_ini.connectTimeoutMs, m_ini.timeoutMs});
-}
-
-void Chain::keep(const QString &path, const QByteArray &bytes)
-{
-    // Only a record of the call: the answer is taken from memory, never read back.
-    platform::textfile::writeBytes(path, bytes);
-}
-
-void Chain::log(const QString &outcome)
-{
-    if (!appendToSendLog(m_ctx.tarvdir(), readingLine(m_vin, m_km, m_date, outcome)))
-        ui().message(QDir::toNativeSeparators(sendLogPath(m_ctx.tarvdir()))
-                             + QStringLiteral(" kon niet geschreven worden"),
-                     app::Icon::Stop);
-}
-
-bool Chain::mark()
-{
-    m_ctx.workAreas().select(app::slot::header);
-    const store::Error e = header().replace(u"fccarpass", store::Value(true));
+    const store::Error e = keepPendingRequest(
+            m_ctx, m_factnr, Service::Json, {guid, m_today, m_number});
     if (!e.ok())
         ui().message(e.reason, app::Icon::Stop);
-    return e.ok();
 }
 
 void Chain::observation()
 {
     store::WorkAreas &areas = m_ctx.workAreas();
-    const config::FcVar fc = config::readFcVar(areas[app::slot::fcvar]);
-    m_french = fc.frans;
-    m_sender = fc.cpsenderid.trimmed();
-    if (m_sender.isEmpty()) {
-        ui().message(QStringLiteral("Carpass is gedesactiveerd, carpass account is leeg"));
+    if (!readConfig())
         return;
-    }
-    const QString host = m_ini.hostFor(m_sender);
-    if (host.isEmpty()) {
-        ui().message(messages::notConfigured(m_french,
-                                             carPassIniPath(m_ctx.tarvdir()),
-                                             {m_ini.hostKeyFor(m_sender)}),
-                     app::Icon::Stop);
+    if (!prepare(missingHostKey())) {
         areas.select(app::slot::header);
         return;
     }
-    m_url = QStringLiteral("https://") + host;
-    const std::optional<QString> password = m_helpers.password(m_ctx);
-    if (!password) {
-        ui().message(messages::passwordUnreadable(m_french), app::Icon::Stop);
+    m_readingDate = header().date(u"factdatum");
+    // A reading the registry took before is not registered again: its status is asked.
+    if (const std::optional<PendingRequest> pending = pendingRequest(
+                m_ctx, m_factnr, Service::Json)) {
+        m_today = pending->day.isValid() ? pending->day : QDate::currentDate();
+        m_number = pending->number > 0 ? pending->number : 1;
+        status(pending->requestId);
         areas.select(app::slot::header);
         return;
     }
-    m_password = password->trimmed();
-    m_dir = carpassDir(m_ctx.tarvdir());
-    if (m_dir.isEmpty()) {
-        ui().message(
-                QDir::toNativeSeparators(QDir(m_ctx.tarvdir()).filePath(QStringLiteral("carpass")))
-                        + QStringLiteral(" kon niet gemaakt worden"),
-                app::Icon::Stop);
-        areas.select(app::slot::header);
-        return;
-    }
-    m_vin = header().text(u"chassisnr").leftJustified(17);
-    m_km = header().number(u"fckm").toInt();
-    m_date = header().date(u"factdatum");
     m_today = QDate::currentDate();
     m_number = firstFreeNumber(m_dir, QString(), m_today);
     const CallFiles files = callFiles(m_dir, QString(), m_today, m_number);
 
     const QStringList lines = observationLines(
-            {m_vin, m_km, m_date, enterpriseId(fc.btwnummer), m_sender});
+            {m_vin, m_km, m_readingDate, m_enterprise, m_sender});
     keep(files.request, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-    const platform::https::Reply reply = call(
-            "POST",
-            QStringLiteral("/api/observation"),
-            {"accept: application/json", "Content-Type: application/json"},
-            joinedBody(lines));
+    const platform::https::Reply reply = exchange(
+            messages::sendingReading(m_french),
+            {"POST",
+             QStringLiteral("/api/observation"),
+             {"accept: application/json", "Content-Type: application/json"},
+             joinedBody(lines),
+             {},
+             {}});
     if (!reply.answered) {
-        ui().message(messages::unreachable(m_french));
+        noAnswer(messages::unreachable(m_french), reply, QStringLiteral("observatie"));
         areas.select(app::slot::header);
         return;
     }
     keep(files.response, reply.body);
     if (credentialsRefused(reply.status)) {
+        eventLog(QStringLiteral("observatie"),
+                 QStringLiteral("aanmelding geweigerd (HTTP %1)").arg(reply.status));
         ui().message(messages::refusedCredentials(m_french));
         areas.select(app::slot::header);
         return;
@@ -176,6 +127,7 @@ void Chain::observation()
     const std::optional<QString> guid = success(reply.status) ? requestGuid(reply.body)
                                                               : std::nullopt;
     if (guid && plainGuid(*guid)) {
+        keepPending(*guid);
         ui().message(m_french ? QStringLiteral("Carpass verifie le kilometrage ")
                               : QStringLiteral("Carpass controleert de kilometerstand "),
                      app::Icon::Information,
@@ -184,7 +136,7 @@ void Chain::observation()
         status(*guid);
     } else {
         const QString text = shown(reply);
-        ui().message(text);
+        badAnswer(answerSentence(reply), text, QStringLiteral("observatie"));
         log(text);
     }
     areas.select(app::slot::header);
@@ -198,49 +150,77 @@ void Chain::status(const QString &guid)
                      app::Icon::Information,
                      QString(),
                      1000);
+    // The asks and the waits between them run off the screen's thread; what they found is
+    // judged afterwards.
+    platform::https::Reply reply;
     std::optional<StatusAnswer> answer;
-    for (int ask = 1;; ++ask) {
-        const platform::https::Reply reply = call("GET",
-                                                  QStringLiteral("/api/observation/") + guid
-                                                          + QStringLiteral("/status"),
-                                                  {"accept: application/json"},
-                                                  {});
-        if (!reply.answered) {
-            const QString path = QDir::toNativeSeparators(files.response);
-            ui().message(m_french ? QStringLiteral("Le out-file de carpass ") + path
-                                            + QStringLiteral(" n'a pas été trouvé")
-                                  : QStringLiteral("De out-file van carpass ") + path
-                                            + QStringLiteral(" is niet gevonden"));
-            return;
+    bool pending = false;
+    offThread(messages::askingStatus(m_french), [&](const platform::CancelFlag &cancelled) {
+        for (int ask = 1;; ++ask) {
+            if (ask > 1)
+                m_helpers.pause(m_ini.statusPauseMs, cancelled);
+            if (cancelled) {
+                reply = {};
+                reply.failure = platform::NetFailure::Cancelled;
+                return;
+            }
+            reply = send({"GET",
+                          QStringLiteral("/api/observation/") + guid + QStringLiteral("/status"),
+                          {"accept: application/json"},
+                          {},
+                          {},
+                          {}},
+                         cancelled);
+            if (!reply.answered)
+                return;
+            keep(files.response, reply.body);
+            answer = success(reply.status) ? statusAnswer(reply.body) : std::nullopt;
+            if (!answer || answer->status.trimmed().isEmpty())
+                return;
+            pending = std::any_of(m_ini.pendingWords.begin(),
+                                  m_ini.pendingWords.end(),
+                                  [&](const QString &w) { return answer->status.startsWith(w); });
+            if (!pending || ask >= m_ini.statusTries)
+                return;
         }
-        keep(files.response, reply.body);
-        if (credentialsRefused(reply.status)) {
-            ui().message(messages::refusedCredentials(m_french));
-            return;
-        }
-        answer = success(reply.status) ? statusAnswer(reply.body) : std::nullopt;
-        // Only a status is a final answer: anything else leaves the invoice to be sent again.
-        if (!answer || answer->status.trimmed().isEmpty()) {
-            ui().message(shown(reply));
-            return;
-        }
-        const bool pending = std::any_of(
-                m_ini.pendingWords.begin(), m_ini.pendingWords.end(), [&](const QString &w) {
-                    return answer->status.startsWith(w);
-                });
-        if (!pending)
-            break;
-        if (ask >= m_ini.statusTries) {
-            ui().message(m_french ? QStringLiteral("Car-pass n'a pas encore traité le "
-                                                   "kilométrage; la facture n'est pas marquée "
-                                                   "comme envoyée, renvoyez-la plus tard")
-                                  : QStringLiteral("Car-pass heeft de kilometerstand nog niet "
-                                                   "verwerkt; de factuur blijft niet verstuurd, "
-                                                   "stuur ze later opnieuw"),
-                         app::Icon::Exclamation);
-            return;
-        }
-        m_helpers.pause(m_ini.statusPauseMs);
+    });
+    const QString call = QStringLiteral("status");
+    if (!reply.answered) {
+        const QString path = QDir::toNativeSeparators(files.response);
+        noAnswer(m_french ? QStringLiteral("Le out-file de carpass ") + path
+                                    + QStringLiteral(" n'a pas été trouvé")
+                          : QStringLiteral("De out-file van carpass ") + path
+                                    + QStringLiteral(" is niet gevonden"),
+                 reply,
+                 call);
+        return;
+    }
+    if (credentialsRefused(reply.status)) {
+        eventLog(call, QStringLiteral("aanmelding geweigerd (HTTP %1)").arg(reply.status));
+        ui().message(messages::refusedCredentials(m_french));
+        return;
+    }
+    // Only a status is a final answer: anything else leaves the invoice to be sent again,
+    // with the same request, unless the registry does not know the request at all.
+    if (!answer || answer->status.trimmed().isEmpty()) {
+        if (reply.status == notFound)
+            endPendingRequest(m_ctx, m_factnr, Service::Json);
+        badAnswer(answerSentence(reply), shown(reply), call);
+        return;
+    }
+    if (pending) {
+        eventLog(call,
+                 QStringLiteral("na %1 vragen nog niet verwerkt (%2)")
+                         .arg(m_ini.statusTries)
+                         .arg(answer->status));
+        ui().message(m_french ? QStringLiteral("Car-pass n'a pas encore traité le "
+                                               "kilométrage; la facture n'est pas marquée "
+                                               "comme envoyée, renvoyez-la plus tard")
+                              : QStringLiteral("Car-pass heeft de kilometerstand nog niet "
+                                               "verwerkt; de factuur blijft niet verstuurd, "
+                                               "stuur ze later opnieuw"),
+                     app::Icon::Exclamation);
+        return;
     }
     const QString described = m_french ? answer->fr : answer->nl;
     if (answer->status.startsWith(QStringLiteral("PROCESSED"))) {
@@ -253,8 +233,10 @@ void Chain::status(const QString &guid)
                      QString(),
                      1500);
         log(answer->status + QStringLiteral("  ") + described);
-        if (mark())
+        if (mark()) {
+            endPendingRequest(m_ctx, m_factnr, Service::Json);
             description(guid, answer->status);
+        }
         return;
     }
     ui().message((m_french ? QStringLiteral("problème de kilométrage, merci de corriger le "
@@ -263,7 +245,8 @@ void Chain::status(const QString &guid)
                                             "kilometerstand via de car-pass website eventueel te "
                                             "corrigeren!    ->"))
                  + answer->status + QStringLiteral("  ") + described);
-    mark();
+    if (mark())
+        endPendingRequest(m_ctx, m_factnr, Service::Json);
 }
 
 void Chain::description(const QString &guid, const QString &status)
@@ -278,20 +261,24 @@ void Chain::description(const QString &guid, const QString &status)
     areas.select(app::slot::header);
     const QByteArray body = descriptionBody(activities);
     keep(files.request, body);
-    const platform::https::Reply reply = call("POST",
-                                              QStringLiteral("/api/observation/") + guid
-                                                      + QStringLiteral("/description"),
-                                              {"accept: */*", "Content-Type: application/json"},
-                                              body);
+    const platform::https::Reply reply = exchange(
+            messages::sendingDescription(m_french),
+            {"POST",
+             QStringLiteral("/api/observation/") + guid + QStringLiteral("/description"),
+             {"accept: */*", "Content-Type: application/json"},
+             body,
+             {},
+             {}});
+    const QString call = QStringLiteral("beschrijving");
     if (!reply.answered) {
-        ui().message(QStringLiteral("car-pass server niet bereikbaar"));
+        noAnswer(QStringLiteral("car-pass server niet bereikbaar"), reply, call);
         return;
     }
     keep(files.response, reply.body);
     if (!success(reply.status) || !descriptionAccepted(reply.body)) {
         // A refused description is worth knowing: the reading itself went through.
         const QString text = shown(reply);
-        ui().message(text);
+        badAnswer(messages::descriptionRefused(m_french), text, call);
         log(text);
         return;
     }

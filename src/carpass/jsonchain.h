@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/netfailure.h"
+
 #include <QString>
 
 #include <functional>
@@ -18,8 +20,9 @@ struct ChainHelpers
 {
     // The Car-Pass password; nullopt when the secret store cannot be read.
     std::function<std::optional<QString>(app::RunContext &)> password;
-    // The wait between two asks of a pending status.
-    std::function<void(int ms)> pause;
+    // The wait between two asks of a pending status, off the screen's thread; it ends early
+    // when the flag is set.
+    std::function<void(int ms, const platform::CancelFlag &cancelled)> pause;
 };
 
 void carpasjson0(app::RunContext &ctx, const ChainHelpers &helpers);

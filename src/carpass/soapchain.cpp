@@ -1,18 +1,16 @@
 #include "carpass/soapchain.h"
 
+#include "carpass/chainbase.h"
 #include "carpass/chainmessages.h"
 
 #include "app/clock.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
 #include "carpass/callfiles.h"
-#include "carpass/carpassini.h"
 #include "carpass/correctionform.h"
 #include "carpass/jsonbodies.h"
-#include "carpass/sendlog.h"
+#include "carpass/pendingrequests.h"
 #include "carpass/soapbodies.h"
-#include "config/fcvar.h"
-#include "config/fcvarrecord.h"
 #include "platform/https.h"
 #include "platform/textfile.h"
 #include "store/workareas.h"
@@ -24,86 +22,78 @@ namespace carpass {
 namespace {
 
 const QString servicePath = QStringLiteral("/carpass-web-services-professional/WSCarPassPro");
-class SoapChain
+
+bool success(long status)
+{
+    return status >= 200 && status < 300;
+}
+
+class SoapChain : public ChainBase
 {
 public:
-    SoapChain(app::RunContext &ctx, const ChainHelpers &helpers)
-        : m_ctx(ctx)
-        , m_helpers(helpers)
-        , m_ini(readCarPassIni(ctx.tarvdir()))
-    {}
+    using ChainBase::ChainBase;
 
     void registration();
 
 private:
-    app::Ui &ui() { return m_ctx.ui(); }
-    store::WorkArea &header() { return m_ctx.workAreas()[app::slot::header]; }
-    bool prepare();
-    // Sends the envelope after keeping it in the request file; the answer is kept as well.
-    platform::https::Reply call(const CallFiles &files, const QStringList &lines);
-    void log(const QString &outcome);
-    void mark();
-    bool refused(const platform::https::Reply &reply, const SoapReply &values);
+    // The envelope's request, kept in the request file first; the answer is kept as well.
+    platform::https::Request request(const CallFiles &files, const QStringList &lines) const;
+    platform::https::Reply call(const QString &step,
+                                const CallFiles &files,
+                                const QStringList &lines);
+    bool refused(const platform::https::Reply &reply, const SoapReply &values, const QString &call);
+    // A reply without the status the call waits for: why, with the server's line beneath.
+    void unanswered(const platform::https::Reply &reply, int chars, const QString &call);
     void status(const QString &requestId);
     void correction(const QString &issueId);
     SoapReading reading(bool correction, const QString &issueId = {});
 
-    app::RunContext &m_ctx;
-    const ChainHelpers &m_helpers;
-    CarPassIni m_ini;
-    bool m_french = false;
-    QString m_sender;
-    QString m_enterprise;
-    QString m_password;
-    QString m_url;
-    QString m_dir;
-    QString m_vin;
-    qint64 m_km = 0;
     QDate m_today;
 };
 
-platform::https::Reply SoapChain::call(const CallFiles &files, const QStringList &lines)
+platform::https::Request SoapChain::request(const CallFiles &files, const QStringList &lines) const
 {
     // Only a record of the call: the answer is taken from memory, never read back.
     platform::textfile::writeBytes(
             files.request, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
     // "SOAPAction;" makes the HTTP library send the header with an empty value.
-    const platform::https::Reply reply = platform::https::send(
-            {"POST",
-             m_url + servicePath,
-             {"SOAPAction;", "Content-Type: application/x-www-form-urlencoded"},
-             joinedBody(lines),
-             m_sender,
-             m_password},
-            {m_ini.caBundle, m_ini.connectTimeoutMs, m_ini.timeoutMs});
+    return {"POST",
+            servicePath,
+            {"SOAPAction;", "Content-Type: application/x-www-form-urlencoded"},
+            joinedBody(lines),
+            {},
+            {}};
+}
+
+platform::https::Reply SoapChain::call(const QString &step,
+                                       const CallFiles &files,
+                                       const QStringList &lines)
+{
+    const platform::https::Reply reply = exchange(step, request(files, lines));
     if (reply.answered)
         platform::textfile::writeBytes(files.response, reply.body);
     return reply;
 }
 
-void SoapChain::log(const QString &outcome)
-{
-    if (!appendToSendLog(m_ctx.tarvdir(), readingLine(m_vin, m_km, m_today, outcome)))
-        ui().message(QDir::toNativeSeparators(sendLogPath(m_ctx.tarvdir()))
-                             + QStringLiteral(" kon niet geschreven worden"),
-                     app::Icon::Stop);
-}
-
-void SoapChain::mark()
-{
-    m_ctx.workAreas().select(app::slot::header);
-    const store::Error e = header().replace(u"fccarpass", store::Value(true));
-    if (!e.ok())
-        ui().message(e.reason, app::Icon::Stop);
-}
-
-bool SoapChain::refused(const platform::https::Reply &reply, const SoapReply &values)
+bool SoapChain::refused(const platform::https::Reply &reply,
+                        const SoapReply &values,
+                        const QString &call)
 {
     if (reply.status != 401 && reply.status != 403
         && !values.status.startsWith(QStringLiteral("AUTHENTICATION_ERROR")))
         return false;
+    eventLog(call, QStringLiteral("aanmelding geweigerd (HTTP %1)").arg(reply.status));
     ui().message(messages::refusedCredentials(m_french));
     return true;
+}
+
+void SoapChain::unanswered(const platform::https::Reply &reply, int chars, const QString &call)
+{
+    const QString line = firstLine(reply.body, chars);
+    badAnswer(success(reply.status) ? messages::unreadableAnswer(m_french)
+                                    : messages::httpStatus(m_french, reply.status),
+              line.trimmed().isEmpty() ? QStringLiteral("HTTP %1").arg(reply.status) : line,
+              call);
 }
 
 SoapReading SoapChain::reading(bool correction, const QString &issueId)
@@ -113,72 +103,53 @@ SoapReading SoapChain::reading(bool correction, const QString &issueId)
     return {correction, m_vin, m_km, m_today, m_enterprise, m_sender, issueId};
 }
 
-bool SoapChain::prepare()
-{
-    store::WorkAreas &areas = m_ctx.workAreas();
-    const config::FcVar fc = config::readFcVar(areas[app::slot::fcvar]);
-    m_french = fc.frans;
-    m_sender = fc.cpsenderid.trimmed();
-    m_enterprise = enterpriseId(fc.btwnummer);
-    if (m_sender.isEmpty()) {
-        ui().message(QStringLiteral("Carpass is gedesactiveerd, carpass account is leeg"));
-        return false;
-    }
-    const QString host = m_ini.hostFor(m_sender);
-    if (host.isEmpty() || m_ini.soapNamespace.isEmpty()) {
-        QStringList keys;
-        if (host.isEmpty())
-            keys << m_ini.hostKeyFor(m_sender);
-        if (m_ini.soapNamespace.isEmpty())
-            keys << QStringLiteral("soapnamespace");
-        ui().message(messages::notConfigured(m_french, carPassIniPath(m_ctx.tarvdir()), keys),
-                     app::Icon::Stop);
-        return false;
-    }
-    m_url = QStringLiteral("https://") + host;
-    const std::optional<QString> password = m_helpers.password(m_ctx);
-    if (!password) {
-        ui().message(messages::passwordUnreadable(m_french), app::Icon::Stop);
-        return false;
-    }
-    m_password = password->trimmed();
-    m_dir = carpassDir(m_ctx.tarvdir());
-    if (m_dir.isEmpty()) {
-        ui().message(
-                QDir::toNativeSeparators(QDir(m_ctx.tarvdir()).filePath(QStringLiteral("carpass")))
-                        + QStringLiteral(" kon niet gemaakt worden"),
-                app::Icon::Stop);
-        return false;
-    }
-    m_today = app::today(m_ctx);
-    return true;
-}
-
 void SoapChain::registration()
 {
-    if (!prepare()) {
+    if (!readConfig()
+        || !prepare(missingHostKey()
+                    + (m_ini.soapNamespace.isEmpty() ? QStringList{QStringLiteral("soapnamespace")}
+                                                     : QStringList{}))) {
         m_ctx.workAreas().select(app::slot::header);
         return;
     }
-    const CallFiles files = callFiles(
-            m_dir, QString(), m_today, firstFreeNumber(m_dir, QString(), m_today));
+    m_today = app::today(m_ctx);
+    m_readingDate = m_today;
+    // A reading the registry took before is not registered again: its status is asked.
+    if (const std::optional<PendingRequest> pending = pendingRequest(
+                m_ctx, m_factnr, Service::Soap)) {
+        status(pending->requestId);
+        m_ctx.workAreas().select(app::slot::header);
+        return;
+    }
+    const int number = firstFreeNumber(m_dir, QString(), m_today);
+    const CallFiles files = callFiles(m_dir, QString(), m_today, number);
+    const QString what = QStringLiteral("registratie");
     const platform::https::Reply reply = call(
-            files, registrationLines(m_ini.soapNamespace, reading(false)));
+            messages::sendingReading(m_french),
+            files,
+            registrationLines(m_ini.soapNamespace, reading(false)));
     if (!reply.answered) {
-        ui().message(messages::unreachable(m_french));
+        noAnswer(messages::unreachable(m_french), reply, what);
     } else {
         const SoapReply values = soapReply(reply.body);
-        if (refused(reply, values)) {
+        if (refused(reply, values, what)) {
             // Nothing logged: the reading was never judged.
         } else if (values.status.startsWith(QStringLiteral("OK"))) {
+            const store::Error e = keepPendingRequest(
+                    m_ctx, m_factnr, Service::Soap, {values.requestId, m_today, number});
+            if (!e.ok())
+                ui().message(e.reason, app::Icon::Stop);
             ui().message(m_french ? QStringLiteral("Carpass vérifie le kilométrage ")
                                   : QStringLiteral("Carpass controleert de kilometerstand "),
                          app::Icon::Information,
                          QString(),
                          1000);
             status(values.requestId);
+        } else if (values.status.isEmpty() && values.faultString.isEmpty()) {
+            unanswered(reply, 300, what);
+            log(values.faultString);
         } else {
-            ui().message(firstLine(reply.body, 300));
+            badAnswer(messages::readingRefused(m_french), firstLine(reply.body, 300), what);
             log(values.faultString);
         }
     }
@@ -189,39 +160,71 @@ void SoapChain::status(const QString &requestId)
 {
     if (m_ini.isTestSender(m_sender))
         ui().message(QStringLiteral("test id ") + m_ini.testSenderId.trimmed());
+    // The asks and the waits between them run off the screen's thread; what they found is
+    // judged afterwards.
+    platform::https::Reply reply;
     SoapReply values;
-    for (int ask = 1;; ++ask) {
-        const CallFiles files = callFiles(m_dir,
-                                          QStringLiteral("R"),
-                                          m_today,
-                                          firstFreeNumber(m_dir, QStringLiteral("R"), m_today));
-        const platform::https::Reply reply = call(files,
-                                                  statusLines(m_ini.soapNamespace, requestId));
-        if (!reply.answered) {
-            ui().message(m_french ? messages::unreachable(true)
-                                  : QStringLiteral("De out-file van carpass ")
-                                            + QDir::toNativeSeparators(files.response)
-                                            + QStringLiteral(" is niet gevonden"));
-            return;
+    CallFiles files;
+    bool pending = false;
+    offThread(messages::askingStatus(m_french), [&](const platform::CancelFlag &cancelled) {
+        for (int ask = 1;; ++ask) {
+            if (ask > 1)
+                m_helpers.pause(m_ini.statusPauseMs, cancelled);
+            if (cancelled) {
+                reply = {};
+                reply.failure = platform::NetFailure::Cancelled;
+                return;
+            }
+            files = callFiles(m_dir,
+                              QStringLiteral("R"),
+                              m_today,
+                              firstFreeNumber(m_dir, QStringLiteral("R"), m_today));
+            reply = send(request(files, statusLines(m_ini.soapNamespace, requestId)), cancelled);
+            if (!reply.answered)
+                return;
+            platform::textfile::writeBytes(files.response, reply.body);
+            values = soapReply(reply.body);
+            if (reply.status == 401 || reply.status == 403
+                || values.status.startsWith(QStringLiteral("AUTHENTICATION_ERROR")))
+                return;
+            // "OK" and not yet ready: the registry is still judging the reading.
+            pending = values.status.startsWith(QStringLiteral("OK"))
+                      && !values.requestStatus.startsWith(QStringLiteral("ready"),
+                                                          Qt::CaseInsensitive);
+            if (!pending || ask >= m_ini.statusTries)
+                return;
         }
-        values = soapReply(reply.body);
-        if (refused(reply, values))
-            return;
-        // "OK" and not yet ready: the registry is still judging the reading.
-        if (!values.status.startsWith(QStringLiteral("OK"))
-            || values.requestStatus.startsWith(QStringLiteral("ready"), Qt::CaseInsensitive))
-            break;
-        if (ask >= m_ini.statusTries) {
-            ui().message(m_french ? QStringLiteral("Car-pass n'a pas encore traité le "
-                                                   "kilométrage; la facture n'est pas marquée "
-                                                   "comme envoyée, renvoyez-la plus tard")
-                                  : QStringLiteral("Car-pass heeft de kilometerstand nog niet "
-                                                   "verwerkt; de factuur blijft niet verstuurd, "
-                                                   "stuur ze later opnieuw"),
-                         app::Icon::Exclamation);
-            return;
-        }
-        m_helpers.pause(m_ini.statusPauseMs);
+    });
+    const QString what = QStringLiteral("status");
+    if (!reply.answered) {
+        noAnswer(m_french ? messages::unreachable(true)
+                          : QStringLiteral("De out-file van carpass ")
+                                    + QDir::toNativeSeparators(files.response)
+                                    + QStringLiteral(" is niet gevonden"),
+                 reply,
+                 what);
+        return;
+    }
+    if (refused(reply, values, what))
+        return;
+    if (values.status.isEmpty()) {
+        // No status at all: the request stays open to be asked again.
+        unanswered(reply, 500, what);
+        return;
+    }
+    if (pending) {
+        eventLog(what,
+                 QStringLiteral("na %1 vragen nog niet verwerkt (%2)")
+                         .arg(m_ini.statusTries)
+                         .arg(values.requestStatus));
+        ui().message(m_french ? QStringLiteral("Car-pass n'a pas encore traité le "
+                                               "kilométrage; la facture n'est pas marquée "
+                                               "comme envoyée, renvoyez-la plus tard")
+                              : QStringLiteral("Car-pass heeft de kilometerstand nog niet "
+                                               "verwerkt; de factuur blijft niet verstuurd, "
+                                               "stuur ze later opnieuw"),
+                     app::Icon::Exclamation);
+        return;
     }
     const QString result = values.status + QStringLiteral("  ") + values.requestStatus
                            + QStringLiteral("  ") + values.issueType + QStringLiteral("   ")
@@ -230,6 +233,9 @@ void SoapChain::status(const QString &requestId)
                        && values.requestStatus.startsWith(QStringLiteral("ready"),
                                                           Qt::CaseInsensitive);
     if (!ready) {
+        // The registry's final word on this request: a later send registers anew.
+        endPendingRequest(m_ctx, m_factnr, Service::Soap);
+        eventLog(what, result);
         ui().message(result);
         return;
     }
@@ -238,7 +244,8 @@ void SoapChain::status(const QString &requestId)
                                : QStringLiteral("kilometerstand is succesvol doorgegeven "))
                      + result);
         log(result);
-        mark();
+        if (mark())
+            endPendingRequest(m_ctx, m_factnr, Service::Soap);
         return;
     }
     ui().message(QStringLiteral("kilometerstand/chassisnr controle NOK   ") + result);
@@ -246,7 +253,8 @@ void SoapChain::status(const QString &requestId)
     m_ctx.workAreas().select(app::slot::header);
     if (carpasscorr(m_ctx, values.description))
         correction(values.issueId);
-    mark();
+    if (mark())
+        endPendingRequest(m_ctx, m_factnr, Service::Soap);
 }
 
 void SoapChain::correction(const QString &issueId)
@@ -256,14 +264,17 @@ void SoapChain::correction(const QString &issueId)
                                       QStringLiteral("C"),
                                       m_today,
                                       firstFreeNumber(m_dir, QStringLiteral("C"), m_today));
+    const QString what = QStringLiteral("correctie");
     const platform::https::Reply reply = call(
-            files, registrationLines(m_ini.soapNamespace, reading(true, issueId)));
+            messages::sendingCorrection(false),
+            files,
+            registrationLines(m_ini.soapNamespace, reading(true, issueId)));
     if (!reply.answered) {
-        ui().message(messages::unreachable(false));
+        noAnswer(messages::unreachable(false), reply, what);
         return;
     }
     const SoapReply values = soapReply(reply.body);
-    if (refused(reply, values))
+    if (refused(reply, values, what))
         return;
     if (values.status.startsWith(QStringLiteral("OK"))) {
         ui().message(QStringLiteral("De kilometerstand is gecorrigeerd"));
@@ -271,6 +282,7 @@ void SoapChain::correction(const QString &issueId)
         mark();
         return;
     }
+    eventLog(what, values.faultString.isEmpty() ? firstLine(reply.body, 254) : values.faultString);
     ui().message(values.faultString.isEmpty() ? firstLine(reply.body, 254) : values.faultString);
     log(values.faultString);
 }

@@ -1,5 +1,7 @@
 #include "platform/ftps.h"
 
+#include "platform/curlfailure.h"
+
 #include <QFile>
 #include <QStringList>
 #include <QUrl>
@@ -58,6 +60,8 @@ Outcome outcomeOf(CURLcode code)
         return Outcome::Unreachable;
     case CURLE_LOGIN_DENIED:
         return Outcome::LoginRefused;
+    case CURLE_ABORTED_BY_CALLBACK:
+        return Outcome::Cancelled;
     default:
         return Outcome::Failed;
     }
@@ -110,12 +114,17 @@ Result upload(const Upload &u, const Settings &settings)
     curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
 
-    const CURLcode code = curl_easy_perform(c);
+    char detail[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
+
+    const CURLcode code = curl::perform(c, settings.cancelled);
     wipe(user);
     wipe(password);
     result.outcome = outcomeOf(code);
+    if (result.outcome == Outcome::Unreachable)
+        result.failure = curl::failureOf(code);
     if (code != CURLE_OK)
-        result.error = QString::fromUtf8(curl_easy_strerror(code));
+        result.error = QString::fromUtf8(detail[0] ? detail : curl_easy_strerror(code));
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/https.h"
 
+#include "platform/curlfailure.h"
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -40,6 +42,7 @@ Reply send(const Request &request, const Settings &settings)
     Reply reply;
     std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
     if (!curl) {
+        reply.failure = NetFailure::Other;
         reply.error = QStringLiteral("curl_easy_init failed");
         return reply;
     }
@@ -76,12 +79,16 @@ Reply send(const Request &request, const Settings &settings)
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &reply.body);
 
-    const CURLcode code = curl_easy_perform(c);
+    char detail[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
+
+    const CURLcode code = curl::perform(c, settings.cancelled);
     wipe(user);
     wipe(password);
     if (code != CURLE_OK) {
         reply.body.clear();
-        reply.error = QString::fromUtf8(curl_easy_strerror(code));
+        reply.failure = curl::failureOf(code);
+        reply.error = QString::fromUtf8(detail[0] ? detail : curl_easy_strerror(code));
         return reply;
     }
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply.status);

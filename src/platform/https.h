@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/netfailure.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -14,6 +16,8 @@ struct Settings
     QString caBundle;             // PEM file of trusted authorities; empty: the system's
     int connectTimeoutMs = 10000; // to reach the host
     int totalTimeoutMs = 30000;   // for the whole exchange
+    // Set from another thread to stop the exchange at once; none: it runs to its end.
+    const CancelFlag *cancelled = nullptr;
 };
 
 struct Request
@@ -33,7 +37,8 @@ struct Reply
     bool answered = false;
     long status = 0; // the HTTP status of an answer
     QByteArray body;
-    QString error; // what went wrong when not answered, for the event log
+    NetFailure failure = NetFailure::None; // why not answered
+    QString error;                         // what went wrong when not answered, for the event log
 };
 
 Reply send(const Request &request, const Settings &settings);

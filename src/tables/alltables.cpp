@@ -29,6 +29,7 @@ QList<store::TableDef> allTables()
             carpass::cp1Table(),
             carpass::cp2Table(),
             carpass::cp3Table(),
+            carpass::cpRequestTable(),
             rental::huurautoTable(),
             rental::huurcontTable(),
             lists::werkTable(),

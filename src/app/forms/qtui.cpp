@@ -7,6 +7,7 @@
 #include "app/forms/listdialog.h"
 #include "app/forms/maximise.h"
 #include "app/forms/picklistdialog.h"
+#include "app/forms/plainlabel.h"
 #include "app/forms/qtpreviewer.h"
 #include "app/forms/qttranslation.h"
 
@@ -17,10 +18,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
+#include <thread>
 
 namespace forms {
 
@@ -193,6 +196,31 @@ std::optional<store::Decimal> QtUi::askNumber(const app::NumberInput &input)
 int QtUi::choose(const app::PickList &list)
 {
     return PickListDialog::pick(parent(), list);
+}
+
+void QtUi::runWithProgress(const QString &text,
+                           const std::function<void(const platform::CancelFlag &)> &work)
+{
+    platform::CancelFlag cancelled{false};
+    QEventLoop loop;
+    QProgressDialog dialog(parent()); // its Cancel button in the language of Qt's translation
+    dialog.setLabel(plainLabel(text));
+    dialog.setRange(0, 0); // no measure of the rest: it only shows that it works
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    dialog.setMinimumDuration(0);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { cancelled = true; });
+    // Escape closes the window without the button: it cancels too.
+    QObject::connect(&dialog, &QDialog::rejected, &dialog, [&] { cancelled = true; });
+    std::thread worker([&] {
+        work(cancelled);
+        // Queued: quits the loop once it runs, also when the work ended before it started.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    dialog.show();
+    loop.exec();
+    worker.join();
 }
 
 std::unique_ptr<app::Screen> QtUi::openScreen(int rows, int cols, const QString &title)

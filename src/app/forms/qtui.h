@@ -25,6 +25,8 @@ public:
     std::optional<QString> askText(const app::TextInput &input) override;
     std::optional<store::Decimal> askNumber(const app::NumberInput &input) override;
     int choose(const app::PickList &list) override;
+    void runWithProgress(const QString &text,
+                         const std::function<void(const platform::CancelFlag &)> &work) override;
     std::unique_ptr<app::Screen> openScreen(int rows, int cols, const QString &title = {}) override;
     void closeWindows() override;
     void preview(const QString &title,
