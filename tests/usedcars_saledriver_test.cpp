@@ -207,6 +207,45 @@ TEST_F(SaleDriver, EditShowsTheSaleAgainAndEscapeOnlyArchivesIt)
     EXPECT_TRUE(ctx->workAreas().area(app::slot::header).isOpen());
 }
 
+TEST_F(SaleDriver, EditGoesOnWhenTheBuyersPlateIsGone)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(store::WorkArea &)> since;
+    };
+    const Case cases[] = {
+            {"the placeholder plate replaced",
+             [](store::WorkArea &k) {
+                 ASSERT_TRUE(k.replace(u"nummerpl", QStringLiteral("2XYZ987")).ok());
+             }},
+            {"the customer deleted", [](store::WorkArea &k) { ASSERT_TRUE(k.deleteRecord().ok()); }},
+    };
+    ctx->setHideDeleted(true);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        storedSale(20260030);
+        klanten().go(buyer);
+        ASSERT_TRUE(klanten().recall().ok());
+        ASSERT_TRUE(klanten().replace(u"nummerpl", QStringLiteral("1ABC123")).ok());
+        ASSERT_TRUE(klanten().replace(u"okkverkdat", QDate()).ok());
+        c.since(klanten());
+        // The list positions the customers on the header's plate, as the invoice list does.
+        ASSERT_TRUE(klanten().setOrder(QStringLiteral("nummerpl")).ok());
+        ASSERT_FALSE(klanten().seek(QStringLiteral("1ABC123")));
+        ctx->workAreas().select(app::slot::header);
+        printers.prints.clear();
+        const qsizetype before = ui.messages().size();
+        host.form([](FormModel &f) { f.escape(); });
+        run("edit");
+        expectOnScript();
+        EXPECT_EQ(ui.messages().size(), before) << ui.messages().join(u'|').toStdString();
+        EXPECT_EQ(printers.prints, QStringList{"okkarchive"}) << "the sale form was shown";
+        EXPECT_EQ(value("klanten", buyer, "okkverkdat").toDate(), QDate()) << "nobody stamped";
+        klanten().setOrder(QString());
+    }
+}
+
 TEST_F(SaleDriver, PrintGivesOneMoreCopyOnThePaperPrinter)
 {
     configure([](config::FcVar &fc) {
