@@ -6,6 +6,8 @@
 #include "store/value.h"
 #include "store/workareas.h"
 
+#include <QRegularExpression>
+
 namespace newcars {
 
 namespace {
@@ -147,7 +149,9 @@ QList<Box> PricedRecordForm::priceBoxes(bool french, int cataloguePriceLength) c
 
 QStringList pastedLines(const QString &pasted)
 {
-    QStringList lines = pasted.split(QStringLiteral("\r\n"));
+    // The plain-text box hands over line feeds; a list pasted elsewhere may keep CR LF or CR.
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
+    QStringList lines = pasted.split(lineEnd);
     for (QString &line : lines)
         line = line.trimmed();
     return lines;

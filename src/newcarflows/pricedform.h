@@ -60,8 +60,7 @@ protected:
     customers::Fuel m_fuel = customers::Fuel::None; // as chosen; at opening, the car's
 };
 
-// The lines of a pasted list: split at each carriage return with a line feed, each trimmed;
-// empty lines count.
+// The lines of a pasted list: split at each CR LF, LF or CR, each trimmed; empty lines count.
 QStringList pastedLines(const QString &pasted);
 
 } // namespace newcars
