@@ -225,6 +225,22 @@ TEST_F(NewCarOrder, TheWholeRoadArchivesThenPrintsAndCopiesTheCustomerIntoTheCar
     EXPECT_FALSE(ctx->workAreas().area(app::slot::klanten).isOpen());
 }
 
+TEST_F(NewCarOrder, TheGarageFormShowsTheTotalsTheOrderPrints)
+{
+    // 1000.03 less 7.5 % is 925.02775: the sale takes it in cents before the VAT.
+    setNewCar({{"catprijs", dec("1000.03")}, {"kortcat", "7.5%"}, {"pop1", dec("0")}});
+    QStringList shown;
+    scriptOrder([&shown](FormModel &f) {
+        for (const char *box : {"subtot", "btweuro", "tebetalen"})
+            shown << f.text(box);
+    });
+    run();
+    EXPECT_EQ(shown, (QStringList{"925.03", "194.26", "1119.29"}));
+    const QString paper = allText(1);
+    for (const QString &amount : shown)
+        EXPECT_TRUE(paper.contains(amount)) << s(amount) << s(paper);
+}
+
 TEST_F(NewCarOrder, ASixPercentCustomerSeesAndGetsSixPercent)
 {
     setBuyer({{"btw6", true}});

@@ -3,6 +3,7 @@
 #include "app/runcontext.h"
 #include "customers/formboxes.h"
 #include "newcarflows/storeerror.h"
+#include "newcars/newcarsale.h"
 #include "store/value.h"
 #include "store/workareas.h"
 
@@ -92,6 +93,14 @@ QString PricedRecordForm::text(const QString &box) const
     if (isPriceField(box))
         return amount(record().number(box));
     return RecordForm::text(box);
+}
+
+std::optional<QString> PricedRecordForm::saleTotal(const QString &box) const
+{
+    if (box != u"subtot" && box != u"btweuro" && box != u"tebetalen")
+        return std::nullopt;
+    const NewCarSale s = newCarSale(price(), record().number(u"btwnw"));
+    return amount(box == u"subtot" ? s.net : box == u"btweuro" ? s.vat : s.total);
 }
 
 bool PricedRecordForm::leave(const QString &box, const QString &text)

@@ -4,6 +4,8 @@
 #include "customers/fuel.h"
 #include "newcars/optionpricing.h"
 
+#include <optional>
+
 namespace newcars {
 
 // Captions of the price block in both languages, as the stock form shows them.
@@ -49,6 +51,10 @@ protected:
     // Fills the 16 option texts from pasted lines and clears every price and discount, then
     // recomputes. False when the store refused a write; that was shown.
     bool pasteOptions(const QString &pasted);
+
+    // The totals `subtot`, `btweuro` and `tebetalen` of a form that prints a sale: the sale's
+    // own, in cents as its pages print them; empty for another box.
+    std::optional<QString> saleTotal(const QString &box) const;
 
     // The fuel letter a save stores: the choice made, else what the car held.
     QString fuelToStore() const;
