@@ -165,7 +165,11 @@ TEST_F(SaleDriver, InGeneralModeTheCarIsMadeOnTheSaleFormAndNoListFollows)
         fc.btwvoet = dec("21");
     });
     scriptBuyer();
-    scriptSaleForm("0", "opslaan");
+    host.form([](FormModel &f) {
+        EXPECT_TRUE(f.leave("catprijs", "5000")); // a car made here has no price yet
+        EXPECT_TRUE(f.leave("printnum", "0"));
+        f.press("opslaan");
+    });
     run();
     expectOnScript();
     ASSERT_EQ(records("okkazie"), 3u);
