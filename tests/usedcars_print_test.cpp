@@ -406,6 +406,33 @@ TEST_F(DutchSalePrint, PrintedFiguresAreThoseStoredForEverySale)
         }
 }
 
+TEST_F(DutchSalePrint, TheRatesRowShowsTheInvoiceRateAndASixPercentColumn)
+{
+    struct Case
+    {
+        const char *name;
+        Sale sale;
+        const char *at15; // the rate at column 15 + the margin of 2
+        const char *at45;
+    };
+    const Case cases[] = {
+            {"a VAT car", {}, "21%", ""},
+            {"a buyer with the 6 % flag", {.buyerBtw6 = true}, "21%", "6%"},
+            {"a margin-scheme car", {.btwwagen = false, .catprijs = "150"}, "", ""},
+    };
+    qint64 number = 20249300;
+    for (const bool french : {false, true})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (french ? " printocf" : " printocc"));
+            printer = french ? usedcars::printocf : usedcars::printocc;
+            recorder = print::Recorder();
+            ASSERT_TRUE(printed(c.sale, ++number));
+            const double rates = 55 + 1.2;
+            EXPECT_EQ(at(1, rates, 17), QString::fromLatin1(c.at15));
+            EXPECT_EQ(at(1, rates, 47), QString::fromLatin1(c.at45));
+        }
+}
+
 TEST_F(DutchSalePrint, ALongRemarkGoesOnOnANewPageBeforeTheVatBlock)
 {
     QStringList lines;
