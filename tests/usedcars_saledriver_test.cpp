@@ -70,6 +70,41 @@ TEST_F(SaleDriver, ANewSaleSellsTheCarPaidAndShowsTheStockListAgain)
     EXPECT_EQ(printers.prints, QStringList{"okkarchive"});
 }
 
+TEST_F(SaleDriver, TheSoldCarBecomesTheBuyersVehicle)
+{
+    cars().go(car);
+    for (const auto &[field, value] : std::initializer_list<std::pair<const char16_t *, store::Value>>{
+                 {u"bivlaatst", QDate(2025, 6, 30)},
+                 {u"brandstof", QStringLiteral("D")},
+                 {u"cilinder", QStringLiteral("1598")},
+                 {u"motornr", QStringLiteral("Z16XER")}})
+        ASSERT_TRUE(cars().replace(field, value).ok());
+    scriptBuyer();
+    scriptSaleForm("0", "opslaan");
+    scriptStockListClosed();
+    run();
+    expectOnScript();
+    struct Copied
+    {
+        const char *field;
+        store::Value value;
+    };
+    const Copied copied[] = {
+            {"merk", QStringLiteral("Opel Astra")},
+            {"chassisnr", QStringLiteral("W0L0AHL3555555555")},
+            {"ingebruik", QDate(2019, 3, 14)},
+            {"bivlaatst", QDate(2025, 6, 30)},
+            {"brandstof", QStringLiteral("D")},
+            {"cilinder", QStringLiteral("1598")},
+            {"motornr", QStringLiteral("Z16XER")},
+            {"kleur", QStringLiteral("Grijs")},
+    };
+    for (const Copied &c : copied) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(value("klanten", buyer, QString::fromLatin1(c.field)), c.value);
+    }
+}
+
 TEST_F(SaleDriver, ASaleFromTheStockListLeavesOnlyTheNewListOpen)
 {
     // Lists whose script step is still running: a list opened while another is up nests.
