@@ -433,6 +433,48 @@ TEST_F(DutchSalePrint, TheRatesRowShowsTheInvoiceRateAndASixPercentColumn)
         }
 }
 
+TEST_F(DutchSalePrint, TheDepositAndTheLegalWarrantyAreNoted)
+{
+    struct Case
+    {
+        const char *name;
+        const char *voorschot;
+        bool okkgar;
+    };
+    const Case cases[] = {
+            {"a deposit and the warranty", "2500", true},
+            {"neither", "0", false},
+    };
+    const struct Language
+    {
+        bool french;
+        QString deposit;
+        QString warranty;
+    } languages[] = {
+            {false, QStringLiteral("Voorschot van 2500 EURO ontvangen op 02/11/2026"),
+             QStringLiteral("12 maanden wettelijke garantie")},
+            {true, QStringLiteral("Accompte de 2500 EURO reçu le 02/11/2026"),
+             QStringLiteral("12 mois de garanti legal")},
+    };
+    qint64 number = 20249400;
+    for (const Language &l : languages)
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (l.french ? " printocf" : " printocc"));
+            printer = l.french ? usedcars::printocf : usedcars::printocc;
+            recorder = print::Recorder();
+            prepare({.voorschot = c.voorschot}, ++number);
+            store::WorkArea &car = area(app::slot::okkazie);
+            ASSERT_TRUE(car.replace(u"voordat", QDate(2026, 11, 2)).ok());
+            ASSERT_TRUE(car.replace(u"okkgar", c.okkgar).ok());
+            ctx->workAreas().select(app::slot::header);
+            print::PrintJob job(recorder);
+            ASSERT_TRUE(printer(*ctx, job));
+            ASSERT_TRUE(job.finish());
+            EXPECT_EQ(shows(l.deposit), *c.voorschot != '0');
+            EXPECT_EQ(shows(l.warranty), c.okkgar);
+        }
+}
+
 TEST_F(DutchSalePrint, ALongRemarkGoesOnOnANewPageBeforeTheVatBlock)
 {
     QStringList lines;
