@@ -293,6 +293,33 @@ TEST_F(Fcnw, AReprintKeepsTheRateOfAnExemptInvoiceAndMendsAMissingOne)
     }
 }
 
+TEST_F(Fcnw, TheSaleTakesTheCarsRemarkIntoTheHeaderAndItsChassisToTheBuyer)
+{
+    cars().go(car);
+    setCar({{"factopm", QStringLiteral("Levering met winterbanden")}});
+    scriptBuyer();
+    scriptSaleForm("0", "opslaan");
+    sell();
+    expectOnScript();
+    const qint64 number = ctx->vars.zoekfc;
+    EXPECT_EQ(text("factuur", saleHeader(number), "factopm"),
+              QStringLiteral("Levering met winterbanden"));
+    EXPECT_EQ(text("klanten", buyer, "chassisnr"), QStringLiteral("TMBZZZ1Z000000001"));
+
+    // A change of the sale takes the remark as it now stands.
+    reopenForInvoice(number);
+    cars().go(car);
+    setCar({{"factopm", QStringLiteral("Levering zonder winterbanden")}});
+    host.form([](FormModel &f) {
+        EXPECT_TRUE(f.leave("printnum", "0"));
+        f.press("opslaan");
+    });
+    newcars::runFcnw(*ctx, QStringLiteral("edit"), printers, card);
+    expectOnScript();
+    EXPECT_EQ(text("factuur", saleHeader(number), "factopm"),
+              QStringLiteral("Levering zonder winterbanden"));
+}
+
 TEST_F(Fcnw, AReprintAfterTheCarChangedPrintsAndStoresNothing)
 {
     scriptBuyer();
