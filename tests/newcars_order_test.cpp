@@ -321,6 +321,38 @@ TEST_F(NewCarOrder, TheFederationsAmountsFollowTheTradeInAndTheDeposit)
     EXPECT_EQ(newCars().number(u"bestsaldo").toString(2), "100.00");
 }
 
+TEST_F(NewCarOrder, TheFederationsChoicesAreStoredOnConfirmingOnly)
+{
+    const char16_t *const fields[] = {u"bestkred", u"bestverz", u"bestonde", u"garantie"};
+    setNewCar({{"voordat", QDate(2026, 4, 1)}}); // an order opened before: no first defaults
+    for (int yes = 0; yes < int(std::size(fields)); ++yes) {
+        SCOPED_TRACE(s(QString::fromUtf16(fields[yes])));
+        for (const char16_t *field : fields)
+            setNewCar({{QString::fromUtf16(field), false}});
+        newcars::FederationAmounts amounts;
+        {
+            // Escape confirms nothing.
+            newcars::FederationForm form(*ctx, amounts);
+            form.choose(QString::fromUtf16(fields[yes]), 0);
+            form.escape();
+            for (const char16_t *field : fields)
+                EXPECT_FALSE(newCars().logical(field)) << s(QString::fromUtf16(field));
+        }
+        newcars::FederationForm form(*ctx, amounts);
+        for (const char16_t *field : fields)
+            form.choose(QString::fromUtf16(field), field == fields[yes] ? 0 : 1);
+        form.press("print");
+        ASSERT_TRUE(form.isClosed());
+        for (const char16_t *field : fields)
+            EXPECT_EQ(newCars().logical(field), field == fields[yes])
+                    << s(QString::fromUtf16(field));
+        // The form opens on what was stored.
+        newcars::FederationForm again(*ctx, amounts);
+        for (const char16_t *field : fields)
+            EXPECT_EQ(again.choice(QString::fromUtf16(field)), field == fields[yes] ? 0 : 1);
+    }
+}
+
 TEST_F(NewCarOrder, TheFederationFirstOpeningDefaultsAndCtrlWWantsTheChassis)
 {
     setNewCar({{"chassis", "short"}});
