@@ -170,8 +170,8 @@ TEST_F(DeletionTest, ANewCarSaleDeletedWithNoTakesTheCarOutOfStock)
     add({20260009, "Nieuw", "1-NEW-003", {}, {}, "wagenbtw"});
     addCar(QStringLiteral("gvdwagen"), 20260009, QStringLiteral("Skoda"));
     addCar(QStringLiteral("gvdwagen"), 0, QStringLiteral("Kia")); // unsold, in stock
-    ui.answer(app::Answer::Yes); // delete the invoice
-    ui.answer(app::Answer::No);  // the car not back in the sale
+    ui.answer(app::Answer::Yes);                                  // delete the invoice
+    ui.answer(app::Answer::No);                                   // the car not back in the sale
     ASSERT_TRUE(deleteCurrent(20260009));
     EXPECT_EQ(ui.messages().last(), lists::NewCarBackQuestion);
     EXPECT_FALSE(find(QStringLiteral("gvdwagen"), QStringLiteral("merk"), "Skoda").found);

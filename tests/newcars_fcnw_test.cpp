@@ -397,17 +397,17 @@ TEST_F(Fcnw, AfterEachFlowTheListStartsOnTheUnsoldCarsWithAnEmptySearch)
     };
     const QStringList both{"Skoda Octavia", "Skoda Fabia"};
     const Case cases[] = {
-            {"an offer", "offerte",
-             [this] { press("Cancel"); }, both},
-            {"an order", "bestelbon",
-             [this] { press("Cancel"); }, both},
-            {"a sale left with Escape", "verkoop",
+            {"an offer", "offerte", [this] { press("Cancel"); }, both},
+            {"an order", "bestelbon", [this] { press("Cancel"); }, both},
+            {"a sale left with Escape",
+             "verkoop",
              [this] {
                  scriptBuyer();
                  scriptSaleForm("0", "escape");
              },
              both},
-            {"a booked sale", "verkoop",
+            {"a booked sale",
+             "verkoop",
              [this] {
                  scriptBuyer();
                  scriptSaleForm("0", "opslaan");

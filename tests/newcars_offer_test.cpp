@@ -156,9 +156,8 @@ TEST_F(Offer, TheFlowAsksTheBuyerShowsTheCarAndPrintsWhatTheFormShowed)
         recording.copies = 0;
         host.shown.clear();
         c.script();
-        newcars::offerFlow(*ctx, card, [](app::RunContext &, print::PrintJob &, bool) {
-            return true;
-        });
+        newcars::offerFlow(
+                *ctx, card, [](app::RunContext &, print::PrintJob &, bool) { return true; });
         expectOnScript();
         EXPECT_EQ(host.shown, c.shown);
         EXPECT_EQ(recording.copies, c.copies);

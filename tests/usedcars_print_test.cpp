@@ -451,9 +451,11 @@ TEST_F(DutchSalePrint, TheDepositAndTheLegalWarrantyAreNoted)
         QString deposit;
         QString warranty;
     } languages[] = {
-            {false, QStringLiteral("Voorschot van 2500 EURO ontvangen op 02/11/2026"),
+            {false,
+             QStringLiteral("Voorschot van 2500 EURO ontvangen op 02/11/2026"),
              QStringLiteral("12 maanden wettelijke garantie")},
-            {true, QStringLiteral("Accompte de 2500 EURO reçu le 02/11/2026"),
+            {true,
+             QStringLiteral("Accompte de 2500 EURO reçu le 02/11/2026"),
              QStringLiteral("12 mois de garanti legal")},
     };
     qint64 number = 20249400;

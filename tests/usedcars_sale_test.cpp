@@ -497,8 +497,8 @@ TEST_F(Okkverk, NoCarIsSoldForNothing)
         const char *typed;
         bool french;
     };
-    for (const Case &c : {Case{"0", false}, Case{"-1", false}, Case{"", false},
-                          Case{"-0.01", true}}) {
+    for (const Case &c :
+         {Case{"0", false}, Case{"-1", false}, Case{"", false}, Case{"-0.01", true}}) {
         SCOPED_TRACE(c.typed);
         firm("Garage", c.french);
         setCar({{"catprijs", dec("8000")}});

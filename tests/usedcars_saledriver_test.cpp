@@ -73,7 +73,8 @@ TEST_F(SaleDriver, ANewSaleSellsTheCarPaidAndShowsTheStockListAgain)
 TEST_F(SaleDriver, TheSoldCarBecomesTheBuyersVehicle)
 {
     cars().go(car);
-    for (const auto &[field, value] : std::initializer_list<std::pair<const char16_t *, store::Value>>{
+    for (const auto &[field, value] :
+         std::initializer_list<std::pair<const char16_t *, store::Value>>{
                  {u"bivlaatst", QDate(2025, 6, 30)},
                  {u"brandstof", QStringLiteral("D")},
                  {u"cilinder", QStringLiteral("1598")},
@@ -258,7 +259,8 @@ TEST_F(SaleDriver, EditGoesOnWhenTheBuyersPlateIsGone)
              [](store::WorkArea &k) {
                  ASSERT_TRUE(k.replace(u"nummerpl", QStringLiteral("2XYZ987")).ok());
              }},
-            {"the customer deleted", [](store::WorkArea &k) { ASSERT_TRUE(k.deleteRecord().ok()); }},
+            {"the customer deleted",
+             [](store::WorkArea &k) { ASSERT_TRUE(k.deleteRecord().ok()); }},
     };
     ctx->setHideDeleted(true);
     for (const Case &c : cases) {

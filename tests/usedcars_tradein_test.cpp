@@ -128,15 +128,16 @@ TEST_F(TradeInTest, AReprintLeavesTheOrdersCarAsItStands)
     const Case cases[] = {
             {"the same day", 0, [](store::WorkArea &) {}},
             {"a later day", 7, [](store::WorkArea &) {}},
-            {"after pricing", 7,
+            {"after pricing",
+             7,
              [](store::WorkArea &c) { ASSERT_TRUE(c.replace(u"catprijs", dec("5500")).ok()); }},
-            {"after the sale", 7,
+            {"after the sale",
+             7,
              [](store::WorkArea &c) {
                  ASSERT_TRUE(c.replace(u"catprijs", dec("5500")).ok());
                  ASSERT_TRUE(c.replace(u"factnr", dec("20260042")).ok());
              }},
-            {"a deleted record", 7,
-             [](store::WorkArea &c) { ASSERT_TRUE(c.deleteRecord().ok()); }},
+            {"a deleted record", 7, [](store::WorkArea &c) { ASSERT_TRUE(c.deleteRecord().ok()); }},
     };
     int n = 0;
     for (const Case &c : cases) {

@@ -46,8 +46,9 @@ void mv2okk(app::RunContext &ctx)
     }
     values.emplace_back(QStringLiteral("catprijs"), documents::round2(price.tebetalen));
     const store::Decimal rate = car.number(u"btwnw").rounded(0);
-    values.emplace_back(QStringLiteral("aankoopeur"),
-                        (price.subtot * (store::Decimal(100) + rate)).divided(store::Decimal(100), 2));
+    values.emplace_back(
+            QStringLiteral("aankoopeur"),
+            (price.subtot * (store::Decimal(100) + rate)).divided(store::Decimal(100), 2));
     values.emplace_back(QStringLiteral("btwwagen"), true);
     values.emplace_back(QStringLiteral("btw"), rate);
     values.emplace_back(QStringLiteral("indatum"), app::today(ctx));

@@ -45,13 +45,14 @@ void importokk1(app::RunContext &ctx)
                 continue;
             // A blank chassis number would link the first car that has none.
             const QString chassis = invoices.text(u"chassisnr");
-            if (chassis.trimmed().isEmpty()
-                || !cars.locate([&chassis](const store::WorkArea &c) {
-                       return c.text(u"chassis") == chassis;
-                   }))
+            if (chassis.trimmed().isEmpty() || !cars.locate([&chassis](const store::WorkArea &c) {
+                    return c.text(u"chassis") == chassis;
+                }))
                 continue;
             const std::pair<const char16_t *, const char16_t *> fields[] = {
-                    {u"factnr", u"factnr"}, {u"klantnaam", u"klantnaam"}, {u"factdat", u"factdatum"}};
+                    {u"factnr", u"factnr"},
+                    {u"klantnaam", u"klantnaam"},
+                    {u"factdat", u"factdatum"}};
             store::Error error;
             for (const auto &[carField, invoiceField] : fields) {
                 if ((error = cars.replace(carField, invoices.value(invoiceField))))

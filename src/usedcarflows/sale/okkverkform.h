@@ -16,8 +16,7 @@ inline const QString chassisShortQuestion = QStringLiteral(
 inline const QString chassisMissingMessage = QStringLiteral(
         "Het chassisnummer moet ingevuld worden");
 // A car is never sold for nothing: an unpriced trade-in holds -1.
-inline const QString noSellingPrice = QStringLiteral(
-        "Geef een verkoopprijs groter dan 0 in");
+inline const QString noSellingPrice = QStringLiteral("Geef een verkoopprijs groter dan 0 in");
 inline const QString noSellingPriceFrench = QStringLiteral(
         "Introduisez un prix de vente supérieur à 0");
 
