@@ -7,7 +7,9 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,37 @@ TEST(FormEscape, AFormThatStaysOpenKeepsItsWindow)
     dialog.reject();
     EXPECT_TRUE(form.isClosed());
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// A form on which the Escape key has no function; its window's close box still escapes.
+class EscapeKeyIgnored : public StubbornForm
+{
+public:
+    bool escapeKeyCloses() const override { return false; }
+};
+
+TEST(FormEscape, TheEscapeKeyOnlyClosesAFormThatTakesIt)
+{
+    testutil::ensureQtApplication();
+    {
+        EscapeKeyIgnored form;
+        forms::BoundFormDialog dialog(form, nullptr, app::Language::Dutch);
+        dialog.show();
+        auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("b"));
+        ASSERT_TRUE(box);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_EQ(form.escapes, 0);
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.close(); // the close box
+        EXPECT_EQ(form.escapes, 1);
+    }
+    StubbornForm taken;
+    forms::BoundFormDialog dialog(taken, nullptr, app::Language::Dutch);
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(taken.escapes, 1);
 }
 
 } // namespace

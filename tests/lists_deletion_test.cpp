@@ -165,6 +165,21 @@ TEST_F(DeletionTest, NewCarsAndTheGeneralMode)
     EXPECT_TRUE(ui.problems().isEmpty());
 }
 
+TEST_F(DeletionTest, ANewCarSaleDeletedWithNoTakesTheCarOutOfStock)
+{
+    add({20260009, "Nieuw", "1-NEW-003", {}, {}, "wagenbtw"});
+    addCar(QStringLiteral("gvdwagen"), 20260009, QStringLiteral("Skoda"));
+    addCar(QStringLiteral("gvdwagen"), 0, QStringLiteral("Kia")); // unsold, in stock
+    ui.answer(app::Answer::Yes);                                  // delete the invoice
+    ui.answer(app::Answer::No);                                   // the car not back in the sale
+    ASSERT_TRUE(deleteCurrent(20260009));
+    EXPECT_EQ(ui.messages().last(), lists::NewCarBackQuestion);
+    EXPECT_FALSE(find(QStringLiteral("gvdwagen"), QStringLiteral("merk"), "Skoda").found);
+    EXPECT_TRUE(find(QStringLiteral("gvdwagen"), QStringLiteral("merk"), "Kia").found);
+    EXPECT_EQ(live(QStringLiteral("factuur"), 20260009), 0);
+    EXPECT_TRUE(ui.problems().isEmpty());
+}
+
 TEST_F(DeletionTest, TheArchiveCopyStepsAsideAndTheNumberIsProposedAgain)
 {
     add({20260009, "Laatste", "1-LST-001"});

@@ -1,6 +1,8 @@
 // The new-car sale driver: a new sale booked whole from the sale form's way out, the printing
 // of its copies and archive, a recalled number, a change of a stored sale and a reprint.
 
+#include "newcarflows/carlist.h"
+#include "newcars/newcarsaledriver.h"
 #include "newcars_sale_fixture.h"
 
 namespace {
@@ -291,6 +293,65 @@ TEST_F(Fcnw, AReprintKeepsTheRateOfAnExemptInvoiceAndMendsAMissingOne)
     }
 }
 
+TEST_F(Fcnw, TheSaleTakesTheCarsRemarkIntoTheHeaderAndItsChassisToTheBuyer)
+{
+    cars().go(car);
+    setCar({{"factopm", QStringLiteral("Levering met winterbanden")}});
+    scriptBuyer();
+    scriptSaleForm("0", "opslaan");
+    sell();
+    expectOnScript();
+    const qint64 number = ctx->vars.zoekfc;
+    EXPECT_EQ(text("factuur", saleHeader(number), "factopm"),
+              QStringLiteral("Levering met winterbanden"));
+    EXPECT_EQ(text("klanten", buyer, "chassisnr"), QStringLiteral("TMBZZZ1Z000000001"));
+
+    // A change of the sale takes the remark as it now stands.
+    reopenForInvoice(number);
+    cars().go(car);
+    setCar({{"factopm", QStringLiteral("Levering zonder winterbanden")}});
+    host.form([](FormModel &f) {
+        EXPECT_TRUE(f.leave("printnum", "0"));
+        f.press("opslaan");
+    });
+    newcars::runFcnw(*ctx, QStringLiteral("edit"), printers, card);
+    expectOnScript();
+    EXPECT_EQ(text("factuur", saleHeader(number), "factopm"),
+              QStringLiteral("Levering zonder winterbanden"));
+}
+
+TEST_F(Fcnw, AReprintAfterTheCarChangedPrintsAndStoresNothing)
+{
+    scriptBuyer();
+    scriptSaleForm("0", "opslaan");
+    sell();
+    expectOnScript();
+    const qint64 number = ctx->vars.zoekfc;
+    struct Case
+    {
+        app::Language language;
+        QString said;
+    };
+    for (const Case &c : {Case{app::Language::Dutch, newcars::changedAfterSale},
+                          Case{app::Language::French, newcars::changedAfterSaleFrench}}) {
+        SCOPED_TRACE(s(c.said));
+        reopenForInvoice(number);
+        cars().go(car);
+        ASSERT_TRUE(cars().replace(u"catprijs", dec("25000")).ok()); // in the stock form
+        ctx->ui().setLanguage(c.language);
+        printers.prints.clear();
+        newcars::runFcnw(*ctx, QStringLiteral("print"), printers, card);
+        ASSERT_FALSE(ui.messages().isEmpty());
+        EXPECT_EQ(ui.messages().last(), c.said);
+        EXPECT_TRUE(printers.prints.isEmpty());
+        const quint32 h = saleHeader(number);
+        EXPECT_EQ(amount("factuur", h, "fcexc"), dec("20000"));
+        EXPECT_EQ(amount("factuur", h, "fcinc"), dec("24200"));
+        EXPECT_EQ(amount("verkoop", records("verkoop"), "arteuros"), dec("20000"));
+    }
+    ctx->ui().setLanguage(app::Language::Dutch);
+}
+
 TEST_F(Fcnw, AnInvoiceWithoutItsCarSaysSoAndChangesNothing)
 {
     for (const char *mode : {"edit", "print"}) {
@@ -301,6 +362,75 @@ TEST_F(Fcnw, AnInvoiceWithoutItsCarSaysSoAndChangesNothing)
         EXPECT_TRUE(ui.messages().contains(QStringLiteral(
                 "de wagen met factuurnummer 20250041 is niet gevonden in de database")));
         EXPECT_TRUE(printers.prints.isEmpty());
+    }
+}
+
+// The sale driver of the run, on the fixture's printers and card reader.
+class FixtureDriver : public newcars::NewCarSaleDriver
+{
+public:
+    FixtureDriver(newcars::InvoicePrinters &printers, customers::IdCardReader &card)
+        : m_printers(printers)
+        , m_card(card)
+    {}
+    void fcnw(app::RunContext &ctx, const QString &mode) override
+    {
+        newcars::runFcnw(ctx, mode, m_printers, m_card);
+    }
+
+private:
+    newcars::InvoicePrinters &m_printers;
+    customers::IdCardReader &m_card;
+};
+
+TEST_F(Fcnw, AfterEachFlowTheListStartsOnTheUnsoldCarsWithAnEmptySearch)
+{
+    ctx->services.newCarSaleDriver = std::make_shared<FixtureDriver>(printers, card);
+    addCar({{"merk", "Skoda Fabia"}, {"chassis", "tmbzzz6j000000002"}, {"catprijs", dec("15000")}});
+    addCar({{"merk", "Opel Astra"}, {"factnr", dec("20240001")}}); // sold
+    struct Case
+    {
+        const char *name;
+        const char *action;
+        std::function<void()> script;
+        QStringList shown; // the makes listed after the flow
+    };
+    const QStringList both{"Skoda Octavia", "Skoda Fabia"};
+    const Case cases[] = {
+            {"an offer", "offerte", [this] { press("Cancel"); }, both},
+            {"an order", "bestelbon", [this] { press("Cancel"); }, both},
+            {"a sale left with Escape",
+             "verkoop",
+             [this] {
+                 scriptBuyer();
+                 scriptSaleForm("0", "escape");
+             },
+             both},
+            {"a booked sale",
+             "verkoop",
+             [this] {
+                 scriptBuyer();
+                 scriptSaleForm("0", "opslaan");
+             },
+             {"Skoda Fabia"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ctx->workAreas().select(app::slot::gvdwagen);
+        newcars::CarList list(*ctx);
+        list.chooseOption("veld", int(newcars::CarSearch::Unsold));
+        list.editBox("zoektekst", QStringLiteral("octavia"));
+        list.press("zoek");
+        ASSERT_EQ(list.rowCount(), 1);
+        c.script();
+        list.trigger(0, QString::fromLatin1(c.action));
+        expectOnScript();
+        EXPECT_EQ(list.boxText("zoektekst"), QString());
+        EXPECT_EQ(list.boxChoice("veld"), int(newcars::CarSearch::Unsold));
+        QStringList makes;
+        for (int r = 0; r < list.rowCount(); ++r)
+            makes << list.cell(r, 0);
+        EXPECT_EQ(makes, c.shown);
     }
 }
 

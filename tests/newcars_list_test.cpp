@@ -343,7 +343,7 @@ TEST_F(CarListTest, MoveToUsedCarsAsAVatCar)
         EXPECT_EQ(used.text(name), value) << s(QString::fromUtf16(name));
     EXPECT_TRUE(used.logical(u"btwwagen"));
     EXPECT_EQ(used.number(u"catprijs"), dec("23595")); // 19500 + 21 %
-    EXPECT_EQ(used.number(u"aankoopeur"), dec("19500"));
+    EXPECT_EQ(used.number(u"aankoopeur"), dec("23595")) << "a VAT car's value includes VAT";
     EXPECT_EQ(used.number(u"btw"), dec("21"));
     EXPECT_EQ(used.number(u"kmstand"), dec("0"));
     EXPECT_EQ(used.number(u"factnr"), dec("0"));

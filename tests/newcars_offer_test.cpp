@@ -1,8 +1,11 @@
-// The new-car offer's prints: the archive and the copies, the PDF-only switch, the conditions
-// pages of the garage that wants them, and the rate the sale form showed.
+// The new-car offer: the flow from the buyer to the print; the archive and the copies, the
+// PDF-only switch, the conditions pages of the garage that wants them, and the rate the sale
+// form showed.
 
 #include "newcarflows/offer.h"
 #include "newcars_order_fixture.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -105,6 +108,72 @@ TEST_F(Offer, PrintsAtTheRateTheFormShowed)
         EXPECT_TRUE(paper.contains(QString::fromLatin1(c.label))) << s(paper);
         EXPECT_TRUE(paper.contains(QString::fromLatin1(c.vat)));
         EXPECT_EQ(allText(0), paper) << "the archive says what the paper says";
+    }
+}
+
+TEST_F(Offer, TheFlowAsksTheBuyerShowsTheCarAndPrintsWhatTheFormShowed)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> script;
+        int copies; // the archive and the paper copies
+        QStringList shown;
+    };
+    const Case cases[] = {
+            {"printed",
+             [this] {
+                 startDialog({{"zklant", "Peeters"}});
+                 host.list([](ListModel &l) { l.click(0); });
+                 press("verder");
+                 host.form([](FormModel &f) {
+                     EXPECT_TRUE(f.leave("catprijs", "30000"));
+                     EXPECT_EQ(f.text("tebetalen"), "35695.00"); // 28500 + 1000 at 21 %
+                     f.press("opslaan");
+                 });
+             },
+             3,
+             {"fcadd5", "klantenzoek", "klantedit3", "gvdwagen"}},
+            {"the car form left with Escape",
+             [this] {
+                 startDialog({{"zklant", "Peeters"}});
+                 host.list([](ListModel &l) { l.click(0); });
+                 press("verder");
+                 host.form([](FormModel &f) { f.escape(); });
+             },
+             0,
+             {"fcadd5", "klantenzoek", "klantedit3", "gvdwagen"}},
+            {"the start dialog cancelled", [this] { press("Cancel"); }, 0, {"fcadd5"}},
+    };
+    configure([](config::FcVar &fc) { fc.fcnaam = QStringLiteral("Garage Peeters"); });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setNewCar({{"catprijs", dec("20000")}});
+        onNewCar();
+        ctx->workAreas().close(app::slot::klanten);
+        recording.selected.clear();
+        recording.jobs.clear();
+        recording.copies = 0;
+        host.shown.clear();
+        c.script();
+        newcars::offerFlow(
+                *ctx, card, [](app::RunContext &, print::PrintJob &, bool) { return true; });
+        expectOnScript();
+        EXPECT_EQ(host.shown, c.shown);
+        EXPECT_EQ(recording.copies, c.copies);
+        if (c.copies > 0) {
+            EXPECT_EQ(QFileInfo(recording.selected[0].pdfFile).fileName(),
+                      QStringLiteral("wagenofferteJan Peeters20260504.pdf"))
+                    << "dated the day of the offer";
+            const QString paper = allText(1);
+            EXPECT_TRUE(paper.contains("Offerte nieuwe wagen"));
+            EXPECT_TRUE(paper.contains("Jan Peeters")) << s(paper);
+            EXPECT_TRUE(paper.contains("35695.00")) << s(paper);
+        }
+        // The list is shown again on the car.
+        EXPECT_EQ(ctx->workAreas().selected(), app::slot::gvdwagen);
+        EXPECT_EQ(newCars().recno(), newCar);
+        EXPECT_FALSE(ctx->workAreas().area(app::slot::klanten).isOpen());
     }
 }
 

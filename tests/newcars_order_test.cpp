@@ -225,6 +225,22 @@ TEST_F(NewCarOrder, TheWholeRoadArchivesThenPrintsAndCopiesTheCustomerIntoTheCar
     EXPECT_FALSE(ctx->workAreas().area(app::slot::klanten).isOpen());
 }
 
+TEST_F(NewCarOrder, TheGarageFormShowsTheTotalsTheOrderPrints)
+{
+    // 1000.03 less 7.5 % is 925.02775: the sale takes it in cents before the VAT.
+    setNewCar({{"catprijs", dec("1000.03")}, {"kortcat", "7.5%"}, {"pop1", dec("0")}});
+    QStringList shown;
+    scriptOrder([&shown](FormModel &f) {
+        for (const char *box : {"subtot", "btweuro", "tebetalen"})
+            shown << f.text(box);
+    });
+    run();
+    EXPECT_EQ(shown, (QStringList{"925.03", "194.26", "1119.29"}));
+    const QString paper = allText(1);
+    for (const QString &amount : shown)
+        EXPECT_TRUE(paper.contains(amount)) << s(amount) << s(paper);
+}
+
 TEST_F(NewCarOrder, ASixPercentCustomerSeesAndGetsSixPercent)
 {
     setBuyer({{"btw6", true}});
@@ -303,6 +319,38 @@ TEST_F(NewCarOrder, TheFederationsAmountsFollowTheTradeInAndTheDeposit)
     EXPECT_EQ(form.text("bestsaldo"), "110.00");
     ASSERT_TRUE(form.leave("voorschot", "20"));
     EXPECT_EQ(newCars().number(u"bestsaldo").toString(2), "100.00");
+}
+
+TEST_F(NewCarOrder, TheFederationsChoicesAreStoredOnConfirmingOnly)
+{
+    const char16_t *const fields[] = {u"bestkred", u"bestverz", u"bestonde", u"garantie"};
+    setNewCar({{"voordat", QDate(2026, 4, 1)}}); // an order opened before: no first defaults
+    for (int yes = 0; yes < int(std::size(fields)); ++yes) {
+        SCOPED_TRACE(s(QString::fromUtf16(fields[yes])));
+        for (const char16_t *field : fields)
+            setNewCar({{QString::fromUtf16(field), false}});
+        newcars::FederationAmounts amounts;
+        {
+            // Escape confirms nothing.
+            newcars::FederationForm form(*ctx, amounts);
+            form.choose(QString::fromUtf16(fields[yes]), 0);
+            form.escape();
+            for (const char16_t *field : fields)
+                EXPECT_FALSE(newCars().logical(field)) << s(QString::fromUtf16(field));
+        }
+        newcars::FederationForm form(*ctx, amounts);
+        for (const char16_t *field : fields)
+            form.choose(QString::fromUtf16(field), field == fields[yes] ? 0 : 1);
+        form.press("print");
+        ASSERT_TRUE(form.isClosed());
+        for (const char16_t *field : fields)
+            EXPECT_EQ(newCars().logical(field), field == fields[yes])
+                    << s(QString::fromUtf16(field));
+        // The form opens on what was stored.
+        newcars::FederationForm again(*ctx, amounts);
+        for (const char16_t *field : fields)
+            EXPECT_EQ(again.choice(QString::fromUtf16(field)), field == fields[yes] ? 0 : 1);
+    }
 }
 
 TEST_F(NewCarOrder, TheFederationFirstOpeningDefaultsAndCtrlWWantsTheChassis)

@@ -6,8 +6,12 @@
 #include "newcars_fixture.h"
 #include "qtapp.h"
 
+#include <QClipboard>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -59,6 +63,31 @@ TEST_F(StockFormDialogTest, OptionRowsAreRowsOfBoxesRecomputedWhenLeft)
     EXPECT_EQ(testutil::child<QLineEdit>(dialog, "subop2")->text(), "1000.00");
     EXPECT_EQ(testutil::child<QLineEdit>(dialog, "tebetalen")->text(), "13310.00");
     EXPECT_FALSE(testutil::child<QLineEdit>(dialog, "subop2")->isEnabled());
+}
+
+TEST_F(StockFormDialogTest, AListPastedIntoTheBoxFillsARowEach)
+{
+    QList<std::pair<QString, store::Value>> fields{{"catprijs", dec("1000")}, {"btwnw", dec("21")}};
+    for (int row = 1; row <= 16; ++row)
+        fields.append({QStringLiteral("pop%1").arg(row), dec("10")});
+    add(fields);
+    GvdwaginForm form(*ctx, false, QStringLiteral("wijzig"));
+    forms::BoundFormDialog dialog(form, nullptr, app::Language::Dutch);
+    auto *paste = testutil::child<QPlainTextEdit>(dialog, "pastval");
+    ASSERT_TRUE(paste);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Trekhaak\r\nMetaalkleur\r\nPanoramadak"));
+    testutil::showAndFocus(dialog, paste);
+    QTest::keyClick(paste, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(paste->toPlainText(), QStringLiteral("Trekhaak\nMetaalkleur\nPanoramadak"))
+            << "the box hands over line feeds";
+    auto *fill = testutil::child<QPushButton>(dialog, "plak");
+    ASSERT_TRUE(fill);
+    QTest::mouseClick(fill, Qt::LeftButton);
+    EXPECT_EQ(testutil::child<QLineEdit>(dialog, "op1")->text(), "Trekhaak");
+    EXPECT_EQ(testutil::child<QLineEdit>(dialog, "op2")->text(), "Metaalkleur");
+    EXPECT_EQ(testutil::child<QLineEdit>(dialog, "op3")->text(), "Panoramadak");
+    EXPECT_EQ(testutil::child<QLineEdit>(dialog, "op4")->text(), "");
+    EXPECT_EQ(testutil::child<QLineEdit>(dialog, "tebetalen")->text(), "1210.00");
 }
 
 } // namespace

@@ -170,10 +170,9 @@ TEST_F(StockFormTest, PasteFillsTheOptionTextsAndClearsThePrices)
     } cases[] = {
             {"20 lines", twenty.join(QStringLiteral("\r\n")), 16, "optie 1"},
             {"3 lines", QStringLiteral("optie 1\r\noptie 2\r\noptie 3"), 3, "optie 1"},
-            {"bare line feeds",
-             QStringLiteral("optie 1\noptie 2\noptie 3"),
-             1,
-             "optie 1\noptie 2\noptie 3"},
+            {"bare line feeds", QStringLiteral("optie 1\noptie 2\noptie 3"), 3, "optie 1"},
+            {"bare carriage returns", QStringLiteral("optie 1\roptie 2\roptie 3"), 3, "optie 1"},
+            {"mixed", QStringLiteral("optie 1\r\noptie 2\noptie 3\roptie 4"), 4, "optie 1"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -159,33 +159,55 @@ TEST_F(Contracts, OkAndPrintenMarkTheCarRentedForThePeriod)
 
 TEST_F(Contracts, AnotherCarFreesTheFormerOnlyOnceOneIsPicked)
 {
+    struct Case
+    {
+        const char *name;
+        std::function<void(ListModel &)> pick; // the second car, row 1 of the picker
+    };
+    const Case cases[] = {
+            {"click", [](ListModel &l) { l.click(1); }},
+            {"enter", [](ListModel &l) { l.enter(1); }},
+            {"menu", [](ListModel &l) { l.trigger(1, QStringLiteral("selecteer")); }},
+    };
     const QDate from(2026, 3, 3), to(2026, 3, 5);
-    const quint32 former = addCar(QStringLiteral("OLD"), from, to);
-    const quint32 other = addCar(QStringLiteral("NEW"));
-    ASSERT_TRUE(cars().replace(u"huurdag", Decimal(80)).ok());
-    addContract(1,
-                {{"autochass", QStringLiteral("OLD")},
-                 {"automerk", QStringLiteral("Opel Corsa")},
-                 {"autodatu", from},
-                 {"autodati", to},
-                 {"contduur", 2},
-                 {"contdag", Decimal(60)}});
-    host.form([&](FormModel &f) {
-        f.press(QStringLiteral("kiesauto"));
-        EXPECT_EQ(field(cars(), former, "dathuur1").toDate(), from);
-        EXPECT_EQ(f.text(QStringLiteral("autochass")), QStringLiteral("OLD"));
-        f.press(QStringLiteral("kiesauto"));
-        EXPECT_FALSE(field(cars(), former, "dathuur1").toDate().isValid());
-        EXPECT_EQ(f.text(QStringLiteral("autochass")), QStringLiteral("NEW"));
-        EXPECT_EQ(f.text(QStringLiteral("conttotaal")), QStringLiteral("160.00"));
-        EXPECT_EQ(f.text(QStringLiteral("totaalexcl")), QStringLiteral("132.23"));
-        f.press(QStringLiteral("ok"));
-    });
-    host.list([](ListModel &l) { l.escape(); });
-    host.list([](ListModel &l) { l.click(1); });
-    rental::huurcont(*ctx, rental::ContractMode::Edit, reader);
-    EXPECT_EQ(field(cars(), other, "dathuur1").toDate(), from);
-    EXPECT_EQ(host.problems, QStringList());
+    int number = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case on a fleet of its two cars.
+        for (quint32 r = 1; r <= cars().table()->recordCount(); ++r) {
+            cars().go(r);
+            if (!cars().isDeleted()) {
+                ASSERT_TRUE(cars().deleteRecord().ok());
+            }
+        }
+        const quint32 former = addCar(QStringLiteral("OLD"), from, to);
+        const quint32 other = addCar(QStringLiteral("NEW"));
+        ASSERT_TRUE(cars().replace(u"huurdag", Decimal(80)).ok());
+        addContract(++number,
+                    {{"autochass", QStringLiteral("OLD")},
+                     {"automerk", QStringLiteral("Opel Corsa")},
+                     {"autodatu", from},
+                     {"autodati", to},
+                     {"contduur", 2},
+                     {"contdag", Decimal(60)}});
+        host.form([&](FormModel &f) {
+            f.press(QStringLiteral("kiesauto"));
+            EXPECT_EQ(field(cars(), former, "dathuur1").toDate(), from);
+            EXPECT_EQ(f.text(QStringLiteral("autochass")), QStringLiteral("OLD"));
+            f.press(QStringLiteral("kiesauto"));
+            EXPECT_FALSE(field(cars(), former, "dathuur1").toDate().isValid());
+            EXPECT_FALSE(field(cars(), former, "dathuur2").toDate().isValid());
+            EXPECT_EQ(f.text(QStringLiteral("autochass")), QStringLiteral("NEW"));
+            EXPECT_EQ(f.text(QStringLiteral("conttotaal")), QStringLiteral("160.00"));
+            EXPECT_EQ(f.text(QStringLiteral("totaalexcl")), QStringLiteral("132.23"));
+            f.press(QStringLiteral("ok"));
+        });
+        host.list([](ListModel &l) { l.escape(); });
+        host.list(c.pick);
+        rental::huurcont(*ctx, rental::ContractMode::Edit, reader);
+        EXPECT_EQ(field(cars(), other, "dathuur1").toDate(), from);
+        EXPECT_EQ(host.problems, QStringList());
+    }
 }
 
 TEST_F(Contracts, EditingTheCarFromTheContractCopiesItAgain)

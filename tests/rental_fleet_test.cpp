@@ -95,6 +95,44 @@ TEST_F(Fleet, CancelRemovesANewCarWithoutChassisAndKeepsOneWithIt)
     EXPECT_EQ(cars().number(u"huurdag").toString(2), "55.50");
 }
 
+TEST_F(Fleet, OnlyOkStoresANewCarAndTheEscapeKeyDoesNothing)
+{
+    struct Case
+    {
+        const char *name;
+        const char *chassis; // typed on the new car
+        bool stored;         // a car of the fleet before
+    };
+    const Case cases[] = {
+            {"a new car without chassis", "", false},
+            {"a new car with its chassis", "VIN7", false},
+            {"a stored car", "VIN8", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = liveCars();
+        host.form([&c](FormModel &f) {
+            EXPECT_FALSE(f.escapeKeyCloses());
+            f.leave(QStringLiteral("merk"), QStringLiteral("Fiat Panda"));
+            if (*c.chassis)
+                f.leave(QStringLiteral("chassis"), QString::fromLatin1(c.chassis));
+            f.escape(); // the window's close box
+        });
+        if (c.stored) {
+            addCar(QString::fromLatin1(c.chassis));
+            rental::huurauto(*ctx, QString::fromLatin1(c.chassis));
+            EXPECT_EQ(liveCars(), before + 1);
+            EXPECT_EQ(cars().text(u"merk"), QStringLiteral("Fiat Panda")) << "the edits are kept";
+        } else {
+            rental::huurauto(*ctx, {});
+            EXPECT_EQ(liveCars(), before);
+            EXPECT_TRUE(cars().eof());
+        }
+    }
+    EXPECT_EQ(host.problems, QStringList());
+    EXPECT_EQ(host.pending(), 0);
+}
+
 TEST_F(Fleet, TheFormShowsTheRentalPeriodOnlyWhileItIsSetAndAnUnknownChassisOpensNothing)
 {
     addCar(QStringLiteral("FREE"));

@@ -103,6 +103,7 @@ TEST_F(Delivery, VatRegimeAndDocumentsOnThePriceRow)
             {"VAT car", true, false, true, false},
             {"VAT car sold within the EU", true, true, false, false},
             {"margin car", false, false, false, true},
+            {"margin car with the intra-EU flag", false, true, false, true}, // as its invoice
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

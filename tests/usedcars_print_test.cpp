@@ -406,6 +406,77 @@ TEST_F(DutchSalePrint, PrintedFiguresAreThoseStoredForEverySale)
         }
 }
 
+TEST_F(DutchSalePrint, TheRatesRowShowsTheInvoiceRateAndASixPercentColumn)
+{
+    struct Case
+    {
+        const char *name;
+        Sale sale;
+        const char *at15; // the rate at column 15 + the margin of 2
+        const char *at45;
+    };
+    const Case cases[] = {
+            {"a VAT car", {}, "21%", ""},
+            {"a buyer with the 6 % flag", {.buyerBtw6 = true}, "21%", "6%"},
+            {"a margin-scheme car", {.btwwagen = false, .catprijs = "150"}, "", ""},
+    };
+    qint64 number = 20249300;
+    for (const bool french : {false, true})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (french ? " printocf" : " printocc"));
+            printer = french ? usedcars::printocf : usedcars::printocc;
+            recorder = print::Recorder();
+            ASSERT_TRUE(printed(c.sale, ++number));
+            const double rates = 55 + 1.2;
+            EXPECT_EQ(at(1, rates, 17), QString::fromLatin1(c.at15));
+            EXPECT_EQ(at(1, rates, 47), QString::fromLatin1(c.at45));
+        }
+}
+
+TEST_F(DutchSalePrint, TheDepositAndTheLegalWarrantyAreNoted)
+{
+    struct Case
+    {
+        const char *name;
+        const char *voorschot;
+        bool okkgar;
+    };
+    const Case cases[] = {
+            {"a deposit and the warranty", "2500", true},
+            {"neither", "0", false},
+    };
+    const struct Language
+    {
+        bool french;
+        QString deposit;
+        QString warranty;
+    } languages[] = {
+            {false,
+             QStringLiteral("Voorschot van 2500 EURO ontvangen op 02/11/2026"),
+             QStringLiteral("12 maanden wettelijke garantie")},
+            {true,
+             QStringLiteral("Accompte de 2500 EURO reçu le 02/11/2026"),
+             QStringLiteral("12 mois de garanti legal")},
+    };
+    qint64 number = 20249400;
+    for (const Language &l : languages)
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (l.french ? " printocf" : " printocc"));
+            printer = l.french ? usedcars::printocf : usedcars::printocc;
+            recorder = print::Recorder();
+            prepare({.voorschot = c.voorschot}, ++number);
+            store::WorkArea &car = area(app::slot::okkazie);
+            ASSERT_TRUE(car.replace(u"voordat", QDate(2026, 11, 2)).ok());
+            ASSERT_TRUE(car.replace(u"okkgar", c.okkgar).ok());
+            ctx->workAreas().select(app::slot::header);
+            print::PrintJob job(recorder);
+            ASSERT_TRUE(printer(*ctx, job));
+            ASSERT_TRUE(job.finish());
+            EXPECT_EQ(shows(l.deposit), *c.voorschot != '0');
+            EXPECT_EQ(shows(l.warranty), c.okkgar);
+        }
+}
+
 TEST_F(DutchSalePrint, ALongRemarkGoesOnOnANewPageBeforeTheVatBlock)
 {
     QStringList lines;

@@ -490,6 +490,42 @@ TEST_F(Okkverk, TheBankPartFollowsThePriceAndTheCashPart)
     EXPECT_EQ(car().number(u"catprijs"), dec("12000.50"));
 }
 
+TEST_F(Okkverk, NoCarIsSoldForNothing)
+{
+    struct Case
+    {
+        const char *typed;
+        bool french;
+    };
+    for (const Case &c :
+         {Case{"0", false}, Case{"-1", false}, Case{"", false}, Case{"-0.01", true}}) {
+        SCOPED_TRACE(c.typed);
+        firm("Garage", c.french);
+        setCar({{"catprijs", dec("8000")}});
+        OkkverkForm form(*ctx);
+        const qsizetype before = ui.messages().size();
+        EXPECT_FALSE(form.leave("catprijs", QString::fromLatin1(c.typed)));
+        ASSERT_EQ(ui.messages().size(), before + 1);
+        EXPECT_EQ(ui.messages().last(),
+                  c.french ? usedcars::noSellingPriceFrench : usedcars::noSellingPrice);
+        EXPECT_EQ(car().number(u"catprijs"), dec("8000"));
+    }
+    // An unpriced trade-in left as it came: neither button sells it.
+    firm("Garage");
+    setCar({{"catprijs", dec("-1")}});
+    for (const char *button : {"print", "opslaan"}) {
+        SCOPED_TRACE(button);
+        OkkverkForm form(*ctx);
+        form.press(QString::fromLatin1(button));
+        EXPECT_FALSE(form.isClosed());
+        EXPECT_EQ(ui.messages().last(), usedcars::noSellingPrice);
+        EXPECT_TRUE(form.leave("catprijs", "4500"));
+        form.press(QString::fromLatin1(button));
+        EXPECT_TRUE(form.isClosed());
+        setCar({{"catprijs", dec("-1")}});
+    }
+}
+
 TEST_F(Okkverk, ThePurchasePriceIsShownNeverEdited)
 {
     OkkverkForm form(*ctx);

@@ -110,6 +110,23 @@ TEST_F(SaleDialogs, ThePickListsAreDropDownsAndCtrlWIsRefusedWithAShortChassis)
     EXPECT_EQ(ctx->vars.printnum, 0);
 }
 
+TEST_F(SaleDialogs, ASellingPriceOfNothingKeepsTheFocusOnThePrice)
+{
+    usedcars::OkkverkForm form(*ctx);
+    BoundFormDialog dialog(form);
+    auto *price = child<QLineEdit>(dialog, "catprijs");
+    ASSERT_TRUE(price);
+    showAndFocus(dialog, price);
+    price->selectAll();
+    QTest::keyClicks(price, "-1");
+    child<QPushButton>(dialog, "print")->click();
+    EXPECT_FALSE(form.isClosed());
+    EXPECT_EQ(ui.messages().last(), usedcars::noSellingPrice);
+    EXPECT_EQ(QApplication::focusWidget(), price);
+    EXPECT_NE(car().number(u"catprijs"), dec("-1"));
+    dialog.reject();
+}
+
 TEST_F(SaleDialogs, NietUitprintenStoresTheRemarkBeingTypedFirst)
 {
     ASSERT_TRUE(warranty().appendBlank().ok());

@@ -70,6 +70,42 @@ TEST_F(SaleDriver, ANewSaleSellsTheCarPaidAndShowsTheStockListAgain)
     EXPECT_EQ(printers.prints, QStringList{"okkarchive"});
 }
 
+TEST_F(SaleDriver, TheSoldCarBecomesTheBuyersVehicle)
+{
+    cars().go(car);
+    for (const auto &[field, value] :
+         std::initializer_list<std::pair<const char16_t *, store::Value>>{
+                 {u"bivlaatst", QDate(2025, 6, 30)},
+                 {u"brandstof", QStringLiteral("D")},
+                 {u"cilinder", QStringLiteral("1598")},
+                 {u"motornr", QStringLiteral("Z16XER")}})
+        ASSERT_TRUE(cars().replace(field, value).ok());
+    scriptBuyer();
+    scriptSaleForm("0", "opslaan");
+    scriptStockListClosed();
+    run();
+    expectOnScript();
+    struct Copied
+    {
+        const char *field;
+        store::Value value;
+    };
+    const Copied copied[] = {
+            {"merk", QStringLiteral("Opel Astra")},
+            {"chassisnr", QStringLiteral("W0L0AHL3555555555")},
+            {"ingebruik", QDate(2019, 3, 14)},
+            {"bivlaatst", QDate(2025, 6, 30)},
+            {"brandstof", QStringLiteral("D")},
+            {"cilinder", QStringLiteral("1598")},
+            {"motornr", QStringLiteral("Z16XER")},
+            {"kleur", QStringLiteral("Grijs")},
+    };
+    for (const Copied &c : copied) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(value("klanten", buyer, QString::fromLatin1(c.field)), c.value);
+    }
+}
+
 TEST_F(SaleDriver, ASaleFromTheStockListLeavesOnlyTheNewListOpen)
 {
     // Lists whose script step is still running: a list opened while another is up nests.
@@ -165,7 +201,11 @@ TEST_F(SaleDriver, InGeneralModeTheCarIsMadeOnTheSaleFormAndNoListFollows)
         fc.btwvoet = dec("21");
     });
     scriptBuyer();
-    scriptSaleForm("0", "opslaan");
+    host.form([](FormModel &f) {
+        EXPECT_TRUE(f.leave("catprijs", "5000")); // a car made here has no price yet
+        EXPECT_TRUE(f.leave("printnum", "0"));
+        f.press("opslaan");
+    });
     run();
     expectOnScript();
     ASSERT_EQ(records("okkazie"), 3u);
@@ -205,6 +245,46 @@ TEST_F(SaleDriver, EditShowsTheSaleAgainAndEscapeOnlyArchivesIt)
     EXPECT_EQ(records("verkoop"), 0u) << "no sale line is added";
     // The caller's tables stay open.
     EXPECT_TRUE(ctx->workAreas().area(app::slot::header).isOpen());
+}
+
+TEST_F(SaleDriver, EditGoesOnWhenTheBuyersPlateIsGone)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(store::WorkArea &)> since;
+    };
+    const Case cases[] = {
+            {"the placeholder plate replaced",
+             [](store::WorkArea &k) {
+                 ASSERT_TRUE(k.replace(u"nummerpl", QStringLiteral("2XYZ987")).ok());
+             }},
+            {"the customer deleted",
+             [](store::WorkArea &k) { ASSERT_TRUE(k.deleteRecord().ok()); }},
+    };
+    ctx->setHideDeleted(true);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        storedSale(20260030);
+        klanten().go(buyer);
+        ASSERT_TRUE(klanten().recall().ok());
+        ASSERT_TRUE(klanten().replace(u"nummerpl", QStringLiteral("1ABC123")).ok());
+        ASSERT_TRUE(klanten().replace(u"okkverkdat", QDate()).ok());
+        c.since(klanten());
+        // The list positions the customers on the header's plate, as the invoice list does.
+        ASSERT_TRUE(klanten().setOrder(QStringLiteral("nummerpl")).ok());
+        ASSERT_FALSE(klanten().seek(QStringLiteral("1ABC123")));
+        ctx->workAreas().select(app::slot::header);
+        printers.prints.clear();
+        const qsizetype before = ui.messages().size();
+        host.form([](FormModel &f) { f.escape(); });
+        run("edit");
+        expectOnScript();
+        EXPECT_EQ(ui.messages().size(), before) << ui.messages().join(u'|').toStdString();
+        EXPECT_EQ(printers.prints, QStringList{"okkarchive"}) << "the sale form was shown";
+        EXPECT_EQ(value("klanten", buyer, "okkverkdat").toDate(), QDate()) << "nobody stamped";
+        klanten().setOrder(QString());
+    }
 }
 
 TEST_F(SaleDriver, PrintGivesOneMoreCopyOnThePaperPrinter)

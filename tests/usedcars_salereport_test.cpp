@@ -2,6 +2,7 @@
 // pages of one job (invoice, conditions, warranty) over several copies, the conditions pages on
 // their own, the archive copy, and the warranty contracts streamed after the French invoice.
 
+#include "config/flagslots.h"
 #include "platform/print/printjob.h"
 #include "platform/print/recorder.h"
 #include "platform/printers.h"
@@ -19,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <vector>
@@ -546,6 +548,32 @@ TEST_F(SaleReport, PrintedFiguresAreThoseStoredForEverySaleAndVariant)
             EXPECT_EQ(area(app::slot::okkazie).number(u"okkbtw"), a.okkbtw);
             EXPECT_EQ(ctx->workAreas().selected(), app::slot::header);
             EXPECT_EQ(recorder.pages, 1);
+        }
+}
+
+TEST_F(SaleReport, PrePrintedPaperGetsNoLetterhead)
+{
+    qint64 number = 20260200;
+    for (const SaleVariant variant : {SaleVariant::Rptocc, SaleVariant::Rptocf})
+        for (const bool preprinted : {false, true}) {
+            SCOPED_TRACE(s(usedcars::saleVariantName(variant))
+                         + (preprinted ? " on pre-printed paper" : " on blank paper"));
+            recorder = print::Recorder();
+            sale({}, ++number, {}, variant == SaleVariant::Rptocf);
+            store::WorkArea &fcvar = area(app::slot::fcvar);
+            config::FcVar fc = config::readFcVar(fcvar);
+            fc.setSwitch(config::eadres::PreprintedPaper, preprinted);
+            ASSERT_TRUE(config::writeFcVar(fcvar, fc).ok());
+            ctx->workAreas().select(app::slot::header);
+            print::PrintJob job(recorder);
+            ASSERT_TRUE(variant == SaleVariant::Rptocc ? usedcars::rptocc(*ctx, job)
+                                                       : usedcars::rptocf(*ctx, job));
+            ASSERT_TRUE(job.finish());
+            const bool letterhead = std::any_of(
+                    recorder.images.begin(), recorder.images.end(), [](const print::ImageItem &i) {
+                        return QFileInfo(i.source).fileName().toLower() == u"header.bmp";
+                    });
+            EXPECT_EQ(letterhead, !preprinted);
         }
 }
 

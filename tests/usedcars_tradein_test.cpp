@@ -85,10 +85,10 @@ TEST_F(TradeInTest, OneOrderMakesOneRecord)
     otherNoChassis.merk = QStringLiteral("Fiat Panda");
     const std::vector<std::vector<Step>> cases = {
             {{"first print", golf(), "okk-a", 0, TradeInTaken::Added},
-             {"again that day", golf(), "okk-a", 0, TradeInTaken::Updated},
-             {"again the next day", golf(), "okk-a", 1, TradeInTaken::Updated}},
+             {"again that day", golf(), "okk-a", 0, TradeInTaken::Kept},
+             {"again the next day", golf(), "okk-a", 1, TradeInTaken::Kept}},
             {{"a make without chassis", noChassis, "okk-b", 0, TradeInTaken::Added},
-             {"reprinted another day", noChassis, "okk-b", 3, TradeInTaken::Updated},
+             {"reprinted another day", noChassis, "okk-b", 3, TradeInTaken::Kept},
              {"another order without chassis", otherNoChassis, "okk-c", 3, TradeInTaken::Added}},
             {{"a new-car order", golf(), "nw-7", 0, TradeInTaken::Added},
              {"the same car on a used-car order", golf(), "okk-d", 0, TradeInTaken::Updated}},
@@ -112,6 +112,60 @@ TEST_F(TradeInTest, OneOrderMakesOneRecord)
         for (quint32 r = before + 1; r <= records("okkazie"); ++r) {
             c.go(r);
             ASSERT_TRUE(c.replace(u"factnr", dec("99")).ok());
+        }
+        cars().go(car);
+    }
+}
+
+TEST_F(TradeInTest, AReprintLeavesTheOrdersCarAsItStands)
+{
+    struct Case
+    {
+        const char *name;
+        int days; // from the first print to the reprint
+        std::function<void(store::WorkArea &)> since;
+    };
+    const Case cases[] = {
+            {"the same day", 0, [](store::WorkArea &) {}},
+            {"a later day", 7, [](store::WorkArea &) {}},
+            {"after pricing",
+             7,
+             [](store::WorkArea &c) { ASSERT_TRUE(c.replace(u"catprijs", dec("5500")).ok()); }},
+            {"after the sale",
+             7,
+             [](store::WorkArea &c) {
+                 ASSERT_TRUE(c.replace(u"catprijs", dec("5500")).ok());
+                 ASSERT_TRUE(c.replace(u"factnr", dec("20260042")).ok());
+             }},
+            {"a deleted record", 7, [](store::WorkArea &c) { ASSERT_TRUE(c.deleteRecord().ok()); }},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = QStringLiteral("nw-r%1").arg(++n);
+        const QDate first = clock.day;
+        ASSERT_EQ(take(golf(), key), TradeInTaken::Added);
+        const quint32 r = records("okkazie");
+        store::WorkArea &area = cars();
+        area.go(r);
+        c.since(area);
+        const store::Decimal price = area.number(u"catprijs");
+        const store::Decimal sold = area.number(u"factnr");
+        const bool deleted = area.isDeleted();
+        cars().go(car);
+
+        clock.day = first.addDays(c.days);
+        EXPECT_EQ(take(golf(), key), TradeInTaken::Kept);
+        clock.day = first;
+        EXPECT_EQ(records("okkazie"), r) << "no second car";
+        area.go(r);
+        EXPECT_EQ(area.number(u"catprijs"), price);
+        EXPECT_EQ(area.date(u"indatum"), first) << "the car keeps its block in the balance";
+        EXPECT_EQ(area.number(u"factnr"), sold);
+        EXPECT_EQ(area.isDeleted(), deleted);
+        // The next case starts without this trade-in in stock.
+        if (!area.isDeleted() && area.number(u"factnr").isZero()) {
+            ASSERT_TRUE(area.replace(u"factnr", dec("99")).ok());
         }
         cars().go(car);
     }

@@ -142,6 +142,9 @@ public:
     // Whether a button press first leaves the box being typed in. A form whose leave closes
     // it says no: its buttons act on what was typed, through edited().
     virtual bool leavesBeforePress() const { return true; }
+    // Whether the Escape key acts as the window's close box (escape()); a form on which
+    // Escape has no function says no.
+    virtual bool escapeKeyCloses() const { return true; }
 
     std::optional<Box> box(const QString &name) const;
 };

@@ -311,18 +311,26 @@ void CarList::trigger(int row, const QString &action)
         return;
     select(row);
     const quint32 recno = m_rows[row];
-    if (action == u"verkoop") {
-        fcnw(m_ctx, QStringLiteral(" "));
+    if (action == u"verkoop" || action == u"offerte" || action == u"bestelbon") {
+        if (action == u"verkoop")
+            fcnw(m_ctx, QStringLiteral(" "));
+        else if (action == u"offerte")
+            offertewagen(m_ctx, QStringLiteral(" "));
+        else
+            bestelwagen(m_ctx, QStringLiteral(" "));
+        // After a flow the list starts anew: the unsold cars, an empty search.
+        m_search = app::SearchBoxes(
+                m_french, app::captions(searchEntries, m_french), int(CarSearch::Unsold), true);
+        m_ctx.workAreas().select(app::slot::gvdwagen);
+        filterUnsold({});
+        reload(recno);
+        return;
     } else if (action == u"wijzig") {
         edit(row);
         return;
     } else if (action == u"verwijder") {
         deleteRow(row);
         return;
-    } else if (action == u"offerte") {
-        offertewagen(m_ctx, QStringLiteral(" "));
-    } else if (action == u"bestelbon") {
-        bestelwagen(m_ctx, QStringLiteral(" "));
     } else if (action == u"blad") {
         nwblad(m_ctx);
     } else if (action == u"kopie") {

@@ -12,6 +12,7 @@
 #include "documents/docstore.h"
 #include "documents/vat.h"
 #include "newcarflows/saleform.h"
+#include "newcars/newcarsale.h"
 #include "printing/documentoutput.h"
 #include "store/table.h"
 #include "store/unitofwork.h"
@@ -179,10 +180,17 @@ public:
         store::WorkArea &header = area(app::slot::header);
         const Decimal rate = documents::reopenedVatRate(
                 header.number(u"btwvoet"), header.text(u"betveld"), m_fc.btwvoet);
-        if (failed(header.replace(u"btwvoet", rate)))
-            return;
         m_ctx.vars.her = false;
         if (!findCar() || !findCustomer())
+            return;
+        // A reprint shows the booked sale; a car changed since is changed through the
+        // invoice's edit, never by a reprint rewriting the booked totals.
+        if (newCarSale(area(app::slot::gvdwagen), rate).net != header.number(u"fcexc")) {
+            m_ctx.ui().message(screenFrench(m_ctx) ? changedAfterSaleFrench : changedAfterSale,
+                               app::Icon::Exclamation);
+            return;
+        }
+        if (failed(header.replace(u"btwvoet", rate)))
             return;
         m_ctx.vars.printnum = 1;
         printing::DocumentOutput &output = printing::documentOutput(m_ctx);

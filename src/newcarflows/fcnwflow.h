@@ -26,6 +26,12 @@ public:
     virtual bool nwarchive(app::RunContext &ctx) = 0;
 };
 
+// A reprint of a sale whose car was changed since prints nothing and says so.
+inline const QString changedAfterSale = QStringLiteral(
+        "De wagen werd na de verkoop gewijzigd: pas de factuur aan met Wijzig factuur");
+inline const QString changedAfterSaleFrench = QStringLiteral(
+        "La voiture a été modifiée après la vente : adaptez la facture avec Modifier facture");
+
 // The program's printers, on the run's document output.
 std::unique_ptr<InvoicePrinters> programInvoicePrinters();
 

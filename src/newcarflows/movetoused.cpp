@@ -10,8 +10,8 @@ namespace newcars {
 
 // The new car becomes a VAT car of the used-car stock: a garage buys a new car with VAT, so it
 // is sold with VAT at its price including VAT (as the stock form priced it, options and
-// discounts included), at the car's own rate, and its value in the books is the price
-// excluding VAT.
+// discounts included), at the car's own rate. Its purchase value, as every VAT car's, includes
+// VAT at that rate: the yearly balance takes the VAT out.
 void mv2okk(app::RunContext &ctx)
 {
     store::WorkAreas &areas = ctx.workAreas();
@@ -45,9 +45,12 @@ void mv2okk(app::RunContext &ctx)
                                     : v);
     }
     values.emplace_back(QStringLiteral("catprijs"), documents::round2(price.tebetalen));
-    values.emplace_back(QStringLiteral("aankoopeur"), documents::round2(price.subtot));
+    const store::Decimal rate = car.number(u"btwnw").rounded(0);
+    values.emplace_back(
+            QStringLiteral("aankoopeur"),
+            (price.subtot * (store::Decimal(100) + rate)).divided(store::Decimal(100), 2));
     values.emplace_back(QStringLiteral("btwwagen"), true);
-    values.emplace_back(QStringLiteral("btw"), car.number(u"btwnw").rounded(0));
+    values.emplace_back(QStringLiteral("btw"), rate);
     values.emplace_back(QStringLiteral("indatum"), app::today(ctx));
     if (const store::Error e = used.appendBlank())
         return fail(e);

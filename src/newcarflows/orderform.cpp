@@ -94,6 +94,8 @@ bool OrderForm::isNumberBox(const QString &box) const
 
 QString OrderForm::text(const QString &box) const
 {
+    if (const std::optional<QString> total = saleTotal(box))
+        return *total;
     if (box == u"printnum")
         return QString::number(m_ctx.vars.printnum);
     if (box == u"chassis")

@@ -48,16 +48,11 @@ bool renderOnCar(app::RunContext &ctx,
 void reopenOnCar(app::RunContext &ctx, quint32 recno)
 {
     store::WorkAreas &areas = ctx.workAreas();
-    // The list shown again keeps the choice of cars it showed.
-    const store::WorkArea::Condition shown = areas.area(app::slot::gvdwagen).filter();
+    // The list shown next sets its own choice of cars.
     areas.closeAll();
     areas.use(app::slot::fcvar, QStringLiteral("fcvar"));
-    if (writeSucceeded(ctx, areas.use(app::slot::gvdwagen, QStringLiteral("gvdwagen")))) {
-        store::WorkArea &cars = areas.area(app::slot::gvdwagen);
-        if (shown)
-            cars.setFilter(shown);
-        cars.go(recno);
-    }
+    if (writeSucceeded(ctx, areas.use(app::slot::gvdwagen, QStringLiteral("gvdwagen"))))
+        areas.area(app::slot::gvdwagen).go(recno);
     areas.select(app::slot::gvdwagen);
 }
 

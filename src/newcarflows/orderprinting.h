@@ -27,7 +27,7 @@ bool renderOnCar(app::RunContext &ctx,
                  const VariableSetter &set);
 
 // The end of the offer and order flows: every table closed, `fcvar` and `gvdwagen` open again
-// with the car of `recno` current and the list's choice of cars, for the list shown anew.
+// with the car of `recno` current, for the list shown anew.
 void reopenOnCar(app::RunContext &ctx, quint32 recno);
 
 } // namespace newcars

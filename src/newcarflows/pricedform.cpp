@@ -3,8 +3,11 @@
 #include "app/runcontext.h"
 #include "customers/formboxes.h"
 #include "newcarflows/storeerror.h"
+#include "newcars/newcarsale.h"
 #include "store/value.h"
 #include "store/workareas.h"
+
+#include <QRegularExpression>
 
 namespace newcars {
 
@@ -92,6 +95,14 @@ QString PricedRecordForm::text(const QString &box) const
     return RecordForm::text(box);
 }
 
+std::optional<QString> PricedRecordForm::saleTotal(const QString &box) const
+{
+    if (box != u"subtot" && box != u"btweuro" && box != u"tebetalen")
+        return std::nullopt;
+    const NewCarSale s = newCarSale(price(), record().number(u"btwnw"));
+    return amount(box == u"subtot" ? s.net : box == u"btweuro" ? s.vat : s.total);
+}
+
 bool PricedRecordForm::leave(const QString &box, const QString &text)
 {
     if (isPriceField(box) || isNumberBox(box)) {
@@ -147,7 +158,9 @@ QList<Box> PricedRecordForm::priceBoxes(bool french, int cataloguePriceLength) c
 
 QStringList pastedLines(const QString &pasted)
 {
-    QStringList lines = pasted.split(QStringLiteral("\r\n"));
+    // The plain-text box hands over line feeds; a list pasted elsewhere may keep CR LF or CR.
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
+    QStringList lines = pasted.split(lineEnd);
     for (QString &line : lines)
         line = line.trimmed();
     return lines;

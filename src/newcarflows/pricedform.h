@@ -4,6 +4,8 @@
 #include "customers/fuel.h"
 #include "newcars/optionpricing.h"
 
+#include <optional>
+
 namespace newcars {
 
 // Captions of the price block in both languages, as the stock form shows them.
@@ -50,6 +52,10 @@ protected:
     // recomputes. False when the store refused a write; that was shown.
     bool pasteOptions(const QString &pasted);
 
+    // The totals `subtot`, `btweuro` and `tebetalen` of a form that prints a sale: the sale's
+    // own, in cents as its pages print them; empty for another box.
+    std::optional<QString> saleTotal(const QString &box) const;
+
     // The fuel letter a save stores: the choice made, else what the car held.
     QString fuelToStore() const;
 
@@ -60,8 +66,7 @@ protected:
     customers::Fuel m_fuel = customers::Fuel::None; // as chosen; at opening, the car's
 };
 
-// The lines of a pasted list: split at each carriage return with a line feed, each trimmed;
-// empty lines count.
+// The lines of a pasted list: split at each CR LF, LF or CR, each trimmed; empty lines count.
 QStringList pastedLines(const QString &pasted);
 
 } // namespace newcars

@@ -22,11 +22,6 @@ const QString countBox = QStringLiteral("printnum");
 
 constexpr int cataloguePriceLength = 11; // "99999999.99"
 
-QString amount(const store::Decimal &value)
-{
-    return value.toString(2);
-}
-
 } // namespace
 
 SaleForm::SaleForm(app::RunContext &ctx, bool added, const QString &mode)
@@ -123,10 +118,8 @@ bool SaleForm::isNumberBox(const QString &box) const
 QString SaleForm::text(const QString &box) const
 {
     // The totals are the sale's: VAT in cents, as the invoice prints and books them.
-    if (box == u"subtot" || box == u"btweuro" || box == u"tebetalen") {
-        const NewCarSale s = sale();
-        return amount(box == u"subtot" ? s.net : box == u"btweuro" ? s.vat : s.total);
-    }
+    if (const std::optional<QString> total = saleTotal(box))
+        return *total;
     if (box == countBox)
         return QString::number(m_ctx.vars.printnum);
     return PricedRecordForm::text(box);

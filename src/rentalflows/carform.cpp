@@ -41,9 +41,10 @@ QString unknownChassisMessage(const QString &chassis)
     return QStringLiteral("Er is geen huurwagen met chassisnummer ") + chassis.trimmed();
 }
 
-CarForm::CarForm(app::RunContext &ctx, bool periodShown)
+CarForm::CarForm(app::RunContext &ctx, bool periodShown, bool newCar)
     : RecordForm(ctx, app::slot::huurauto)
     , m_periodShown(periodShown)
+    , m_newCar(newCar)
 {}
 
 QList<Box> CarForm::boxes() const
@@ -149,10 +150,20 @@ void CarForm::press(const QString &button)
     }
 }
 
+void CarForm::escape()
+{
+    if (m_newCar && !record().isDeleted()) {
+        if (store::Error e = record().deleteRecord())
+            m_ctx.ui().message(e.reason, app::Icon::Stop);
+    }
+    close(app::FormExit::Escape);
+}
+
 bool huurauto(app::RunContext &ctx, const QString &chassis)
 {
     store::WorkArea &cars = fleet(ctx);
-    if (chassis.trimmed().isEmpty()) {
+    const bool newCar = chassis.trimmed().isEmpty();
+    if (newCar) {
         if (store::Error e = cars.appendBlank()) {
             ctx.ui().message(e.reason, app::Icon::Stop);
             return false;
@@ -162,7 +173,7 @@ bool huurauto(app::RunContext &ctx, const QString &chassis)
         return false;
     }
     const quint32 shown = cars.recno();
-    CarForm form(ctx, cars.date(u"dathuur1").isValid());
+    CarForm form(ctx, cars.date(u"dathuur1").isValid(), newCar);
     ctx.ui().runForm(form);
     cars.go(shown);
     if (cars.isDeleted())

@@ -11,11 +11,14 @@ QString unknownChassisMessage(const QString &chassis);
 
 // `huurauto`: the current car of `huurauto` (slot 16), every box bound to its field. "OK"
 // wants a chassis number that no other car carries; "Cancel" removes a car without one.
+// The Escape key does nothing; closing the window keeps a stored car's edits and removes a
+// new car, which only "OK" stores.
 class CarForm : public app::RecordForm
 {
 public:
-    // The car current in slot 16; `periodShown`: its rental dates are set as it opens.
-    CarForm(app::RunContext &ctx, bool periodShown);
+    // The car current in slot 16; `periodShown`: its rental dates are set as it opens;
+    // `newCar`: appended for this form.
+    CarForm(app::RunContext &ctx, bool periodShown, bool newCar = false);
 
     QString title() const override { return QStringLiteral("huurauto"); }
     QString heading() const override { return QStringLiteral("Gegevens van de huurauto"); }
@@ -26,9 +29,12 @@ public:
     bool leave(const QString &box, const QString &text) override;
     // "ok", "cancel".
     void press(const QString &button) override;
+    bool escapeKeyCloses() const override { return false; }
+    void escape() override;
 
 private:
     bool m_periodShown;
+    bool m_newCar;
 };
 
 // Opens the car form: on a new blank car for an empty chassis, else on the first car with

@@ -150,7 +150,7 @@ void CarList::trigger(int row, const QString &action)
         select(row);
         store::WorkArea &contract = contracts(m_ctx);
         if (contract.isOpen() && !contract.eof()) {
-            if (store::Error e = copyCar(fleet(m_ctx), contract, true))
+            if (store::Error e = changeCar(fleet(m_ctx), contract, m_rows[row], true))
                 m_ctx.ui().message(e.reason, app::Icon::Stop);
         }
         pick(row, app::FormExit::Picked);

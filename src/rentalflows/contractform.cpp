@@ -267,15 +267,7 @@ bool huurautoadd(app::RunContext &ctx)
     contract.go(current);
     if (picked == 0)
         return false;
-    store::WorkArea &cars = fleet(ctx);
-    const QString former = chassisKey(contract.text(u"autochass"));
-    store::Error e;
-    if (!former.isEmpty() && former != chassisKey(cars.text(u"chassis"))) {
-        e = releaseCar(cars, contract);
-        cars.go(picked);
-    }
-    if (!e)
-        e = copyCar(cars, contract, false);
+    store::Error e = changeCar(fleet(ctx), contract, picked, false);
     if (!e)
         e = storeTotal(contract);
     if (e)

@@ -90,4 +90,21 @@ store::Error copyCar(const store::WorkArea &car, store::WorkArea &contract, bool
     return {};
 }
 
+store::Error changeCar(store::WorkArea &cars,
+                       store::WorkArea &contract,
+                       quint32 picked,
+                       bool withLights)
+{
+    cars.go(picked);
+    const QString chosen = chassisKey(cars.text(u"chassis"));
+    const QString former = chassisKey(contract.text(u"autochass"));
+    if (!former.isEmpty() && former != chosen) {
+        store::Error e = releaseCar(cars, contract);
+        cars.go(picked);
+        if (e)
+            return e;
+    }
+    return copyCar(cars, contract, withLights);
+}
+
 } // namespace rental

@@ -42,4 +42,12 @@ store::Error releaseCar(store::WorkArea &cars, const store::WorkArea &contract);
 // the lights flag only with `withLights`.
 store::Error copyCar(const store::WorkArea &car, store::WorkArea &contract, bool withLights);
 
+// The contract's car changed to the fleet's record `picked`: the former car, when another,
+// is released first (its chassis is read from the contract before the copy overwrites it),
+// then the picked one copied. The fleet ends on `picked`.
+store::Error changeCar(store::WorkArea &cars,
+                       store::WorkArea &contract,
+                       quint32 picked,
+                       bool withLights);
+
 } // namespace rental

@@ -1,8 +1,10 @@
 #include "usedcars/importokk1.h"
 
 #include "app/runcontext.h"
+#include "app/ui.h"
 
 #include <memory>
+#include <utility>
 
 namespace usedcars {
 
@@ -41,14 +43,27 @@ void importokk1(app::RunContext &ctx)
                 continue;
             if (!lines.text(u"beschrijf").startsWith(QLatin1String("okkazie op")))
                 continue;
+            // A blank chassis number would link the first car that has none.
             const QString chassis = invoices.text(u"chassisnr");
-            if (!cars.locate([&chassis](const store::WorkArea &c) {
+            if (chassis.trimmed().isEmpty() || !cars.locate([&chassis](const store::WorkArea &c) {
                     return c.text(u"chassis") == chassis;
                 }))
                 continue;
-            cars.replace(u"factnr", invoices.value(u"factnr"));
-            cars.replace(u"klantnaam", invoices.value(u"klantnaam"));
-            cars.replace(u"factdat", invoices.value(u"factdatum"));
+            const std::pair<const char16_t *, const char16_t *> fields[] = {
+                    {u"factnr", u"factnr"},
+                    {u"klantnaam", u"klantnaam"},
+                    {u"factdat", u"factdatum"}};
+            store::Error error;
+            for (const auto &[carField, invoiceField] : fields) {
+                if ((error = cars.replace(carField, invoices.value(invoiceField))))
+                    break;
+            }
+            if (error) {
+                ctx.ui().message(chassis + u' ' + number.toString() + QStringLiteral(": ")
+                                         + error.reason,
+                                 app::Icon::Stop);
+                continue;
+            }
             screen->print(chassis + u' ' + number.toString() + u' '
                           + ctx.formatDate(invoices.date(u"factdatum")) + u' '
                           + invoices.text(u"klantnaam"));

@@ -333,6 +333,16 @@ void BoundFormDialog::reject()
     QDialog::reject();
 }
 
+void BoundFormDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+        && !m_model.escapeKeyCloses()) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void BoundFormDialog::afterModel()
 {
     if (m_model.isClosed()) {

@@ -111,7 +111,7 @@ void printlev(app::RunContext &ctx, print::PrintJob &job, const DeliveryTerms &t
         // At column 48, or behind a longer price sentence rather than over it.
         r.put(std::max<double>(48, 4 + price.size() + 1),
               QStringLiteral("inclusief BTW (BTW wagen)"));
-    else if (!vatCar && !withinEu)
+    else if (!vatCar) // the intra-EU flag is a VAT car's: a margin car keeps its note
         r.at(12,
              4,
              QStringLiteral("Bijzondere regeling van belastingheffing over de marge, BTW niet "

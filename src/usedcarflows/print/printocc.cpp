@@ -293,13 +293,14 @@ private:
         };
         m_row += 1.2;
         put(2, m_french ? QStringLiteral("TVA %") : QStringLiteral("BTW %"));
-        if (taxed && six) {
-            put(45, QStringLiteral("6%"));
-        } else if (taxed) {
+        // The invoice's rate heads the taxed column; a 6 % buyer's column stands beside it.
+        if (taxed) {
             double col = 0;
-            const QString rate = rateText(m_a.rate, &col, m_q);
+            const QString rate = rateText(six ? m_pc.header.btwvoet : m_a.rate, &col, m_q);
             m_job.text(m_row, col, rate, m_layout.font);
         }
+        if (taxed && six)
+            put(45, QStringLiteral("6%"));
         if (zero)
             put(30, QStringLiteral("0%"));
         rule();

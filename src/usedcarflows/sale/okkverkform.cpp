@@ -139,7 +139,8 @@ bool OkkverkForm::leave(const QString &box, const QString &text)
         const QString typed = text.trimmed();
         const std::optional<store::Decimal> amount = store::Decimal::parse(
                 typed.isEmpty() ? QStringLiteral("0") : typed);
-        if (!amount || !put(bound(box), *amount))
+        if (!amount || (box == u"catprijs" && !sellingPriceGiven(*amount))
+            || !put(bound(box), *amount))
             return false;
         bankPartFollows();
         return true;
@@ -153,6 +154,14 @@ bool OkkverkForm::leave(const QString &box, const QString &text)
             m_ctx.ui().message(chassisLengthWarning, app::Icon::Stop);
     }
     return true;
+}
+
+bool OkkverkForm::sellingPriceGiven(const store::Decimal &price)
+{
+    if (price > store::Decimal())
+        return true;
+    m_ctx.ui().message(m_french ? noSellingPriceFrench : noSellingPrice, app::Icon::Exclamation);
+    return false;
 }
 
 void OkkverkForm::bankPartFollows()

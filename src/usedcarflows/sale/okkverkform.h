@@ -2,6 +2,7 @@
 
 #include "app/formmodel.h"
 #include "customers/fuel.h"
+#include "store/decimal.h"
 
 namespace store {
 class WorkArea;
@@ -14,6 +15,10 @@ inline const QString chassisShortQuestion = QStringLiteral(
         "Het chassisnummer is geen 17 lang, Verdergaan? ");
 inline const QString chassisMissingMessage = QStringLiteral(
         "Het chassisnummer moet ingevuld worden");
+// A car is never sold for nothing: an unpriced trade-in holds -1.
+inline const QString noSellingPrice = QStringLiteral("Geef een verkoopprijs groter dan 0 in");
+inline const QString noSellingPriceFrench = QStringLiteral(
+        "Introduisez un prix de vente supérieur à 0");
 
 // The warranty choice, in the order of its buttons.
 enum class Warranty { Months12, Months24, Export, NotMentioned, Dealer };
@@ -67,6 +72,8 @@ private:
 
     void open();
     void bankPartFollows();
+    // A selling price above 0; else says so in the screen's language.
+    bool sellingPriceGiven(const store::Decimal &price);
     bool save();
     void editCustomer();
 

@@ -36,6 +36,8 @@ QString documentsCode(bool conformity, bool inspection)
 bool OkkverkForm::save()
 {
     store::WorkArea &car = record();
+    if (!sellingPriceGiven(car.number(u"catprijs")))
+        return false;
     const QString chassis = car.text(u"chassis").toUpper();
     if (!store(QStringLiteral("chassis"), chassis))
         return false;

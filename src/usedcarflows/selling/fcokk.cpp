@@ -43,7 +43,10 @@ public:
             return;
         store::WorkArea &car = area(app::slot::okkazie);
         store::WorkArea &klanten = area(app::slot::klanten);
-        if (failed(stampBuyer(klanten, car, car.date(u"factdat"))))
+        // The buyer's plate may be gone since (a placeholder replaced, the customer deleted):
+        // then there is no customer to stamp and the invoice is edited all the same.
+        if (klanten.isOpen() && !klanten.eof()
+            && failed(stampBuyer(klanten, car, car.date(u"factdat"))))
             return;
         m_ctx.vars.printnum = 1;
         m_areas.select(app::slot::okkazie);

@@ -36,14 +36,25 @@ QString sameCase(const QString &text)
     return text.trimmed().toUpper();
 }
 
-// The unsold record this order brought in, else an unsold one with the trade-in's chassis.
-bool findRecord(store::WorkArea &okkazie, const QString &orderKey, const QString &chassis)
+// The record this order brought in, whatever became of it since: sold, deleted or priced.
+bool findOrderRecord(store::WorkArea &okkazie, const QString &orderKey)
 {
     const QString key = orderKey.trimmed();
-    if (!key.isEmpty() && okkazie.locate([&key](const store::WorkArea &a) {
-            return inStock(a) && a.text(u"overvan").trimmed() == key;
-        }))
-        return true;
+    if (key.isEmpty() || !okkazie.isOpen())
+        return false;
+    okkazie.table()->refresh(); // what another workstation appended
+    const quint32 count = okkazie.table()->recordCount();
+    for (quint32 r = 1; r <= count; ++r) {
+        okkazie.go(r); // deleted records too, hidden or not
+        if (okkazie.text(u"overvan").trimmed() == key)
+            return true;
+    }
+    return false;
+}
+
+// An unsold record with the trade-in's chassis.
+bool findByChassis(store::WorkArea &okkazie, const QString &chassis)
+{
     const QString wanted = sameCase(chassis);
     return !wanted.isEmpty() && okkazie.locate([&wanted](const store::WorkArea &a) {
         return inStock(a) && sameCase(a.text(u"chassis")) == wanted;
@@ -117,7 +128,14 @@ store::Error takeTradeIn(store::WorkArea &okkazie,
         *taken = TradeInTaken::None;
     if (!isRealTradeIn(t))
         return {};
-    const bool found = findRecord(okkazie, orderKey, t.chassis);
+    // The order's trade-in entered the stock at its first print: a reprint leaves its price,
+    // its entry date and its sale alone.
+    if (findOrderRecord(okkazie, orderKey)) {
+        if (taken)
+            *taken = TradeInTaken::Kept;
+        return {};
+    }
+    const bool found = findByChassis(okkazie, t.chassis);
     if (!found) {
         if (store::Error e = okkazie.appendBlank())
             return e;

@@ -51,14 +51,14 @@ bool isRealTradeIn(const TradeIn &tradeIn);
 // A key for an order that has none yet; `kind` tells the trades apart ("okk", "nw").
 QString newOrderKey(const QString &kind);
 
-enum class TradeInTaken { None, Added, Updated };
+enum class TradeInTaken { None, Added, Updated, Kept };
 
 // Puts a real trade-in into the stock table, in stock (`factnr` 0) with `catprijs` -1 and
-// `indatum` today. One order makes one record: the unsold record that `orderKey` brought in is
-// updated (a reprint, also another day); else an unsold record with the same chassis number
-// (a blank one matches none); else a record is appended. Sold and deleted records are never
-// touched. The record keeps `orderKey` in `overvan`. The table's current record moves to the
-// trade-in's.
+// `indatum` today. One order makes one record, once: a record that `orderKey` brought in,
+// sold and deleted ones included, is left as it stands (Kept: a reprint, also another day);
+// else an unsold record with the same chassis number (a blank one matches none) is updated;
+// else a record is appended. No other sold or deleted record is touched. The record keeps
+// `orderKey` in `overvan`. The table's current record moves to the trade-in's.
 store::Error takeTradeIn(store::WorkArea &okkazie,
                          const TradeIn &tradeIn,
                          const QString &orderKey,
