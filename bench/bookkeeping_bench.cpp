@@ -13,6 +13,7 @@
 #include "store/table.h"
 #include "store/tableops.h"
 #include "store/unitofwork.h"
+#include "store/workareas.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -209,14 +210,17 @@ int main(int argc, char **argv)
     const auto factuur = store::Table::open(
             dir.filePath(QStringLiteral("factuur.dbf")), store::OpenMode::Shared, &e);
     check(e);
-    const auto verkoop = store::Table::open(
-            dir.filePath(QStringLiteral("verkoop.dbf")), store::OpenMode::Shared, &e);
-    check(e);
+    // The lines as the program opens them: with their number tag.
+    store::WorkAreas areas;
+    areas.define(documents::verkoopTable());
+    areas.setSearchPath({dir.path()});
+    check(areas.use(1, QStringLiteral("verkoop")));
+    const store::WorkArea &verkoop = areas[1];
     const int year = firstYear + years - 2;
     int documents = 0, mismatches = 0, numbers = 0;
     const double declaration = best([&] {
         const printing::VatDeclaration d = printing::vatDeclaration(
-                *factuur, *verkoop, {QDate(year, 1, 1), QDate(year, 12, 31)}, store::Decimal(21));
+                *factuur, verkoop, {QDate(year, 1, 1), QDate(year, 12, 31)}, store::Decimal(21));
         documents = int(d.documents.size());
         mismatches = d.mismatches;
     });

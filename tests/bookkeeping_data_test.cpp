@@ -57,8 +57,10 @@ protected:
     }
     printing::VatDeclaration run()
     {
-        return printing::vatDeclaration(
-                headers(), lines(), {QDate(2026, 1, 1), QDate(2026, 3, 31)}, Decimal(21));
+        return printing::vatDeclaration(headers(),
+                                        area(app::slot::lines),
+                                        {QDate(2026, 1, 1), QDate(2026, 3, 31)},
+                                        Decimal(21));
     }
 };
 

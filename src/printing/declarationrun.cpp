@@ -192,10 +192,8 @@ void runDeclaration(app::RunContext &ctx, const platform::spreadsheet::OpenFile 
     const store::Decimal rate = config::readFcVar(ctx.workAreas().area(app::slot::fcvar)).btwvoet;
     if (openInvoiceBook(ctx, true)) {
         store::WorkAreas &areas = ctx.workAreas();
-        const VatDeclaration d = vatDeclaration(*areas.area(app::slot::header).table(),
-                                                *areas.area(app::slot::lines).table(),
-                                                period,
-                                                rate);
+        const VatDeclaration d = vatDeclaration(
+                *areas.area(app::slot::header).table(), areas.area(app::slot::lines), period, rate);
         if (french || !form->checked()) {
             previewDeclaration(ctx, d, period, french);
         } else {

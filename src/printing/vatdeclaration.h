@@ -4,6 +4,10 @@
 
 #include <array>
 
+namespace store {
+class WorkArea;
+}
+
 namespace printing {
 
 // The kinds of document the declaration counts apart, in the order of its summary.
@@ -50,10 +54,10 @@ struct VatDeclaration
 // are of one VAT class counts whole at that rate with its stored totals; one of several classes
 // is split by its lines through the computation that stored its totals (at `standardRate`),
 // the cents its per-class rounding loses going to its largest class; a trade sale counts at
-// the rate its type names, under the margin scheme in a row of its own. The lines are read in
-// one pass over `lines`.
+// the rate its type names, under the margin scheme in a row of its own. Each document's lines
+// are found through the line table's number tag (one pass over `lines` without it).
 VatDeclaration vatDeclaration(const store::Table &headers,
-                              const store::Table &lines,
+                              const store::WorkArea &lines,
                               const Period &period,
                               const store::Decimal &standardRate);
 
