@@ -524,8 +524,8 @@ TEST_F(DocumentBooks, LineTagAgreesWithTheRecordsAfterEveryKindOfChange)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         c.change(l);
-        ASSERT_TRUE(l.recordsWithKey(QStringLiteral("factnr"), store::Decimal::fromInt(1)));
         for (qint64 number : {1, 2, 3, 4})
             EXPECT_EQ(lineRecords(l, number), linesOnDisk(path, number)) << number;
+        EXPECT_TRUE(l.recordsWithKey(QStringLiteral("factnr"), store::Decimal::fromInt(1)));
     }
 }
