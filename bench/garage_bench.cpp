@@ -490,7 +490,7 @@ int runOne(const QString &install)
 }
 
 // One part again and again on the install itself, for a profiler:
-//     garage_bench --repeat reorg|list DIR TIMES
+//     garage_bench --repeat reorg|list|payments DIR TIMES
 int repeatPart(const QString &part, const QString &install, int times)
 {
     app::ScriptedUi ui;
@@ -506,6 +506,11 @@ int repeatPart(const QString &part, const QString &install, int times)
             lists::InvoiceList list(ctx, lists::InvoiceListMode::Vehicle);
             for (int r = 0; r < std::min(list.rowCount(), 30); ++r)
                 list.cell(r, 0);
+        } else if (part == QLatin1String("payments")) {
+            if (!shell::openConfiguration(ctx)
+                || ctx.workAreas().use(lists::PaymentsSlot, QStringLiteral("factuur")))
+                die(QStringLiteral("cannot open the invoice book"));
+            lists::PaymentsOverview overview(ctx);
         } else {
             die(QStringLiteral("no part ") + part);
         }

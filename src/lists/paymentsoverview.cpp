@@ -88,31 +88,39 @@ template<class Make>
 auto newestFirst(store::WorkArea &a, Make make)
 {
     using Row = typename std::invoke_result_t<Make, const store::WorkArea &>::value_type;
-    struct Keyed
+    struct Key
     {
         qint64 factnr;
         quint32 recno;
-        Row row;
+        qsizetype row;
     };
-    std::vector<Keyed> keyed;
+    std::vector<Key> keys;
+    QList<Row> made;
     const quint32 at = a.recno();
     const QString order = a.order();
     a.setOrder(QString());
+    if (const store::Table *table = a.table()) {
+        keys.reserve(table->recordCount());
+        made.reserve(qsizetype(table->recordCount()));
+    }
     for (a.goTop(); !a.eof(); a.skip()) {
         if (a.isDeleted())
             continue;
-        if (std::optional<Row> row = make(std::as_const(a)))
-            keyed.push_back({a.number(u"factnr").toInt(), a.recno(), std::move(*row)});
+        if (std::optional<Row> row = make(std::as_const(a))) {
+            keys.push_back({a.number(u"factnr").toInt(), a.recno(), made.size()});
+            made.append(std::move(*row));
+        }
     }
     a.setOrder(order);
     a.go(at);
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed &x, const Keyed &y) {
+    // The keys sort, not the rows: a row is many strings.
+    std::sort(keys.begin(), keys.end(), [](const Key &x, const Key &y) {
         return x.factnr != y.factnr ? x.factnr > y.factnr : x.recno > y.recno;
     });
     QList<Row> rows;
-    rows.reserve(qsizetype(keyed.size()));
-    for (Keyed &k : keyed)
-        rows.append(std::move(k.row));
+    rows.reserve(made.size());
+    for (const Key &k : keys)
+        rows.append(std::move(made[k.row]));
     return rows;
 }
 
