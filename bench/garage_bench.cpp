@@ -322,7 +322,7 @@ void timeEditorOpen(const QString &tarvdir)
     app::RunContext ctx(ui, tarvdir);
     openTables(ctx);
     read(ctx.workAreas());
-    figure("editor_open_ms", bestMs(5, [&] { read(ctx.workAreas()); }));
+    figure("editor_open_us", 1000 * bestMs(5, [&] { read(ctx.workAreas()); }));
     figure("editor_open_lines", lineCount);
 }
 
@@ -562,7 +562,7 @@ void printReport(const QStringList &names, const QList<Figures> &all)
             {"save_ms", "editor-sized save", "ms"},
             {"save_syncs", "  its syncs (files + directories)", ""},
             {"editor_open_first_ms", "editor open, first of the run", "ms"},
-            {"editor_open_ms", "editor open, tables open", "ms"},
+            {"editor_open_us", "editor open, tables open", "us"},
             {"list_after_save_ms", "invoice list after one's own save", "ms"},
             {"payments_rows_ms", "payments overview rows", "ms"},
             {"payments_listing_ms", "payments listing (betalingen.txt)", "ms"},
