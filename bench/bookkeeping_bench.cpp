@@ -14,6 +14,7 @@
 #include "store/tableops.h"
 #include "store/unitofwork.h"
 #include "usedcars/okkazietable.h"
+#include "store/workareas.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -210,9 +211,12 @@ int main(int argc, char **argv)
     const auto factuur = store::Table::open(
             dir.filePath(QStringLiteral("factuur.dbf")), store::OpenMode::Shared, &e);
     check(e);
-    const auto verkoop = store::Table::open(
-            dir.filePath(QStringLiteral("verkoop.dbf")), store::OpenMode::Shared, &e);
-    check(e);
+    // The lines as the program opens them: with their number tag.
+    store::WorkAreas areas;
+    areas.define(documents::verkoopTable());
+    areas.setSearchPath({dir.path()});
+    check(areas.use(1, QStringLiteral("verkoop")));
+    const store::WorkArea &verkoop = areas[1];
     // No used car: the declaration reads the table all the same.
     const std::unique_ptr<store::Table> okkazie = make(dir.path(), usedcars::okkazieTable());
     const int year = firstYear + years - 2;
@@ -220,7 +224,7 @@ int main(int argc, char **argv)
     const double declaration = best([&] {
         const printing::VatDeclaration d = printing::vatDeclaration(
                 *factuur,
-                *verkoop,
+                verkoop,
                 *okkazie,
                 {QDate(year, 1, 1), QDate(year, 12, 31)},
                 store::Decimal(21));

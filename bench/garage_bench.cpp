@@ -12,7 +12,9 @@
 #include "codes/codeseek.h"
 #include "documents/docstore.h"
 #include "lists/invoicelist.h"
+#include "lists/paymentsoverview.h"
 #include "maintenance/backup.h"
+#include "printing/vatdeclaration.h"
 #include "shell/reorg.h"
 #include "shell/startup.h"
 #include "store/fileio.h"
@@ -281,6 +283,147 @@ void timeSave(const QString &tarvdir)
     figure("save_file_syncs", counter.files);
 }
 
+// The editor's reading of one invoice: the header found and its lines read, the first time in
+// a run (the tables just opened, their tags taken from this workstation's cache) and again.
+void timeEditorOpen(const QString &tarvdir)
+{
+    app::ScriptedUi ui;
+    qint64 number = 0;
+    int lineCount = 0;
+    auto read = [&](store::WorkAreas &areas) {
+        store::WorkArea &headers = areas.area(app::slot::header);
+        if (number == 0) {
+            headers.setOrder(QStringLiteral("factnr"));
+            headers.goBottom();
+            number = headers.number(u"factnr").toInt();
+        }
+        if (!documents::findDocument(headers, number))
+            die(QStringLiteral("invoice %1 is gone").arg(number));
+        lineCount = int(documents::documentLines(areas.area(app::slot::lines), number).size());
+    };
+    auto openTables = [&](app::RunContext &ctx) {
+        prepare(ctx);
+        store::WorkAreas &areas = ctx.workAreas();
+        if (!shell::openConfiguration(ctx)
+            || areas.use(app::slot::header, QStringLiteral("factuur"))
+            || areas.use(app::slot::lines, QStringLiteral("verkoop")))
+            die(QStringLiteral("cannot open the invoice tables"));
+    };
+    {
+        app::RunContext ctx(ui, tarvdir);
+        openTables(ctx);
+        read(ctx.workAreas()); // the tags kept for the next runs
+    }
+    figure("editor_open_first_ms", bestMs(3, [&] {
+               app::RunContext ctx(ui, tarvdir);
+               openTables(ctx);
+               read(ctx.workAreas());
+           }));
+    app::RunContext ctx(ui, tarvdir);
+    openTables(ctx);
+    read(ctx.workAreas());
+    figure("editor_open_us", 1000 * bestMs(5, [&] { read(ctx.workAreas()); }));
+    figure("editor_open_lines", lineCount);
+}
+
+// The invoice list opened right after one's own save of an invoice, as after the editor.
+void timeListAfterSave(const QString &tarvdir)
+{
+    app::ScriptedUi ui;
+    QString sink;
+    double best = 1e300;
+    for (int run = 0; run < 3; ++run) {
+        {
+            app::RunContext ctx(ui, tarvdir);
+            prepare(ctx);
+            store::WorkAreas &areas = ctx.workAreas();
+            if (!shell::openConfiguration(ctx)
+                || areas.use(app::slot::header, QStringLiteral("factuur"))
+                || areas.use(app::slot::lines, QStringLiteral("verkoop")))
+                die(QStringLiteral("cannot open the invoice tables"));
+            store::WorkArea &headers = areas.area(app::slot::header);
+            headers.setOrder(QStringLiteral("factnr"));
+            headers.goBottom();
+            const qint64 number = headers.number(u"factnr").toInt();
+            QList<documents::DocumentLine> doc = documents::documentLines(
+                    areas.area(app::slot::lines), number);
+            store::UnitOfWork unit;
+            for (int slot : {app::slot::header, app::slot::lines})
+                if (store::Error e = unit.join(*areas.area(slot).table()))
+                    die(e.reason);
+            store::Error e = documents::storeLines(
+                    areas.area(app::slot::lines), number, headers.date(u"factdatum"), doc);
+            if (!e)
+                e = headers.replace(u"betveld", QString::number(run));
+            if (!e)
+                e = unit.commit();
+            if (e)
+                die(QStringLiteral("the save failed: ") + e.reason);
+            areas.closeAll();
+        }
+        QElapsedTimer clock;
+        clock.start();
+        app::RunContext ctx(ui, tarvdir);
+        prepare(ctx);
+        if (!shell::openConfiguration(ctx)
+            || ctx.workAreas().use(app::slot::header, QStringLiteral("factuur")))
+            die(QStringLiteral("cannot open the invoice book"));
+        lists::InvoiceList list(ctx, lists::InvoiceListMode::Vehicle);
+        for (int r = 0; r < std::min(list.rowCount(), 30); ++r)
+            for (int c = 0; c < list.columns().size(); ++c)
+                sink = list.cell(r, c);
+        best = std::min(best, double(clock.nsecsElapsed()) / 1e6);
+        ctx.workAreas().closeAll();
+    }
+    figure("list_after_save_ms", best);
+}
+
+// The payments overview's rows over the whole book and its listing betalingen.txt's lines.
+void timePayments(const QString &tarvdir)
+{
+    app::ScriptedUi ui;
+    app::RunContext ctx(ui, tarvdir);
+    prepare(ctx);
+    store::WorkAreas &areas = ctx.workAreas();
+    if (!shell::openConfiguration(ctx) || areas.use(lists::PaymentsSlot, QStringLiteral("factuur")))
+        die(QStringLiteral("cannot open the invoice book"));
+    int rows = 0, lines = 0;
+    figure("payments_rows_ms", bestMs(3, [&] {
+               lists::PaymentsOverview overview(ctx);
+               rows = overview.rowCount();
+           }));
+    figure("payments_listing_ms", bestMs(3, [&] {
+               lines = int(lists::paymentListing(areas[lists::PaymentsSlot]).size());
+           }));
+    figure("payments_rows", rows);
+    figure("payments_listing_lines", lines);
+}
+
+// The VAT declaration's data for the last whole year of the book.
+void timeVat(const QString &tarvdir)
+{
+    app::ScriptedUi ui;
+    app::RunContext ctx(ui, tarvdir);
+    prepare(ctx);
+    store::WorkAreas &areas = ctx.workAreas();
+    if (!shell::openConfiguration(ctx) || areas.use(app::slot::header, QStringLiteral("factuur"))
+        || areas.use(app::slot::lines, QStringLiteral("verkoop")))
+        die(QStringLiteral("cannot open the invoice tables"));
+    store::WorkArea &headers = areas.area(app::slot::header);
+    headers.setOrder(QStringLiteral("factnr"));
+    headers.goBottom();
+    const int year = int(headers.number(u"factnr").toInt() / 10000) - 1;
+    int documents = 0;
+    figure("vat_ms", bestMs(3, [&] {
+               documents = int(printing::vatDeclaration(*headers.table(),
+                                                        areas.area(app::slot::lines),
+                                                        {QDate(year, 1, 1), QDate(year, 12, 31)},
+                                                        store::Decimal(21))
+                                       .documents.size());
+           }));
+    figure("vat_documents", documents);
+}
+
 // Every field of every record of the lines table decoded, memos included.
 void timeScan(const QString &data)
 {
@@ -336,6 +479,10 @@ int runOne(const QString &install)
     warm(data);
     timeList(scratch);
     timeSave(scratch);
+    timeEditorOpen(scratch);
+    timeListAfterSave(scratch);
+    timePayments(scratch);
+    timeVat(scratch);
     timeScan(data);
     figure("peak_rss_kb", double(statusKb("VmHWM:")));
     fs::remove_all(scratch.toStdString(), ec);
@@ -343,7 +490,7 @@ int runOne(const QString &install)
 }
 
 // One part again and again on the install itself, for a profiler:
-//     garage_bench --repeat reorg|list DIR TIMES
+//     garage_bench --repeat reorg|list|payments DIR TIMES
 int repeatPart(const QString &part, const QString &install, int times)
 {
     app::ScriptedUi ui;
@@ -359,6 +506,11 @@ int repeatPart(const QString &part, const QString &install, int times)
             lists::InvoiceList list(ctx, lists::InvoiceListMode::Vehicle);
             for (int r = 0; r < std::min(list.rowCount(), 30); ++r)
                 list.cell(r, 0);
+        } else if (part == QLatin1String("payments")) {
+            if (!shell::openConfiguration(ctx)
+                || ctx.workAreas().use(lists::PaymentsSlot, QStringLiteral("factuur")))
+                die(QStringLiteral("cannot open the invoice book"));
+            lists::PaymentsOverview overview(ctx);
         } else {
             die(QStringLiteral("no part ") + part);
         }
@@ -409,6 +561,14 @@ void printReport(const QStringList &names, const QList<Figures> &all)
             {"list_ms", "invoice list, first screen of rows", "ms"},
             {"save_ms", "editor-sized save", "ms"},
             {"save_syncs", "  its syncs (files + directories)", ""},
+            {"editor_open_first_ms", "editor open, first of the run", "ms"},
+            {"editor_open_us", "editor open, tables open", "us"},
+            {"list_after_save_ms", "invoice list after one's own save", "ms"},
+            {"payments_rows_ms", "payments overview rows", "ms"},
+            {"payments_listing_ms", "payments listing (betalingen.txt)", "ms"},
+            {"payments_rows", "  its rows", ""},
+            {"vat_ms", "VAT declaration data, one year", "ms"},
+            {"vat_documents", "  its documents", ""},
             {"scan_ms", "scan of verkoop, every field decoded", "ms"},
             {"ogrinfo_full_ms", "ogrinfo -al -q verkoop.dbf", "ms"},
             {"ogrinfo_so_ms", "ogrinfo -al -so verkoop.dbf", "ms"},

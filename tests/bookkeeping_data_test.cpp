@@ -57,8 +57,11 @@ protected:
     }
     printing::VatDeclaration run()
     {
-        return printing::vatDeclaration(
-                headers(), lines(), cars(), {QDate(2026, 1, 1), QDate(2026, 3, 31)}, Decimal(21));
+        return printing::vatDeclaration(headers(),
+                                        area(app::slot::lines),
+                                        cars(),
+                                        {QDate(2026, 1, 1), QDate(2026, 3, 31)},
+                                        Decimal(21));
     }
 };
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace documents;
 using doctest::addHeader;
 using doctest::addLine;
@@ -455,3 +457,99 @@ TEST(DocumentBook, Switch)
 }
 
 } // namespace
+
+namespace {
+
+// The live line records of each number as a fresh open of the file finds them, record by
+// record: what the line tag must agree with.
+QList<quint32> linesOnDisk(const QString &path, qint64 number)
+{
+    store::Error e;
+    const auto table = store::Table::open(path, store::OpenMode::Shared, &e);
+    QList<quint32> found;
+    if (!table)
+        return found;
+    const int nr = table->fieldIndex(u"factnr");
+    for (quint32 r = 1; r <= table->recordCount(); ++r) {
+        if (!table->isDeleted(r) && table->value(r, nr).toInt() == number)
+            found.append(r);
+    }
+    return found;
+}
+
+} // namespace
+
+TEST_F(DocumentBooks, LineTagAgreesWithTheRecordsAfterEveryKindOfChange)
+{
+    const QString path = dir.filePath(QStringLiteral("verkoop.dbf"));
+    const QDate date(2024, 3, 1);
+    const auto lines = [](std::initializer_list<const char *> codes) {
+        QList<DocumentLine> out;
+        for (const char *c : codes)
+            out.append(doctest::Line{c, "1", "10", "0", "21"}.toDocumentLine());
+        return out;
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void(WorkArea &)> change;
+    };
+    const Case cases[] = {
+            {"lines appended for several documents in turn",
+             [&](WorkArea &l) {
+                 for (int i = 0; i < 6; ++i)
+                     addLine(l, 1 + i % 3, {"A", "1", "1", "0", "21"});
+             }},
+            {"a document's lines stored again",
+             [&](WorkArea &l) {
+                 ASSERT_TRUE((storeLines(l, 2, date, lines({"X", "Y", "Z"}))).ok());
+             }},
+            {"a document's lines deleted",
+             [&](WorkArea &l) { ASSERT_TRUE((storeLines(l, 1, date, {})).ok()); }},
+            {"a deleted line recalled",
+             [&](WorkArea &l) {
+                 store::WorkAreas &a = areas;
+                 a.setHideDeleted(false);
+                 l.go(1);
+                 ASSERT_TRUE(l.isDeleted());
+                 ASSERT_TRUE((l.recall()).ok());
+                 a.setHideDeleted(true);
+             }},
+            {"a line moved to another number",
+             [&](WorkArea &l) {
+                 const QList<quint32> of3 = lineRecords(l, 3);
+                 ASSERT_FALSE(of3.isEmpty());
+                 l.go(of3.first());
+                 ASSERT_TRUE((l.replace(u"factnr", store::Decimal::fromInt(2))).ok());
+             }},
+            {"the table packed",
+             [&](WorkArea &l) {
+                 ASSERT_TRUE((areas.use(4, QStringLiteral("verkoop"), store::OpenMode::Exclusive))
+                                     .ok());
+                 ASSERT_TRUE((l.pack()).ok());
+                 ASSERT_TRUE(
+                         (areas.use(4, QStringLiteral("verkoop"), store::OpenMode::Shared)).ok());
+                 lineRecords(l, 1); // the tag built again before the next change
+             }},
+            {"lines appended by another process",
+             [&](WorkArea &) {
+                 store::Error e;
+                 const auto other = store::Table::open(path, store::OpenMode::Shared, &e);
+                 ASSERT_TRUE(other) << e.reason.toStdString();
+                 const int nr = other->fieldIndex(u"factnr");
+                 for (int i = 0; i < 3; ++i) {
+                     quint32 r = 0;
+                     ASSERT_TRUE((other->appendBlank(&r)).ok());
+                     ASSERT_TRUE((other->setValue(r, nr, store::Decimal::fromInt(3))).ok());
+                 }
+             }},
+    };
+    WorkArea &l = invoiceLines();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(l);
+        for (qint64 number : {1, 2, 3, 4})
+            EXPECT_EQ(lineRecords(l, number), linesOnDisk(path, number)) << number;
+        EXPECT_TRUE(l.recordsWithKey(QStringLiteral("factnr"), store::Decimal::fromInt(1)));
+    }
+}

@@ -250,4 +250,34 @@ TEST_F(Payments, TheTextListingByteForByte)
     EXPECT_EQ(viewer->shown, QStringList{f.fileName()});
 }
 
+// Newest number first whatever the order in the file; of two live records with one number the
+// later first; deleted ones left out.
+TEST_F(Payments, NewestNumberFirstWhateverTheFileOrder)
+{
+    store::WorkArea &b = book();
+    const auto append = [&b](qint64 number, const char *name, bool deleted) {
+        ASSERT_TRUE(b.appendBlank().ok());
+        ASSERT_TRUE(b.replace(u"factnr", store::Decimal::fromInt(number)).ok());
+        ASSERT_TRUE(b.replace(u"klantnaam", QString::fromLatin1(name)).ok());
+        if (deleted)
+            ASSERT_TRUE(b.deleteRecord().ok());
+    };
+    append(20260009, "Nieuwste", false);
+    append(20260002, "Tweede keer", false);
+    append(20260012, "Gewist", true);
+    store::WorkAreas &areas = ctx->workAreas();
+    ASSERT_TRUE(areas.use(lists::PaymentsSlot, QStringLiteral("factuur")).ok());
+    const lists::PaymentsOverview overview(*ctx);
+    QStringList rows;
+    for (int r = 0; r < overview.rowCount(); ++r)
+        rows << overview.cell(r, 2) + u' ' + overview.cell(r, 5);
+    ASSERT_EQ(rows.size(), 6) << rows.join(u'|').toStdString();
+    EXPECT_EQ(rows[0], QStringLiteral("20260009 Nieuwste"));
+    EXPECT_TRUE(rows[1].startsWith(u"20260004"));
+    EXPECT_TRUE(rows[2].startsWith(u"20260003"));
+    EXPECT_EQ(rows[3], QStringLiteral("20260002 Tweede keer"));
+    EXPECT_TRUE(rows[4].startsWith(u"20260002") && rows[4] != rows[3]);
+    EXPECT_TRUE(rows[5].startsWith(u"20260001"));
+}
+
 } // namespace

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+
+#include <sys/stat.h>
 
 using startuptest::findMessage;
 using startuptest::Install;
@@ -255,3 +258,42 @@ TEST(DamagedCustomers, WithoutRestorePointsSaysSo)
 }
 
 } // namespace
+
+namespace {
+
+qint64 inodeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? qint64(st.st_ino) : -1;
+}
+
+} // namespace
+
+// The spare is written again at a start only when the code table changed since it was made.
+TEST(CodesSpare, RewrittenOnlyWhenTheCodesChanged)
+{
+    struct Case
+    {
+        const char *name;
+        bool changeCodes;
+    };
+    for (const Case c : {Case{"codes unchanged", false}, Case{"an article added", true}}) {
+        SCOPED_TRACE(c.name);
+        Install install(true);
+        ASSERT_TRUE(shell::startup(*install.ctx, workstation));
+        install.ctx->workAreas().closeAll();
+        const QString spare = install.path(QStringLiteral("data/codesbckp.dbf"));
+        const qint64 before = inodeOf(spare);
+        ASSERT_GE(before, 0);
+        QThread::msleep(20); // a change is later than the copy
+        if (c.changeCodes)
+            install.append(QStringLiteral("data/codes"), {{{"artikel", "NIEUW"}}});
+
+        app::ScriptedUi ui;
+        auto ctx = install.newContext(ui);
+        ASSERT_TRUE(shell::startup(*ctx, workstation));
+        ctx->workAreas().closeAll();
+        EXPECT_EQ(inodeOf(spare) != before, c.changeCodes);
+        EXPECT_EQ(readFile(spare), readFile(install.path(QStringLiteral("data/codes.dbf"))));
+    }
+}

@@ -128,6 +128,28 @@ TEST(Decimal, CalculatesExactly)
     };
     for (const auto &c : divisions)
         EXPECT_EQ(s(d(c.a).divided(d(c.b), c.decimals)), c.quotient) << c.a << " / " << c.b;
+
+    // Scaling down moves the point, as a division by the power of ten does.
+    const struct
+    {
+        const char *a;
+        int places;
+        const char *scaled;
+    } scalings[] = {
+            {"12.34", 2, "0.1234"},
+            {"-7", 2, "-0.07"},
+            {"0", 3, "0.000"},
+            {"1.5", 0, "1.5"},
+            {"0.000000000000000005", 1, "0.000000000000000001"}, // past 18 decimals: rounded
+            {"-0.000000000000000005", 1, "-0.000000000000000001"},
+    };
+    for (const auto &c : scalings) {
+        qint64 power = 1;
+        for (int i = 0; i < c.places; ++i)
+            power *= 10;
+        EXPECT_EQ(s(d(c.a).scaledDown(c.places)), c.scaled) << c.a;
+        EXPECT_EQ(d(c.a).scaledDown(c.places), d(c.a).divided(Decimal::fromInt(power), 18)) << c.a;
+    }
 }
 
 TEST(Decimal, KeepsPrecisionAtTheEdges)

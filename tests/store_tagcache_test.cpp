@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <QFileInfo>
+
 #include <functional>
+#include <string_view>
 
 using namespace store;
 
@@ -175,4 +178,35 @@ TEST_F(TagCacheTest, SmallTablesAndChangesOfOneselfAreNotKept)
     EXPECT_EQ(again.passes, 0);
     EXPECT_EQ(again.order.front(), 51u);
     EXPECT_EQ(again.order, open(ByNumber, false).order);
+}
+
+TEST_F(TagCacheTest, OnesOwnSaveClosedAtOnceLeavesTheKeptTagCurrent)
+{
+    open();
+    const QString kept = keptFile();
+    ASSERT_FALSE(kept.isEmpty());
+    for (const char *closing : {"closed at once after the change", "closed with nothing changed"}) {
+        SCOPED_TRACE(closing);
+        const QDateTime keptBefore = QFileInfo(kept).lastModified();
+        const bool change = std::string_view(closing).starts_with("closed at once");
+        {
+            WorkAreas areas;
+            areas.setSearchPath({dir.path()});
+            areas.define({QStringLiteral("kept"), Fields, {ByNumber}});
+            areas.setTagCache(cache, 0);
+            ASSERT_FALSE(areas.use(1, "kept"));
+            WorkArea &a = areas[1];
+            ASSERT_FALSE(a.setOrder("nr"));
+            if (change) {
+                a.go(7);
+                ASSERT_FALSE(a.replace(u"nr", 1000));
+            }
+        }
+        // A kept tag is rewritten only when it changed.
+        EXPECT_EQ(QFileInfo(kept).lastModified() != keptBefore, change);
+        const Opened again = open();
+        EXPECT_EQ(again.passes, 0);
+        EXPECT_EQ(again.order.back(), 7u);
+        EXPECT_EQ(again.order, open(ByNumber, false).order);
+    }
 }

@@ -11,9 +11,8 @@ Decimal round2(const Decimal &amount)
 
 Decimal percentOf(const Decimal &amount, const Decimal &percent)
 {
-    // Dividing by 100 needs two more decimals than the product to stay exact.
-    const Decimal product = amount * percent;
-    return product.divided(Decimal(100), product.scale() + 2);
+    // Dividing by 100 moves the point: exact with two more decimals than the product.
+    return (amount * percent).scaledDown(2);
 }
 
 Decimal lineAmount(const Decimal &aantal, const Decimal &arteuros, const Decimal &artkort)

@@ -3,6 +3,7 @@
 #include "store/workareas.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace documents {
 
@@ -39,13 +40,23 @@ quint32 firstRecordOf(const WorkArea &area, qint64 number, bool includingDeleted
     return 0;
 }
 
-// Record numbers of the live lines of a document, in record order.
+} // namespace
+
+// Record numbers of the live lines of a document, in record order: by the line table's number
+// tag, or record by record in a table opened without it.
 QList<quint32> lineRecords(const WorkArea &lines, qint64 number)
 {
     QList<quint32> found;
     const store::Table *table = lines.table();
     if (!table)
         return found;
+    if (std::optional<QList<quint32>> tagged = lines.recordsWithKey(NumberTag, numberKey(number))) {
+        for (quint32 r : *tagged) {
+            if (!table->isDeleted(r))
+                found.append(r);
+        }
+        return found;
+    }
     const int nr = table->fieldIndex(u"factnr");
     if (nr < 0)
         return found;
@@ -55,6 +66,8 @@ QList<quint32> lineRecords(const WorkArea &lines, qint64 number)
     }
     return found;
 }
+
+namespace {
 
 Error deleteLines(WorkArea &lines, qint64 number)
 {

@@ -14,11 +14,15 @@ class WorkArea;
 // A document is one header record and the line records that carry its number `factnr`.
 // The header functions work on the book's header table with its tag `factnr` and leave it in
 // that order (a table opened without the tag is searched record by record); the line
-// functions take the lines in record order.
+// functions find the lines by the line table's tag `factnr` (record by record without it) and
+// keep them in record order.
 namespace documents {
 
 // Positions the header table on the live document with the number; false leaves eof().
 bool findDocument(store::WorkArea &headers, qint64 number);
+
+// The record numbers of a document's live lines, in record order. Moves no record pointer.
+QList<quint32> lineRecords(const store::WorkArea &lines, qint64 number);
 
 // The live lines of a document, in record order. Moves no record pointer.
 QList<DocumentLine> documentLines(const store::WorkArea &lines, qint64 number);

@@ -62,7 +62,7 @@ QList<store::FieldDef> lineFields()
     };
 }
 
-QList<store::TagDef> headerTags()
+QList<store::TagDef> numberTags()
 {
     return {{"factnr", {{"factnr"}}}};
 }
@@ -95,23 +95,23 @@ NumberRange lineNumberRange(QStringView field)
 
 store::TableDef factuurTable()
 {
-    return {QStringLiteral("factuur"), headerFields(), headerTags()};
+    return {QStringLiteral("factuur"), headerFields(), numberTags()};
 }
 
 store::TableDef verkoopTable()
 {
-    // Lines are found by a sequential search and kept in record order: no index.
-    return {QStringLiteral("verkoop"), lineFields(), {}};
+    // A document's lines are found through the number tag and kept in record order.
+    return {QStringLiteral("verkoop"), lineFields(), numberTags()};
 }
 
 store::TableDef offerteTable()
 {
-    return {QStringLiteral("offerte"), headerFields(), headerTags()};
+    return {QStringLiteral("offerte"), headerFields(), numberTags()};
 }
 
 store::TableDef offverkTable()
 {
-    return {QStringLiteral("offverk"), lineFields(), {}};
+    return {QStringLiteral("offverk"), lineFields(), numberTags()};
 }
 
 } // namespace documents

@@ -7,6 +7,7 @@
 #include "codes/codeseek.h"
 #include "config/fcvarrecord.h"
 #include "docflow/pdfnames.h"
+#include "documents/docstore.h"
 #include "documents/typecode.h"
 #include "store/unitofwork.h"
 
@@ -87,9 +88,8 @@ Error deleteLines(app::RunContext &ctx, qint64 factnr, bool stock, app::Screen *
     store::WorkAreas &areas = ctx.workAreas();
     store::WorkArea &lines = areas[slot::lines];
     const QDate today = app::today(ctx);
-    for (lines.goTop(); !lines.eof(); lines.skip()) {
-        if (!holds(lines, factnr))
-            continue;
+    for (quint32 r : documents::lineRecords(lines, factnr)) {
+        lines.go(r);
         if (Error e = lines.deleteRecord())
             return e;
         if (!stock)

@@ -7,6 +7,7 @@
 #include "docflow/pdfnames.h"
 #include "docflow/startdialogfields.h"
 #include "docflow/startdialogs.h"
+#include "documents/docstore.h"
 #include "documents/typecode.h"
 #include "lists/invoicedeletion.h"
 #include "lists/invoicereprint.h"
@@ -49,15 +50,11 @@ QString number8(qint64 n)
     return QString::number(n).rightJustified(8);
 }
 
-// The live records of the table holding the number, whatever the area's filter and order.
-QList<quint32> holding(const store::Table &table, qint64 number)
+// The live records of the table holding the number, whatever the area's filter and order:
+// by the table's number tag where it has one.
+QList<quint32> holding(const store::WorkArea &area, qint64 number)
 {
-    QList<quint32> records;
-    const int field = table.fieldIndex(u"factnr");
-    for (quint32 r = 1; field >= 0 && r <= table.recordCount(); ++r)
-        if (!table.isDeleted(r) && table.holdsNumber(r, field, number))
-            records << r;
-    return records;
+    return documents::lineRecords(area, number);
 }
 
 bool deletedOtherHolds(const store::Table &table, qint64 number, quint32 self)
@@ -208,7 +205,7 @@ RenumberOutcome fcrenum(app::RunContext &ctx)
             return outcome;
         }
         outcome.compacted = true;
-        const QList<quint32> again = holding(*book.table(), oldNumber);
+        const QList<quint32> again = holding(book, oldNumber);
         self = again.isEmpty() ? 0 : again.first();
     }
 
@@ -216,7 +213,7 @@ RenumberOutcome fcrenum(app::RunContext &ctx)
     {
         store::UnitOfWork unit(areas);
         Error e = renumber(book,
-                           holding(*book.table(), oldNumber),
+                           holding(book, oldNumber),
                            u"factdatum",
                            oldNumber,
                            newNumber,
@@ -229,7 +226,7 @@ RenumberOutcome fcrenum(app::RunContext &ctx)
                 continue;
             const QString name = a.alias().toUpper();
             e = renumber(a,
-                         holding(*a.table(), oldNumber),
+                         holding(a, oldNumber),
                          f.dateField,
                          oldNumber,
                          newNumber,

@@ -10,8 +10,13 @@
 #include "platform/textviewer.h"
 
 #include <QDir>
+#include <QHash>
 
 #include <algorithm>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace lists {
 
@@ -35,15 +40,30 @@ const QStringList ListingFields{QStringLiteral("factnr"),
                                 QStringLiteral("betaald"),
                                 QStringLiteral("betaling")};
 
+// Dates as the listing shows them, each distinct date formatted once.
+class DateTexts
+{
+public:
+    const QString &operator()(const QDate &d)
+    {
+        auto it = m_texts.constFind(d);
+        if (it == m_texts.cend())
+            it = m_texts.insert(
+                    d, d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(10, u' '));
+        return *it;
+    }
+
+private:
+    QHash<QDate, QString> m_texts;
+};
+
 // A field as a listing shows it: the date with its century, the logical as .T./.F., numbers
 // right-aligned with their decimals, text at its stored width.
-QString shown(const store::WorkArea &a, const store::Field &f)
+QString shown(const store::WorkArea &a, const store::Field &f, DateTexts &dates)
 {
     switch (f.type) {
-    case 'D': {
-        const QDate d = a.date(f.name);
-        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(10, u' ');
-    }
+    case 'D':
+        return dates(a.date(f.name));
     case 'L':
         return a.logical(f.name) ? QStringLiteral(".T.") : QStringLiteral(".F.");
     case 'N':
@@ -60,19 +80,48 @@ int displayWidth(const store::Field &f)
     return std::max(value, int(f.name.size()));
 }
 
-// The live records the area lets through, newest number first; the area's position is kept.
-template<class Visit>
-void newestFirst(store::WorkArea &a, Visit visit)
+// What make(area) gives for the live records the area lets through (nullopt: left out),
+// newest number first and, within a number, the later record first: the number tag's order
+// walked backwards. The records are read in file order, a window at a time, and sorted here:
+// a walk along the tag reads the book record by record. The area's position and order are kept.
+template<class Make>
+auto newestFirst(store::WorkArea &a, Make make)
 {
+    using Row = typename std::invoke_result_t<Make, const store::WorkArea &>::value_type;
+    struct Key
+    {
+        qint64 factnr;
+        quint32 recno;
+        qsizetype row;
+    };
+    std::vector<Key> keys;
+    QList<Row> made;
     const quint32 at = a.recno();
     const QString order = a.order();
-    a.setOrder(QStringLiteral("factnr"));
-    for (a.goBottom(); !a.bof() && !a.eof(); a.skip(-1)) {
-        if (!a.isDeleted())
-            visit(a);
+    a.setOrder(QString());
+    if (const store::Table *table = a.table()) {
+        keys.reserve(table->recordCount());
+        made.reserve(qsizetype(table->recordCount()));
+    }
+    for (a.goTop(); !a.eof(); a.skip()) {
+        if (a.isDeleted())
+            continue;
+        if (std::optional<Row> row = make(std::as_const(a))) {
+            keys.push_back({a.number(u"factnr").toInt(), a.recno(), made.size()});
+            made.append(std::move(*row));
+        }
     }
     a.setOrder(order);
     a.go(at);
+    // The keys sort, not the rows: a row is many strings.
+    std::sort(keys.begin(), keys.end(), [](const Key &x, const Key &y) {
+        return x.factnr != y.factnr ? x.factnr > y.factnr : x.recno > y.recno;
+    });
+    QList<Row> rows;
+    rows.reserve(made.size());
+    for (const Key &k : keys)
+        rows.append(std::move(made[k.row]));
+    return rows;
 }
 
 } // namespace
@@ -95,17 +144,18 @@ QStringList paymentListing(store::WorkArea &invoices)
         heading << (f.type == 'N' ? f.name.toLower().rightJustified(displayWidth(f))
                                   : f.name.toLower().leftJustified(displayWidth(f)));
     }
+    DateTexts dates;
     QStringList lines{heading.join(u' ')};
-    newestFirst(invoices, [&](const store::WorkArea &a) {
+    lines += newestFirst(invoices, [&](const store::WorkArea &a) -> std::optional<QString> {
         if (a.logical(u"betaald"))
-            return;
+            return std::nullopt;
         QStringList cells;
         for (const store::Field &f : fields) {
-            const QString v = shown(a, f);
+            const QString v = shown(a, f, dates);
             cells << (f.type == 'N' ? v.rightJustified(displayWidth(f))
                                     : v.leftJustified(displayWidth(f)));
         }
-        lines << cells.join(u' ');
+        return cells.join(u' ');
     });
     return lines;
 }
@@ -138,17 +188,16 @@ store::WorkArea &PaymentsOverview::area() const
 
 void PaymentsOverview::read()
 {
-    m_rows.clear();
-    newestFirst(area(), [this](const store::WorkArea &a) {
-        m_rows.append({a.recno(),
-                       a.number(u"factnr").toInt(),
-                       a.date(u"factdatum"),
-                       documents::payment::listText(a.text(u"betaling")),
-                       a.text(u"nummerpl"),
-                       a.text(u"klantnaam"),
-                       a.text(u"klantbtw"),
-                       a.number(u"fcinc").toString(2),
-                       a.logical(u"betaald")});
+    m_rows = newestFirst(area(), [](const store::WorkArea &a) -> std::optional<Row> {
+        return Row{a.recno(),
+                   a.number(u"factnr").toInt(),
+                   a.date(u"factdatum"),
+                   documents::payment::listText(a.text(u"betaling")),
+                   a.text(u"nummerpl"),
+                   a.text(u"klantnaam"),
+                   a.text(u"klantbtw"),
+                   a.number(u"fcinc").toString(2),
+                   a.logical(u"betaald")};
     });
 }
 

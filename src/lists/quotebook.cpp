@@ -4,6 +4,7 @@
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
 #include "customers/lookup.h"
+#include "documents/docstore.h"
 #include "lists/fcbestek.h"
 #include "lists/offadd.h"
 #include "lists/werkprint.h"
@@ -231,9 +232,11 @@ void QuoteList::remove(int row)
     // The header and its lines go together or not at all.
     store::UnitOfWork unit(areas);
     store::Error error = book()->deleteRecord();
-    for (lines.goTop(); !lines.eof() && error.ok(); lines.skip()) {
-        if (lines.number(u"factnr") == number)
-            error = lines.deleteRecord();
+    for (quint32 r : documents::lineRecords(lines, number.toInt())) {
+        if (!error.ok())
+            break;
+        lines.go(r);
+        error = lines.deleteRecord();
     }
     if (error.ok())
         error = unit.status();

@@ -312,12 +312,12 @@ private:
         if (!area(app::slot::lines).isOpen() && !use(app::slot::lines, QStringLiteral("verkoop")))
             return;
         store::WorkArea &lines = area(app::slot::lines);
-        const Decimal number = Decimal::fromInt(m_ctx.vars.zoekfc);
         const Decimal net = area(app::slot::header).number(u"fcexc");
-        if (lines.locate([&](const store::WorkArea &l) {
-                return !l.isDeleted() && l.number(u"factnr") == number;
-            }))
+        const QList<quint32> mine = documents::lineRecords(lines, m_ctx.vars.zoekfc);
+        if (!mine.isEmpty()) {
+            lines.go(mine.first());
             failed(lines.replace(u"arteuros", net));
+        }
     }
 
     // The car of the invoice `zoekfc`, current in slot 3; says so when there is none.

@@ -205,7 +205,7 @@ void runDeclaration(app::RunContext &ctx, const platform::spreadsheet::OpenFile 
     }
     if (opened) {
         const VatDeclaration d = vatDeclaration(*areas.area(app::slot::header).table(),
-                                                *areas.area(app::slot::lines).table(),
+                                                areas.area(app::slot::lines),
                                                 *areas.area(app::slot::okkazie).table(),
                                                 period,
                                                 rate);

@@ -28,8 +28,8 @@ using store::Error;
 class LineRows : public report::RowSource
 {
 public:
-    LineRows(store::WorkArea &lines, store::WorkArea::Condition pass)
-        : m_rows(lines, std::move(pass))
+    LineRows(store::WorkArea &lines, QList<quint32> records)
+        : m_rows(lines, std::move(records))
     {}
     QString alias() const override { return m_rows.alias(); }
     int size() const override { return m_rows.size(); }
@@ -221,11 +221,14 @@ bool printRuns(app::RunContext &ctx,
         const int page = run.page;
         // The conditions run over the document's own header: one page, whatever its lines.
         const bool conditions = run.name == ConditionsTemplate;
-        LineRows rows(lines, [&pages, page, conditions](const store::WorkArea &line) {
-            const auto it = pages.find(line.recno());
-            return !conditions && !line.isDeleted() && it != pages.end()
-                   && (page == 0 || *it == page);
-        });
+        // The document's own lines of the page, as printContext found them.
+        QList<quint32> records;
+        for (const documents::DocumentLine &line : pc.lines) {
+            const auto it = pages.find(line.recno);
+            if (!conditions && it != pages.end() && (page == 0 || *it == page))
+                records.append(line.recno);
+        }
+        LineRows rows(lines, std::move(records));
         std::optional<report::WorkAreaRows> document;
         if (conditions)
             document.emplace(header, [number](const store::WorkArea &h) {

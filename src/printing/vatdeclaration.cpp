@@ -3,6 +3,7 @@
 #include "documents/totals.h"
 #include "documents/typecode.h"
 #include "store/table.h"
+#include "store/workareas.h"
 
 #include <QHash>
 #include <QSet>
@@ -40,11 +41,16 @@ RateRow rowOf(VatClass c)
     return RateRow::Standard;
 }
 
-// The lines of the wanted documents, read in one pass.
-QHash<qint64, QList<DocumentLine>> linesOf(const store::Table &lines,
+// The lines of the wanted documents: each document's through the line table's number tag, or
+// all in one pass over the table when it has none.
+QHash<qint64, QList<DocumentLine>> linesOf(const store::WorkArea &area,
                                            const QHash<qint64, int> &wanted)
 {
     QHash<qint64, QList<DocumentLine>> result;
+    const store::Table *table = area.table();
+    if (!table)
+        return result;
+    const store::Table &lines = *table;
     const int factnr = lines.fieldIndex(u"factnr");
     const int artikel = lines.fieldIndex(u"artikel");
     const int aantal = lines.fieldIndex(u"aantal");
@@ -56,13 +62,7 @@ QHash<qint64, QList<DocumentLine>> linesOf(const store::Table &lines,
     const auto read = [&lines](quint32 r, int field) {
         return field < 0 ? store::Value() : lines.value(r, field);
     };
-    const quint32 count = lines.recordCount();
-    for (quint32 r = 1; r <= count; ++r) {
-        if (lines.isDeleted(r))
-            continue;
-        const qint64 number = lines.value(r, factnr).toInt();
-        if (!wanted.contains(number))
-            continue;
+    const auto take = [&](quint32 r, qint64 number) {
         DocumentLine line;
         line.artikel = read(r, artikel).toText();
         line.aantal = read(r, aantal).toDecimal();
@@ -71,6 +71,27 @@ QHash<qint64, QList<DocumentLine>> linesOf(const store::Table &lines,
         line.artbtw = read(r, artbtw).toDecimal();
         line.recno = r;
         result[number].append(line);
+    };
+    const QString tag = QStringLiteral("factnr");
+    if (area.recordsWithKey(tag, store::Decimal()).has_value()) {
+        for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+            const QList<quint32> records = area.recordsWithKey(tag,
+                                                               store::Decimal::fromInt(it.key()))
+                                                   .value_or(QList<quint32>());
+            for (quint32 r : records) {
+                if (!lines.isDeleted(r))
+                    take(r, it.key());
+            }
+        }
+        return result;
+    }
+    const quint32 count = lines.recordCount();
+    for (quint32 r = 1; r <= count; ++r) {
+        if (lines.isDeleted(r))
+            continue;
+        const qint64 number = lines.value(r, factnr).toInt();
+        if (wanted.contains(number))
+            take(r, number);
     }
     return result;
 }
@@ -180,7 +201,7 @@ DeclarationKind declarationKind(const QString &type)
 }
 
 VatDeclaration vatDeclaration(const store::Table &headers,
-                              const store::Table &lines,
+                              const store::WorkArea &lines,
                               const store::Table &cars,
                               const Period &period,
                               const Decimal &standardRate)

@@ -4,6 +4,10 @@
 
 #include <array>
 
+namespace store {
+class WorkArea;
+}
+
 namespace printing {
 
 // The kinds of document the declaration counts apart, in the order of its summary.
@@ -55,10 +59,11 @@ struct VatDeclaration
 // the cents its per-class rounding loses going to its largest class; a trade sale counts at
 // the rate its type names, under the margin scheme in a row of its own. A used-car sale at 0 %
 // of a car of `cars` (the used cars, by their `factnr`) that is a VAT car or is marked exported
-// or sold within the EU is an exempt sale with rows of its own. The lines and the cars are read
-// in one pass each.
+// or sold within the EU is an exempt sale with rows of its own. Each document's lines are found
+// through the line table's number tag (one pass over `lines` without it); the cars are read in
+// one pass.
 VatDeclaration vatDeclaration(const store::Table &headers,
-                              const store::Table &lines,
+                              const store::WorkArea &lines,
                               const store::Table &cars,
                               const Period &period,
                               const store::Decimal &standardRate);

@@ -58,6 +58,29 @@ bool copyTableFiles(const QString &fromDir,
     return ok;
 }
 
+// Whether toDir's toName files are a copy of name's taken after their last change: each of
+// the same size and written later, and none the source lacks.
+bool copyIsCurrent(const QString &fromDir,
+                   const QString &name,
+                   const QString &toDir,
+                   const QString &toName)
+{
+    for (const QString &ext : tableExtensions) {
+        const QString from = files::findFile(fromDir, name + u'.' + ext);
+        const QFileInfo to(fileIn(toDir, toName, ext));
+        if (from.isEmpty()) {
+            if (to.exists())
+                return false;
+            continue;
+        }
+        const QFileInfo source(from);
+        if (!to.exists() || to.size() != source.size()
+            || to.lastModified() <= source.lastModified())
+            return false;
+    }
+    return true;
+}
+
 using Condition = std::function<bool(const store::WorkArea &)>;
 
 bool blank(const store::WorkArea &a, QStringView field)
@@ -255,6 +278,10 @@ bool write(const app::RunContext &ctx, const QString &fromDir)
 {
     if (files::findFile(fromDir, codesName + QStringLiteral(".dbf")).isEmpty())
         return false;
+    // The spare is rewritten only when the code table changed since it was made: on a shared
+    // folder every copy is network traffic.
+    if (copyIsCurrent(fromDir, codesName, dataDir(ctx), spareName))
+        return true;
     return copyTableFiles(fromDir, codesName, dataDir(ctx), spareName, true);
 }
 

@@ -332,6 +332,16 @@ Decimal Decimal::divided(const Decimal &by, int decimals) const
     return r;
 }
 
+Decimal Decimal::scaledDown(int places) const
+{
+    places = places < 0 ? 0 : places > kMaxScale ? kMaxScale : places;
+    if (m_scale + places > kMaxScale)
+        return divided(fromUnits(qint64(pow10(places)), 0), kMaxScale);
+    Decimal r = *this;
+    r.m_scale += places;
+    return r;
+}
+
 bool Decimal::operator==(const Decimal &o) const
 {
     return (*this <=> o) == 0;

@@ -41,6 +41,9 @@ public:
     Decimal &operator-=(const Decimal &o) { return *this = *this - o; }
     // Quotient rounded half away from zero to the given decimals; division by zero gives 0.
     Decimal divided(const Decimal &by, int decimals) const;
+    // The value divided by 10^places (0..18): the decimal point moved, exact while the scale
+    // stays within 18 decimals, rounded to 18 beyond.
+    Decimal scaledDown(int places) const;
 
     bool operator==(const Decimal &o) const;
     std::strong_ordering operator<=>(const Decimal &o) const;

@@ -68,13 +68,19 @@ FileStamp stampOf(int fd)
             qint64(st.st_dev)};
 }
 
-bool tooRecent(const FileStamp &stamp)
+qint64 nsUntilSettled(const FileStamp &stamp)
 {
     timespec res, now;
     const qint64 tick = ::clock_getres(CLOCK_REALTIME_COARSE, &res) == 0 ? nanoseconds(res)
                                                                          : 10'000'000;
     ::clock_gettime(CLOCK_REALTIME, &now);
-    return nanoseconds(now) - qMax(stamp.mtime, stamp.ctime) < qMax<qint64>(2 * tick, 2'000'000);
+    const qint64 settled = qMax(stamp.mtime, stamp.ctime) + qMax<qint64>(2 * tick, 2'000'000);
+    return qMax<qint64>(0, settled - nanoseconds(now));
+}
+
+bool tooRecent(const FileStamp &stamp)
+{
+    return nsUntilSettled(stamp) > 0;
 }
 
 bool save(const QString &dir,

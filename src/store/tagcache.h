@@ -25,6 +25,8 @@ struct FileStamp
 FileStamp stampOf(int fd);
 // Whether a write after the stamp could still carry the same times.
 bool tooRecent(const FileStamp &stamp);
+// How many nanoseconds until no later write can carry the stamp's times; 0 once past.
+qint64 nsUntilSettled(const FileStamp &stamp);
 
 // signature: what the entries depend on besides the records (the layout, the key, the code
 // page), compared whole.

@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QVarLengthArray>
 
+#include <chrono>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -22,6 +24,8 @@ namespace store {
 namespace {
 
 constexpr quint32 ParallelSortRecords = 100000;
+// The longest a close waits for the clock to pass the file's last change before keeping tags.
+constexpr qint64 MaxSettleWaitNs = 25'000'000;
 
 qint64 nanoseconds(const timespec &t)
 {
@@ -64,6 +68,9 @@ struct TableIndexes::Tag
     QString unusable; // why the key cannot be made, after a build was tried
     KeyIndex index;
     bool built = false;
+    // The file's stamp when the entries were last taken from or kept in the tag cache: while
+    // the file still carries it, the kept tag is what it holds.
+    std::optional<tagcache::FileStamp> keptAt;
 };
 
 TableIndexes::TableIndexes(TableAccess::Impl &table)
@@ -144,6 +151,7 @@ void TableIndexes::markStale()
     for (const auto &t : m_tags) {
         t->built = false;
         t->index.clear();
+        t->keptAt.reset();
     }
     m_indexed = 0;
     m_stampValid = false;
@@ -284,8 +292,10 @@ bool TableIndexes::loadKept(const std::vector<Tag *> &tags)
             return false;
         t->index = std::move(index);
     }
-    for (Tag *t : tags)
+    for (Tag *t : tags) {
         t->built = true;
+        t->keptAt = now;
+    }
     m_indexed = count;
     if (m_table.mode == OpenMode::Shared)
         takeStamp();
@@ -299,13 +309,23 @@ void TableIndexes::keep()
         || m_indexed != count || changedByOthers())
         return;
     const tagcache::FileStamp now = tagcache::stampOf(m_table.fd);
+    if (const qint64 wait = tagcache::nsUntilSettled(now);
+        wait > 0 && wait <= MaxSettleWaitNs && !othersHoldOpen(m_table.fd)) {
+        // Closed right after one's own change (a save, then the list again): a short wait
+        // lets the tag be kept, where the next open would read every record.
+        std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
+        if (tagcache::stampOf(m_table.fd) != now)
+            return;
+    }
     if (now.size != m_table.recordOffset(count + 1)
         && now.size != m_table.recordOffset(count + 1) + 1)
         return; // more records on disk than this open has taken in
     for (const auto &t : m_tags) {
-        if (t->built && !t->temporary)
-            tagcache::save(
-                    m_cacheDir, m_table.path, t->def.name, signature(*t), now, count, t->index);
+        if (!t->built || t->temporary || t->keptAt == now)
+            continue; // nothing changed since the cache took or gave it
+        if (tagcache::save(
+                    m_cacheDir, m_table.path, t->def.name, signature(*t), now, count, t->index))
+            t->keptAt = now;
     }
 }
 
@@ -389,6 +409,26 @@ quint32 TableIndexes::seek(const QString &name,
             return r;
     }
     return 0;
+}
+
+bool TableIndexes::matching(const QString &name, const Value &key, QList<quint32> *records)
+{
+    records->clear();
+    if (prepare(name))
+        return false;
+    const Tag &tag = *find(name);
+    QByteArray probe;
+    int length = 0;
+    if (!tag.builder->probe(key, true, &probe, &length))
+        return true;
+    const KeyIndex &index = tag.index;
+    for (KeyIndex::Pos p = index.lowerBound(probe.constData(), length); p != index.end();
+         p = index.next(p)) {
+        if (std::memcmp(index.entryAt(p), probe.constData(), size_t(length)) != 0)
+            break;
+        records->append(index.recnoAt(p));
+    }
+    return true;
 }
 
 TableIndexes::Stamp TableIndexes::stamp() const

@@ -56,6 +56,10 @@ public:
                  bool exact,
                  const std::function<bool(quint32)> &accept);
 
+    // Every record whose key equals key, deleted ones included, in the tag's order (record
+    // order among equal keys); false when the tag cannot be used.
+    bool matching(const QString &tag, const Value &key, QList<quint32> *records);
+
     // Shared mode: whether the file may have been changed by another process since the
     // tags last took it in.
     bool changedByOthers() const;

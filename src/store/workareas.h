@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace store {
 
@@ -61,6 +62,10 @@ public:
     enum class SeekMode { Prefix, Exact };
     bool seek(const Value &key, SeekMode mode = SeekMode::Prefix);
     bool seekIncludingDeleted(const Value &key, SeekMode mode = SeekMode::Prefix);
+    // The records whose key in the tag equals key, deleted ones included and whatever the
+    // filter, in record order; nullopt when the table has no such tag or cannot make its key.
+    // Moves no record pointer; takes up other processes' changes first, as a seek does.
+    std::optional<QList<quint32>> recordsWithKey(const QString &tag, const Value &key) const;
 
     // Whole-table operations on the table of this slot; pack, zap and reindex need it open
     // exclusively. Afterwards the slot stands on the first record.

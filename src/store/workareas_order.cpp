@@ -4,6 +4,8 @@
 #include "store/tagindex.h"
 #include "store/workareas_impl.h"
 
+#include <algorithm>
+
 namespace store {
 
 namespace {
@@ -88,6 +90,22 @@ bool WorkArea::seekIncludingDeleted(const Value &key, SeekMode mode)
     const bool found = seek(key, mode);
     d->settings->hideDeleted = hide;
     return found;
+}
+
+std::optional<QList<quint32>> WorkArea::recordsWithKey(const QString &tag, const Value &key) const
+{
+    if (!isOpen())
+        return std::nullopt;
+    TableIndexes &indexes = TableIndexes::of(*d->table);
+    if (indexes.tagName(tag).isEmpty())
+        return std::nullopt;
+    if (d->table->mode() == OpenMode::Shared && indexes.changedByOthers())
+        d->table->refresh();
+    QList<quint32> records;
+    if (!indexes.matching(tag, key, &records))
+        return std::nullopt;
+    std::sort(records.begin(), records.end()); // a descending tag holds them the other way
+    return records;
 }
 
 Error WorkArea::pack()

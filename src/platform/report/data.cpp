@@ -24,6 +24,12 @@ WorkAreaRows::WorkAreaRows(store::WorkArea &area, store::WorkArea::Condition als
     }
 }
 
+WorkAreaRows::WorkAreaRows(store::WorkArea &area, QList<quint32> records)
+    : m_area(area)
+    , m_recnos(area.isOpen() ? std::move(records) : QList<quint32>())
+    , m_saved(area.isOpen() ? area.recno() : 0)
+{}
+
 WorkAreaRows::~WorkAreaRows()
 {
     if (m_area.isOpen())

@@ -51,6 +51,8 @@ class WorkAreaRows : public RowSource
 {
 public:
     explicit WorkAreaRows(store::WorkArea &area, store::WorkArea::Condition also = {});
+    // The given records, in the given order, without walking the table.
+    WorkAreaRows(store::WorkArea &area, QList<quint32> records);
     ~WorkAreaRows() override;
     WorkAreaRows(const WorkAreaRows &) = delete;
     WorkAreaRows &operator=(const WorkAreaRows &) = delete;
