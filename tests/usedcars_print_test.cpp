@@ -168,7 +168,7 @@ TEST_P(StoredAmounts, EveryVariantStoresTheSameFigures)
     EXPECT_EQ(ctx->vars.nulbtw, dec(want.nulbtw));
     EXPECT_EQ(ctx->workAreas().selected(), app::slot::okkazie);
     // Every variant prints on the run's job; without a device it only stores.
-    EXPECT_TRUE(ui.messages().filter(QStringLiteral("not available")).isEmpty());
+    EXPECT_TRUE(ui.messages().filter(QStringLiteral("not yet available")).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sales,
@@ -265,7 +265,7 @@ TEST_F(SalePrinters, CopiesStoreAlike)
         EXPECT_EQ(area(app::slot::okkazie).number(u"okkbtw"), dec("8.68"));
     }
     printers.finish(*ctx);
-    EXPECT_TRUE(ui.messages().filter(QStringLiteral("not available")).isEmpty());
+    EXPECT_TRUE(ui.messages().filter(QStringLiteral("not yet available")).isEmpty());
     EXPECT_TRUE(ui.problems().isEmpty());
 }
 
