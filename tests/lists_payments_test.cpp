@@ -259,8 +259,9 @@ TEST_F(Payments, NewestNumberFirstWhateverTheFileOrder)
         ASSERT_TRUE(b.appendBlank().ok());
         ASSERT_TRUE(b.replace(u"factnr", store::Decimal::fromInt(number)).ok());
         ASSERT_TRUE(b.replace(u"klantnaam", QString::fromLatin1(name)).ok());
-        if (deleted)
+        if (deleted) {
             ASSERT_TRUE(b.deleteRecord().ok());
+        }
     };
     append(20260009, "Nieuwste", false);
     append(20260002, "Tweede keer", false);
