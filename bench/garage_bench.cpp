@@ -407,7 +407,8 @@ void timeVat(const QString &tarvdir)
     prepare(ctx);
     store::WorkAreas &areas = ctx.workAreas();
     if (!shell::openConfiguration(ctx) || areas.use(app::slot::header, QStringLiteral("factuur"))
-        || areas.use(app::slot::lines, QStringLiteral("verkoop")))
+        || areas.use(app::slot::lines, QStringLiteral("verkoop"))
+        || areas.use(app::slot::okkazie, QStringLiteral("okkazie")))
         die(QStringLiteral("cannot open the invoice tables"));
     store::WorkArea &headers = areas.area(app::slot::header);
     headers.setOrder(QStringLiteral("factnr"));
@@ -417,6 +418,7 @@ void timeVat(const QString &tarvdir)
     figure("vat_ms", bestMs(3, [&] {
                documents = int(printing::vatDeclaration(*headers.table(),
                                                         areas.area(app::slot::lines),
+                                                        *areas.area(app::slot::okkazie).table(),
                                                         {QDate(year, 1, 1), QDate(year, 12, 31)},
                                                         store::Decimal(21))
                                        .documents.size());
