@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QProcess>
 
+#include <map>
+#include <string>
+
 namespace {
 
 // Old layouts: customers with four remark lines and a separate model, used cars with a model,
@@ -68,15 +71,19 @@ protected:
         return maintenance::runImport(*ctx, oldDir);
     }
 
-    // Every file of the old folder with its contents' hash.
-    QMap<QString, QByteArray> fingerprint() const
+    // Every file of the old folder (or of dir) with its contents' hash.
+    using Fingerprint = std::map<std::string, std::string>; // readable when a test fails
+    Fingerprint fingerprint() const { return fingerprint(oldDir); }
+    Fingerprint fingerprint(const QString &dir) const
     {
-        QMap<QString, QByteArray> files;
-        QDirIterator it(oldDir, QDir::Files);
+        Fingerprint files;
+        QDirIterator it(dir, QDir::Files);
         while (it.hasNext()) {
             const QString file = it.next();
-            files[file] = QCryptographicHash::hash(readFile(file, "<missing>"),
-                                                   QCryptographicHash::Sha256);
+            files[s(file)] = QCryptographicHash::hash(readFile(file, "<missing>"),
+                                                      QCryptographicHash::Sha256)
+                                     .toHex()
+                                     .toStdString();
         }
         return files;
     }
@@ -92,7 +99,7 @@ protected:
     bool printed(const QString &line) const { return ui.printed().contains(line); }
 
     QString oldDir;
-    QMap<QString, QByteArray> before;
+    Fingerprint before;
     QStringList ended;
 };
 
@@ -256,12 +263,18 @@ TEST_F(Import, ACutTableImportsNothing)
     lines.close();
     before = fingerprint();
 
-    EXPECT_EQ(run(), maintenance::ImportOutcome::Refused);
-    const QStringList shown = ui.printed();
-    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const QString &line) {
-        return line.startsWith(QStringLiteral("de import werd gestopt bij database verkoop: "))
-               && line.endsWith(QStringLiteral(", er werd niets geïmporteerd"));
-    })) << s(shown.join(u'\n'));
+    // The store's reason in the screen's language.
+    for (const auto &[language, reason] :
+         {std::pair{app::Language::Dutch, "de kop telt 2 records, het bestand bevat er 0"},
+          std::pair{app::Language::French,
+                    "l'en-tête compte 2 enregistrements, le fichier en contient 0"}}) {
+        ui.setLanguage(language);
+        EXPECT_EQ(run(), maintenance::ImportOutcome::Refused);
+        EXPECT_TRUE(printed(QStringLiteral("de import werd gestopt bij database verkoop: ")
+                            + QString::fromUtf8(reason)
+                            + QStringLiteral(", er werd niets geïmporteerd")))
+                << s(ui.printed().join(u'\n'));
+    }
     for (const char *name : {"factuur", "verkoop", "codes", "klanten", "okkazie"})
         EXPECT_EQ(records(QString::fromLatin1(name)), 0) << name;
     EXPECT_EQ(records(QStringLiteral("fcvar")), 1);
@@ -270,6 +283,55 @@ TEST_F(Import, ACutTableImportsNothing)
     EXPECT_EQ(fingerprint(), before);
     // No work folder is left behind.
     EXPECT_TRUE(QDir(tarvdir).entryList({QStringLiteral("import*")}, QDir::Dirs).isEmpty());
+}
+
+// A checked table that cannot take its place in the data puts back the ones that already did:
+// the data stays as it was, and the line names the table and why in the screen's language.
+TEST_F(Import, AFailedSwitchIntoTheDataPutsEveryTableBack)
+{
+    const QString data = path(QStringLiteral("data"));
+    const Fingerprint dataBefore = fingerprint(data);
+    struct Case
+    {
+        const char *table; // the first and the last table switched
+        app::Language language;
+        const char *reason;
+    };
+    for (const Case &c :
+         {Case{"factuur",
+               app::Language::Dutch,
+               "het bestand kan niet gelezen of geschreven worden"},
+          Case{"klanten", app::Language::French, "le fichier ne peut pas être lu ou écrit"}}) {
+        SCOPED_TRACE(c.table);
+        ui.setLanguage(c.language);
+        // A folder in the way of the copy that is written beside the table to replace it.
+        const QString obstacle = QDir(data).filePath(QString::fromLatin1(c.table)
+                                                     + QStringLiteral(".dbf.copy-tmp"));
+        ASSERT_TRUE(QDir().mkpath(obstacle + QStringLiteral("/in-de-weg")));
+        EXPECT_EQ(run(), maintenance::ImportOutcome::Refused);
+        ASSERT_TRUE(QDir(obstacle).removeRecursively());
+
+        const QString start = QStringLiteral("de import werd gestopt bij database ")
+                              + QString::fromLatin1(c.table) + QStringLiteral(": ")
+                              + QString::fromUtf8(c.reason);
+        const QStringList shown = ui.printed();
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const QString &line) {
+            return line.startsWith(start)
+                   && line.endsWith(QStringLiteral(", er werd niets geïmporteerd"));
+        })) << s(shown.join(u'\n'));
+        EXPECT_EQ(fingerprint(data), dataBefore);
+        EXPECT_FALSE(printed(QStringLiteral("gedaan, het programma wordt afgesloten")));
+        EXPECT_TRUE(ended.isEmpty());
+    }
+    EXPECT_TRUE(QDir(tarvdir).entryList({QStringLiteral("import*")}, QDir::Dirs).isEmpty());
+
+    // With nothing in the way the same import goes through.
+    ui.setLanguage(app::Language::Dutch);
+    ASSERT_EQ(run(), maintenance::ImportOutcome::Done);
+    EXPECT_EQ(records(QStringLiteral("factuur")), 2);
+    EXPECT_EQ(records(QStringLiteral("klanten")), 3);
+    EXPECT_TRUE(QDir(data).entryList({QStringLiteral("*.voorimport.*")}).isEmpty());
+    EXPECT_EQ(fingerprint(), before);
 }
 
 // An old value longer than its new field is cut with a line on the screen and in the log.

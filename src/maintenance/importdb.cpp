@@ -1,5 +1,6 @@
 #include "maintenance/importdb.h"
 
+#include "app/eventlog.h"
 #include "app/runcontext.h"
 #include "customers/btwstr.h"
 #include "customers/klantentable.h"
@@ -19,6 +20,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 namespace maintenance {
@@ -53,6 +55,7 @@ struct Import
     QString staging; // the converted tables wait here
     QString failure; // the first table that failed, with its reason; nothing is imported then
     QMap<QString, quint32> counts; // records each converted table must hold
+    QStringList notPutBack;        // tables whose current files stayed under their aside name
 
     store::WorkAreas &areas() const { return ctx.workAreas(); }
     QString local(const QString &name) const
@@ -63,17 +66,37 @@ struct Import
     {
         return QDir(source).filePath(name + QStringLiteral(".dbf"));
     }
+    store::TextLanguage language() const { return ctx.ui().language(); }
+    // The first failure is kept: its table and the reason in the screen's language; the
+    // technical detail goes to the event log.
+    void fail(const QString &name,
+              const QString &reason,
+              const QString &detail,
+              const QString &what = QStringLiteral("kon niet geconverteerd worden"))
+    {
+        screen.print(QStringLiteral("database ") + name + u' ' + what + QStringLiteral(": ")
+                     + reason);
+        app::tolog(ctx, QStringLiteral("import: database ") + name + QStringLiteral(": ") + detail);
+        if (failure.isEmpty())
+            failure = QStringLiteral("database ") + name + QStringLiteral(": ") + reason;
+    }
     bool failed(const QString &name, const store::Error &e)
     {
-        if (e) {
-            screen.print(QStringLiteral("database ") + name
-                         + QStringLiteral(" kon niet geconverteerd worden: ")
-                         + store::damageText(e, ctx.ui().language()));
-            if (failure.isEmpty())
-                failure = QStringLiteral("database ") + name + QStringLiteral(": ")
-                          + store::damageText(e, ctx.ui().language());
-        }
+        if (e)
+            fail(name, store::damageText(e, language()), e.reason);
         return bool(e);
+    }
+    // A file of the table that could not be copied or renamed in the folder.
+    void fileFailed(const QString &name,
+                    const QString &folder,
+                    const QString &detail,
+                    const QString &what = QStringLiteral("kon niet geconverteerd worden"))
+    {
+        fail(name,
+             store::damageText(store::Error::make(store::Error::Kind::Io, detail), language())
+                     + QStringLiteral(" (") + QDir::toNativeSeparators(folder) + u')',
+             detail,
+             what);
     }
     bool stopped() const { return !failure.isEmpty(); }
     // The old records appended, every value cut to fit reported.
@@ -106,11 +129,18 @@ bool Import::stage()
     for (const QString &name : importedTables) {
         QString error;
         QStringList links;
-        if (!platform::files::copyTable(data, name, staging, {}, {}, &error, &links)
-            || !links.isEmpty()) {
-            failure = QStringLiteral("database ") + name + QStringLiteral(": ")
-                      + (links.isEmpty() ? error
-                                         : links.join(u' ') + QStringLiteral(" is een link"));
+        if (!platform::files::copyTable(data, name, staging, {}, {}, &error, &links)) {
+            fileFailed(name, staging, error);
+            return false;
+        }
+        if (!links.isEmpty()) {
+            const QString linked = links.join(u' ');
+            fail(name,
+                 linked
+                         + (language() == store::TextLanguage::French
+                                    ? QStringLiteral(" est un lien")
+                                    : QStringLiteral(" is een link")),
+                 linked + QStringLiteral(": symbolic link"));
             return false;
         }
     }
@@ -125,11 +155,18 @@ bool Import::check()
         store::Error e;
         const auto table = store::Table::open(
                 local(it.key()), store::OpenMode::Shared, &e, areas().logSink());
-        if (table && table->recordCount() != it.value())
-            e = store::Error::make(store::Error::Kind::Damaged,
-                                   QStringLiteral("%1 records in plaats van %2")
-                                           .arg(table->recordCount())
-                                           .arg(it.value()));
+        if (table && table->recordCount() != it.value()) {
+            fail(it.key(),
+                 (language() == store::TextLanguage::French
+                          ? QStringLiteral("%1 enregistrements au lieu de %2")
+                          : QStringLiteral("%1 records in plaats van %2"))
+                         .arg(table->recordCount())
+                         .arg(it.value()),
+                 QStringLiteral("%1 records instead of %2")
+                         .arg(table->recordCount())
+                         .arg(it.value()));
+            return false;
+        }
         if (table && !e)
             e = table->verify();
         if (failed(it.key(), e))
@@ -138,16 +175,71 @@ bool Import::check()
     return true;
 }
 
-// The checked tables over the current ones, the indexes rebuilt where they now lie.
+// The name under which a current table waits in `data` while the checked one takes its place.
+QString asideName(const QString &name)
+{
+    return name + QStringLiteral(".voorimport");
+}
+
+void removeTable(const QString &dir, const QString &name)
+{
+    for (const QString &file : platform::files::tableFiles(dir, name, {}))
+        QFile::remove(file);
+}
+
+// The checked tables take the place of the current ones, all of them or none: a copy of each
+// current table waits beside it until every checked table is in and indexed, and is put back
+// on any failure.
 bool Import::commit()
 {
     areas().closeAll();
     const QString data = ctx.path(QStringLiteral("data"));
+    const QString what = QStringLiteral("kon niet overgezet worden");
+    QStringList aside;
+    const auto dropAside = [&] {
+        for (const QString &name : aside)
+            removeTable(data, asideName(name));
+    };
     for (const QString &name : importedTables) {
         QString error;
+        aside.append(name);
+        if (!platform::files::copyTable(data, name, data, asideName(name), {}, &error)) {
+            fileFailed(name, data, error, what);
+            dropAside();
+            return false;
+        }
+    }
+
+    QStringList placed;
+    const auto putBack = [&] {
+        areas().closeAll();
+        for (const QString &name : placed) {
+            // What the import brought that the current table did not have goes; the rest is
+            // replaced by the copy.
+            const QStringList before = platform::files::tableFiles(data, asideName(name), {});
+            for (const QString &file : platform::files::tableFiles(data, name, {})) {
+                const QString suffix = QFileInfo(file).suffix();
+                if (std::none_of(before.begin(), before.end(), [&](const QString &old) {
+                        return QFileInfo(old).suffix() == suffix;
+                    }))
+                    QFile::remove(file);
+            }
+            QString error;
+            if (!platform::files::renameTable(data, asideName(name), name, {}, &error)) {
+                // The copy stays where it is, for the user to put back by hand.
+                fileFailed(name, data, error, QStringLiteral("kon niet teruggezet worden"));
+                aside.removeAll(name);
+                notPutBack.append(name);
+            }
+        }
+        dropAside();
+    };
+    for (const QString &name : importedTables) {
+        QString error;
+        placed.append(name);
         if (!platform::files::copyTable(staging, name, data, {}, {}, &error)) {
-            screen.print(QStringLiteral("database ") + name
-                         + QStringLiteral(" kon niet overgezet worden: ") + error);
+            fileFailed(name, data, error, what);
+            putBack();
             return false;
         }
     }
@@ -160,11 +252,12 @@ bool Import::commit()
             e = areas().area(1).reindex();
         areas().closeAll();
         if (e) {
-            screen.print(QStringLiteral("database ") + name
-                         + QStringLiteral(" kon niet ge-reindexed worden: ") + e.reason);
+            fail(name, store::damageText(e, language()), e.reason, what);
+            putBack();
             return false;
         }
     }
+    dropAside();
     return true;
 }
 
@@ -475,7 +568,7 @@ ImportOutcome runImport(app::RunContext &ctx, const std::optional<QString> &prev
     if (source.isEmpty())
         return ImportOutcome::Refused;
     const QTemporaryDir staging(ctx.path(QStringLiteral("importXXXXXX")));
-    Import run{ctx, *screen, source, staging.path(), {}, {}};
+    Import run{ctx, *screen, source, staging.path(), {}, {}, {}};
     if (!staging.isValid())
         run.failure = QStringLiteral("de werkmap: ") + staging.errorString();
     else
@@ -506,17 +599,21 @@ ImportOutcome runImport(app::RunContext &ctx, const std::optional<QString> &prev
         step(QStringLiteral("opmerkingen van de klanten importeren"));
         run.importopm();
     }
-    // Nothing reaches the data unless every table converted and checked.
-    if (run.stopped() || !run.check()) {
+    // Nothing reaches the data unless every table converted and checked, and then all of them.
+    if (run.stopped() || !run.check() || !run.commit()) {
         ctx.workAreas().closeAll();
         QFile::remove(importListingPath(ctx));
+        if (!run.notPutBack.isEmpty()) {
+            QStringList kept;
+            for (const QString &name : std::as_const(run.notPutBack))
+                kept << asideName(name);
+            return refuse(QStringLiteral("de import werd gestopt bij ") + run.failure
+                          + QStringLiteral(", de vorige gegevens staan in ")
+                          + QDir::toNativeSeparators(ctx.path(QStringLiteral("data")))
+                          + QStringLiteral(" als ") + kept.join(QStringLiteral(", ")));
+        }
         return refuse(QStringLiteral("de import werd gestopt bij ") + run.failure
                       + QStringLiteral(", er werd niets geïmporteerd"));
-    }
-    if (!run.commit()) {
-        screen->print(QStringLiteral("de import werd onderbroken"));
-        screen->waitKey(waitPrompt);
-        return ImportOutcome::Refused;
     }
     step(QStringLiteral("de okkaziedatabase wordt aangevuld met de factuurgegevens (nummers en "
                         "klantnaam)"));
