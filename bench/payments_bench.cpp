@@ -6,7 +6,7 @@
 #include "invoicebook.h"
 
 #include "app/scriptedui.h"
-#include "lists/paymentsoverview.h"
+#include "payments/paymentsoverview.h"
 #include "platform/textfile.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 // The data passes of the bookkeeping reports: which records they take and what they add up.
 
 #include "bookkeeping_fixture.h"
-#include "printing/articlesused.h"
-#include "printing/cashregister.h"
-#include "printing/vatdeclaration.h"
-#include "printing/vatlisting.h"
+#include "bookkeeping/articlesused.h"
+#include "bookkeeping/cashregister.h"
+#include "bookkeeping/vatdeclaration.h"
+#include "bookkeeping/vatlisting.h"
 
 using printing::DeclarationKind;
 using printing::RateRow;

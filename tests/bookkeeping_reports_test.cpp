@@ -2,9 +2,9 @@
 // shows or writes.
 
 #include "bookkeeping_fixture.h"
-#include "printing/bookkeepingentries.h"
-#include "printing/bookkeepingforms.h"
-#include "printing/bookkeepingreports.h"
+#include "bookkeeping/bookkeepingentries.h"
+#include "bookkeeping/bookkeepingforms.h"
+#include "bookkeeping/bookkeepingreports.h"
 #include "store/codepage.h"
 #include "xlsx_testutil.h"
 

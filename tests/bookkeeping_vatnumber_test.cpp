@@ -3,7 +3,7 @@
 #include "bookkeeping_fixture.h"
 #include "customers/btwstr.h"
 #include "customers/klantentable.h"
-#include "printing/bookkeepingentries.h"
+#include "bookkeeping/bookkeepingentries.h"
 
 namespace {
 

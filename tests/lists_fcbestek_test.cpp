@@ -2,7 +2,7 @@
 
 #include "lists_fcimp_fixture.h"
 
-#include "lists/fcbestek.h"
+#include "quotes/fcbestek.h"
 
 #include <QDirIterator>
 

@@ -2,7 +2,7 @@
 // mark; a click on any other cell and Enter only select.
 
 #include "app/forms/listdialog.h"
-#include "lists/paymentsoverview.h"
+#include "payments/paymentsoverview.h"
 #include "lists_invoicelist_fixture.h"
 #include "qtapp.h"
 

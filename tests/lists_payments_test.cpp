@@ -2,7 +2,7 @@
 // moving the list, and the text listing byte for byte.
 
 #include "app/clock.h"
-#include "lists/paymentsoverview.h"
+#include "payments/paymentsoverview.h"
 #include "lists_invoicelist_fixture.h"
 #include "platform/print/recorder.h"
 #include "platform/textviewer.h"

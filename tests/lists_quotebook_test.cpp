@@ -5,8 +5,8 @@
 #include "customers/eid.h"
 #include "customers/placeholder.h"
 #include "docflow/driverrules.h"
-#include "lists/offadd.h"
-#include "lists/quotebook.h"
+#include "quotes/offadd.h"
+#include "quotes/quotebook.h"
 
 namespace {
 

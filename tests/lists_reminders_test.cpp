@@ -9,7 +9,7 @@
 #include "documents/doctables.h"
 #include "documents_testutil.h"
 #include "fake_mailclient.h"
-#include "lists/reminders.h"
+#include "payments/reminders.h"
 #include "platform/mailcompose.h"
 #include "platform/print/pdfviewer.h"
 #include "platform/print/recorder.h"

@@ -1,6 +1,6 @@
 // The work order book: its rows, the next working day, deleting, and a new work order.
 
-#include "lists/werkprint.h"
+#include "workorders/werkprint.h"
 #include "lists_werk_fixture.h"
 
 namespace {

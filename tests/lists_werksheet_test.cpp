@@ -1,8 +1,9 @@
 // The work order sheet: its close rules, the previous remark shown, the history, and the prints.
 
 #include "documents/remarklines.h"
-#include "lists/quotebook.h"
-#include "lists/werkprint.h"
+#include "quotes/quotebook.h"
+#include "quotes/quoteentries.h"
+#include "workorders/werkprint.h"
 #include "lists_werk_fixture.h"
 
 #include <QCryptographicHash>

@@ -1,8 +1,8 @@
 // The older character-screen screens: the work order pick list and entry screen, and the
 // customer screen that carries a new plate over to the books.
 
-#include "lists/customertextscreen.h"
-#include "lists/werktextmode.h"
+#include "workorders/customertextscreen.h"
+#include "workorders/werktextmode.h"
 #include "lists_werk_fixture.h"
 
 namespace {

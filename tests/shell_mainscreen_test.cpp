@@ -2,7 +2,7 @@
 #include "documents/doctables.h"
 #include "invoicelist_script.h"
 #include "lists/invoicelist.h"
-#include "lists/quotebook.h"
+#include "quotes/quotebook.h"
 #include "qtapp.h"
 #include "rental/rentaltables.h"
 #include "services_fixture.h"

@@ -14,8 +14,8 @@
 #include "lists/alternativeplate.h"
 #include "lists/invoicereprint.h"
 #include "lists/invoiceseries.h"
-#include "lists/paymentsoverview.h"
-#include "lists/reminders.h"
+#include "payments/paymentsoverview.h"
+#include "payments/reminders.h"
 
 namespace lists {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/formmodel.h"
-#include "lists/booklist.h"
+#include "books/booklist.h"
 #include "lists/invoicedeletion.h"
 #include "lists/invoicelistmenu.h"
 #include "lists/invoicerenumber.h"

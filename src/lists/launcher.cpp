@@ -2,7 +2,7 @@
 
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
-#include "lists/fcimp.h"
+#include "workshop/fcimp.h"
 #include "lists/listentries.h"
 #include "store/workareas.h"
 

@@ -4,8 +4,7 @@
 #include "app/runcontext.h"
 #include "lists/invoicelist.h"
 #include "lists/launcher.h"
-#include "lists/quotebook.h"
-#include "lists/werkbook.h"
+#include "workorders/werkbook.h"
 
 namespace lists {
 
@@ -41,16 +40,6 @@ void factlijst1(app::RunContext &ctx)
 void factlijst2(app::RunContext &ctx)
 {
     invoiceList(ctx, InvoiceListMode::General);
-}
-
-void offlijst1(app::RunContext &ctx)
-{
-    quoteList(ctx, QuoteListMode::Vehicle);
-}
-
-void offlijst2(app::RunContext &ctx)
-{
-    quoteList(ctx, QuoteListMode::General);
 }
 
 void factuurbeh(app::RunContext &ctx)

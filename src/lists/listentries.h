@@ -6,8 +6,8 @@ namespace app {
 class RunContext;
 }
 
-// The document lists and the work orders.
-// Those not built yet only say so: nothing else happens.
+// The invoice lists, the work orders and the workshop launcher (the quote lists are in
+// quotes/quoteentries.h).
 namespace lists {
 
 // The work-order entry.
@@ -16,10 +16,6 @@ void werkfm1(app::RunContext &ctx);
 void factlijst1(app::RunContext &ctx);
 // The invoice list of general mode, modal.
 void factlijst2(app::RunContext &ctx);
-// The quote list of vehicle mode, modal.
-void offlijst1(app::RunContext &ctx);
-// The quote list of general mode, modal.
-void offlijst2(app::RunContext &ctx);
 // The workshop-import launcher, modeless.
 void factuurbeh(app::RunContext &ctx);
 

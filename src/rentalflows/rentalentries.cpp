@@ -3,7 +3,7 @@
 #include "app/clock.h"
 #include "app/runcontext.h"
 #include "customers/eid.h"
-#include "lists/offadd.h"
+#include "quotes/offadd.h"
 #include "rentalflows/contractlist.h"
 #include "rentalflows/contractnumber.h"
 #include "rentalflows/rentalcars.h"

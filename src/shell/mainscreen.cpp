@@ -3,6 +3,7 @@
 #include "app/runcontext.h"
 #include "config/fcvarrecord.h"
 #include "lists/listentries.h"
+#include "quotes/quoteentries.h"
 #include "newcarflows/newcarflows.h"
 #include "platform/fileutil.h"
 #include "rentalflows/rentalentries.h"

@@ -9,7 +9,7 @@
 #include "lists/listentries.h"
 #include "maintenance/backup.h"
 #include "maintenance/maintenanceentries.h"
-#include "printing/bookkeepingentries.h"
+#include "bookkeeping/bookkeepingentries.h"
 #include "shell/shutdown.h"
 #include "usedcarflows/usedcarflows.h"
 

@@ -5,7 +5,7 @@
 #include "config/fcvartable.h"
 #include "customers/klantentable.h"
 #include "documents/doctables.h"
-#include "lists/werktable.h"
+#include "workorders/werktable.h"
 #include "newcars/gvdwagentable.h"
 #include "rental/rentaltables.h"
 #include "usedcars/okkazietable.h"
