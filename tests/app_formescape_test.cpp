@@ -114,4 +114,38 @@ TEST(FormPicture, ALogoThatCanBeReadStandsAboveTheBoxesAMissingOneIsLeftOut)
     }
 }
 
+// Enter on a check box or a drop-down list goes on to the next box, as on a text box.
+class BoxesInARow : public StubbornForm
+{
+public:
+    QList<app::Box> boxes() const override
+    {
+        app::Box list = app::choiceBox(QStringLiteral("keuze"),
+                                       QStringLiteral("Keuze"),
+                                       {QStringLiteral("een"), QStringLiteral("twee")});
+        list.dropDown = true;
+        return {app::checkBox(QStringLiteral("vink"), QStringLiteral("Vink")),
+                list,
+                app::textBox(QStringLiteral("tekst"), 10, QStringLiteral("Tekst"))};
+    }
+    bool isChecked(const QString &) const override { return false; }
+};
+
+TEST(FormKeys, EnterOnACheckBoxOrAListGoesOnToTheNextBox)
+{
+    testutil::ensureQtApplication();
+    BoxesInARow form;
+    forms::BoundFormDialog dialog(form, nullptr, app::Language::Dutch);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    auto *check = dialog.findChild<QWidget *>(QStringLiteral("vink"));
+    ASSERT_TRUE(check);
+    check->setFocus();
+    for (const char *next : {"keuze", "tekst"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+    }
+}
+
 } // namespace

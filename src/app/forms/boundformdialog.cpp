@@ -196,8 +196,10 @@ void BoundFormDialog::build()
             grid->addWidget(w.after, row, col++);
         }
         if (b.kind == app::BoxKind::Text || b.kind == app::BoxKind::Date
-            || b.kind == app::BoxKind::Memo)
+            || b.kind == app::BoxKind::Memo || qobject_cast<QCheckBox *>(w.box))
             w.box->installEventFilter(this);
+        if (w.list)
+            w.list->installEventFilter(this);
         m_widgets.insert(b.name, w);
         ++row;
     }
@@ -417,6 +419,14 @@ bool BoundFormDialog::eventFilter(QObject *watched, QEvent *event)
         if (!::forms::isEnterPress(event))
             return false;
         press(box->objectName());
+        return true;
+    }
+    // Enter moves on from a check box or a list as from a text box (which says so itself), so
+    // that a keyboard user is never stuck on one.
+    if (qobject_cast<QCheckBox *>(box) || qobject_cast<QComboBox *>(box)) {
+        if (!::forms::isEnterPress(event))
+            return false;
+        focusNextPrevChild(true);
         return true;
     }
     if (event->type() == QEvent::FocusOut) {
