@@ -3,7 +3,6 @@
 #include "app/caption.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
-#include "config/currentfcvar.h"
 #include "customers/lookup.h"
 #include "newcarflows/gvdwagin.h"
 #include "newcarflows/newcarflows.h"
@@ -19,7 +18,6 @@ namespace newcars {
 
 namespace {
 
-using app::Box;
 using app::BoxKind;
 using app::FormButton;
 using app::ListAction;
@@ -123,17 +121,10 @@ bool matchesCarSearch(const store::WorkArea &car, CarSearch field, const QString
 }
 
 CarList::CarList(app::RunContext &ctx)
-    : m_ctx(ctx)
-    , m_french(config::currentFcVar(ctx).frans)
-    , m_search(m_french, app::captions(searchEntries, m_french), int(CarSearch::Unsold), true)
+    : CarListModel(ctx, app::slot::gvdwagen, searchEntries, int(CarSearch::Unsold), true)
 {
     filterUnsold({});
     reload();
-}
-
-store::WorkArea &CarList::cars() const
-{
-    return m_ctx.workAreas().area(app::slot::gvdwagen);
 }
 
 QList<ListColumn> CarList::columns() const
@@ -145,16 +136,6 @@ QList<ListColumn> CarList::columns() const
         out.append(column);
     }
     return out;
-}
-
-store::Value CarList::field(int row, const char16_t *name) const
-{
-    // Read by record number, so that drawing the rows never moves the current car.
-    const store::Table *table = cars().table();
-    if (!table || !validRow(row) || m_rows[row] > table->recordCount())
-        return {};
-    const int index = table->fieldIndex(name);
-    return index < 0 ? store::Value() : table->value(m_rows[row], index);
 }
 
 QString CarList::cell(int row, int column) const
@@ -180,11 +161,6 @@ QColor CarList::rowColour(int row) const
     return QColor(255, 255, 255);
 }
 
-bool CarList::sold(int row) const
-{
-    return field(row, u"factnr").toDecimal() > store::Decimal();
-}
-
 QList<FormButton> CarList::buttons() const
 {
     return {{QStringLiteral("zoek"),
@@ -193,11 +169,6 @@ QList<FormButton> CarList::buttons() const
             {QStringLiteral("nieuw"),
              m_french ? QStringLiteral("Nouvelle voiture")
                       : QStringLiteral("Nieuwe  wagen ingeven")}};
-}
-
-QList<Box> CarList::boxes() const
-{
-    return m_search.boxes();
 }
 
 void CarList::press(const QString &button)
@@ -246,27 +217,6 @@ void CarList::showAll()
     reload();
 }
 
-void CarList::reload(quint32 showing)
-{
-    store::WorkArea &area = cars();
-    m_rows.clear();
-    for (area.goTop(); !area.eof(); area.skip())
-        m_rows.append(area.recno());
-    const int shown = showing != 0 ? int(m_rows.indexOf(showing)) : -1;
-    m_current = shown >= 0 ? shown : (m_rows.isEmpty() ? -1 : 0);
-    if (m_current >= 0)
-        area.go(m_rows[m_current]);
-    else
-        area.goTop();
-}
-
-void CarList::select(int row)
-{
-    m_current = row;
-    cars().go(m_rows[row]);
-    m_ctx.workAreas().select(app::slot::gvdwagen);
-}
-
 void CarList::edit(int row)
 {
     if (!validRow(row))
@@ -302,12 +252,7 @@ QList<ListAction> CarList::menu(int row) const
 
 void CarList::trigger(int row, const QString &action)
 {
-    bool enabled = false;
-    for (const ListAction &a : menu(row)) {
-        if (a.name == action)
-            enabled = a.enabled;
-    }
-    if (!enabled)
+    if (!enabled(row, action))
         return;
     select(row);
     const quint32 recno = m_rows[row];
@@ -319,8 +264,7 @@ void CarList::trigger(int row, const QString &action)
         else
             bestelwagen(m_ctx, QStringLiteral(" "));
         // After a flow the list starts anew: the unsold cars, an empty search.
-        m_search = app::SearchBoxes(
-                m_french, app::captions(searchEntries, m_french), int(CarSearch::Unsold), true);
+        resetSearch();
         m_ctx.workAreas().select(app::slot::gvdwagen);
         filterUnsold({});
         reload(recno);
@@ -358,8 +302,7 @@ void CarList::deleteRow(int row)
     if (!writeSucceeded(m_ctx, cars().deleteRecord()))
         return;
     // The next car becomes current, or the last when there is none after it.
-    const quint32 next = row + 1 < m_rows.size() ? m_rows[row + 1] : row > 0 ? m_rows[row - 1] : 0;
-    reload(next);
+    reload(afterDeleting(row));
 }
 
 app::FormExit showCarList(app::RunContext &ctx)

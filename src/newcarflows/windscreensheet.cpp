@@ -4,41 +4,19 @@
 #include "config/currentfcvar.h"
 #include "newcarflows/newcarflows.h"
 #include "platform/print/directprinter.h"
-#include "platform/print/printjob.h"
-#include "platform/report/engine.h"
-#include "platform/report/parser.h"
+#include "usedcarflows/stock/windscreensheet.h"
 
 namespace newcars {
 
 bool printNewCarSheet(app::RunContext &ctx, print::Target &target)
 {
-    QString error;
-    const std::optional<report::Template> tpl = report::findTemplate(
-            ctx.path(QStringLiteral("reports")), QStringLiteral("nwblad"), &error);
-    if (!tpl) {
-        ctx.ui().message(error, app::Icon::Stop);
-        return false;
-    }
     store::WorkArea &cars = ctx.workAreas().area(app::slot::gvdwagen);
     if (cars.eof())
         return false;
     const quint32 car = cars.recno();
-    report::WorkAreaRows rows(
-            cars, [car](const store::WorkArea &a) { return a.recno() == car && !a.isDeleted(); });
-    if (rows.size() == 0)
+    if (!usedcars::printRecordSheet(
+                ctx, app::slot::gvdwagen, car, QStringLiteral("nwblad"), target))
         return false;
-    report::Data data;
-    data.rows = &rows;
-    print::PrintJob job(target);
-    if (!report::render(*tpl, data, job, {}, &error)) {
-        job.abandon();
-        ctx.ui().message(error, app::Icon::Stop);
-        return false;
-    }
-    if (!job.finish(&error)) {
-        ctx.ui().message(error, app::Icon::Stop);
-        return false;
-    }
     cars.go(car);
     return true;
 }

@@ -1,10 +1,7 @@
 #include "usedcarflows/delivery/okkleveringsbon.h"
 
-#include "app/clock.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
-#include "usedcarflows/order/orderchassis.h"
-#include "usedcarflows/sale/okkverkform.h"
 
 namespace usedcars {
 
@@ -15,19 +12,16 @@ using app::FormExit;
 
 const QString fuelBox = QStringLiteral("brandstof");
 const QString paymentBox = QStringLiteral("betaling");
-const QString printsBox = QStringLiteral("printnum");
 const QString keysBox = QStringLiteral("sleutels");
 const QString fuelLetters = QStringLiteral("DBHL"); // in the order of the options
 
 } // namespace
 
 OkkleveringsbonForm::OkkleveringsbonForm(app::RunContext &ctx, DeliveryTerms &terms)
-    : CarRecordForm(ctx, customers::Fuel::None)
+    : CarPaperForm(ctx, customers::Fuel::None)
     , m_terms(terms)
 {
     m_french = false; // the note and its screen are Dutch only
-    if (!record().date(u"indatum").isValid())
-        store(QStringLiteral("indatum"), app::today(ctx));
 }
 
 QList<Box> OkkleveringsbonForm::boxes() const
@@ -60,7 +54,7 @@ QList<Box> OkkleveringsbonForm::boxes() const
     Box keys = app::textBox(keysBox, 2, QStringLiteral("Aantal sleutels bijgeleverd :"));
     keys.digitsOnly = true;
     out << keys;
-    Box prints = app::textBox(printsBox, 3, QStringLiteral("Aantal prints"));
+    Box prints = app::textBox(QStringLiteral("printnum"), 3, QStringLiteral("Aantal prints"));
     prints.digitsOnly = true;
     out << prints;
     return out;
@@ -78,9 +72,7 @@ QString OkkleveringsbonForm::text(const QString &box) const
         return m_terms.besteur.toString(2);
     if (box == keysBox)
         return QString::number(m_terms.sleutels);
-    if (box == printsBox)
-        return QString::number(m_ctx.vars.printnum);
-    return CarRecordForm::text(box);
+    return CarPaperForm::text(box);
 }
 
 bool OkkleveringsbonForm::leave(const QString &box, const QString &text)
@@ -99,17 +91,7 @@ bool OkkleveringsbonForm::leave(const QString &box, const QString &text)
         m_terms.sleutels = text.trimmed().toInt();
         return true;
     }
-    if (box == printsBox) {
-        m_ctx.vars.printnum = text.trimmed().toInt();
-        return true;
-    }
-    if (box == u"chassis") {
-        const bool stored = CarRecordForm::leave(box, text);
-        if (chassisLeftShort(text))
-            m_ctx.ui().message(chassisLengthWarning, app::Icon::Stop);
-        return stored;
-    }
-    return CarRecordForm::leave(box, text);
+    return CarPaperForm::leave(box, text);
 }
 
 bool *OkkleveringsbonForm::flag(const QString &box) const
@@ -142,16 +124,6 @@ void OkkleveringsbonForm::setChecked(const QString &box, bool on)
         CarRecordForm::setChecked(box, on);
 }
 
-QDate OkkleveringsbonForm::date(const QString &box) const
-{
-    return CarRecordForm::date(box);
-}
-
-void OkkleveringsbonForm::leaveDate(const QString &box, const QDate &date)
-{
-    CarRecordForm::leaveDate(box, date);
-}
-
 int OkkleveringsbonForm::choice(const QString &box) const
 {
     if (box == paymentBox)
@@ -169,29 +141,6 @@ void OkkleveringsbonForm::choose(const QString &box, int option)
         m_terms.payment = DeliveryPayment(option);
     else if (box == fuelBox && option >= 0 && option < fuelLetters.size())
         store(fuelBox, QString(fuelLetters.at(option)));
-}
-
-void OkkleveringsbonForm::press(const QString &button)
-{
-    if (button == u"print")
-        save(FormExit::Ok);
-    else
-        CarRecordForm::press(button);
-}
-
-void OkkleveringsbonForm::save(FormExit exit)
-{
-    if (!chassisComplete(record().text(u"chassis"))) {
-        m_ctx.ui().message(chassisMissingMessage, app::Icon::Stop);
-        return;
-    }
-    close(exit);
-}
-
-void OkkleveringsbonForm::cancel()
-{
-    m_ctx.vars.stopfactuur = true;
-    close(FormExit::Cancel);
 }
 
 FormExit okkleveringsbon(app::RunContext &ctx, DeliveryTerms &terms)

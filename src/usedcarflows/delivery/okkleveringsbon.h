@@ -1,7 +1,7 @@
 #pragma once
 
 #include "usedcarflows/delivery/deliveryterms.h"
-#include "usedcarflows/stock/carrecordform.h"
+#include "usedcarflows/order/carpaperform.h"
 
 namespace usedcars {
 
@@ -11,7 +11,7 @@ namespace usedcars {
 // "printnum" the shared copies. "print" and Ctrl+W close it only with a chassis number of 17
 // characters; "cancel" sets `stopfactuur`; Escape closes it as confirmed. Opening it gives a
 // car without intake date today's.
-class OkkleveringsbonForm : public CarRecordForm
+class OkkleveringsbonForm : public CarPaperForm
 {
 public:
     OkkleveringsbonForm(app::RunContext &ctx, DeliveryTerms &terms);
@@ -23,16 +23,10 @@ public:
     bool leave(const QString &box, const QString &text) override;
     bool isChecked(const QString &box) const override;
     void setChecked(const QString &box, bool on) override;
-    QDate date(const QString &box) const override;
-    void leaveDate(const QString &box, const QDate &date) override;
     int choice(const QString &box) const override;
     void choose(const QString &box, int option) override;
-    // "print", "cancel".
-    void press(const QString &button) override;
 
 private:
-    void save(app::FormExit exit) override;
-    void cancel() override;
     bool *flag(const QString &box) const;
 
     DeliveryTerms &m_terms;

@@ -1,11 +1,8 @@
 #include "usedcarflows/order/okkvoorschot.h"
 
-#include "app/clock.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
 #include "customers/formboxes.h"
-#include "usedcarflows/order/orderchassis.h"
-#include "usedcarflows/sale/okkverkform.h"
 
 namespace usedcars {
 
@@ -14,7 +11,6 @@ namespace {
 using app::Box;
 using app::FormExit;
 
-const QString printsBox = QStringLiteral("printnum");
 const QString fuelBox = QStringLiteral("brandstof");
 
 QString amountText(const store::Decimal &d)
@@ -38,13 +34,10 @@ Box check(const char16_t *name, const char16_t *label)
 } // namespace
 
 OkkvoorschotForm::OkkvoorschotForm(app::RunContext &ctx, OrderTerms &terms)
-    : CarRecordForm(
+    : CarPaperForm(
             ctx, customers::fuelOption(ctx.workAreas().area(app::slot::okkazie).text(u"brandstof")))
     , m_terms(terms)
-{
-    if (!record().date(u"indatum").isValid())
-        store(QStringLiteral("indatum"), app::today(ctx));
-}
+{}
 
 QList<Box> OkkvoorschotForm::boxes() const
 {
@@ -102,9 +95,7 @@ QString OkkvoorschotForm::text(const QString &box) const
         return amountText(m_terms.besteur);
     if (box == u"bestvoor")
         return amountText(m_terms.bestvoor);
-    if (box == printsBox)
-        return QString::number(m_ctx.vars.printnum);
-    return CarRecordForm::text(box);
+    return CarPaperForm::text(box);
 }
 
 bool OkkvoorschotForm::leave(const QString &box, const QString &text)
@@ -116,17 +107,7 @@ bool OkkvoorschotForm::leave(const QString &box, const QString &text)
         (box == u"besteur" ? m_terms.besteur : m_terms.bestvoor) = *amount;
         return true;
     }
-    if (box == printsBox) {
-        m_ctx.vars.printnum = text.trimmed().toInt();
-        return true;
-    }
-    if (box == u"chassis") {
-        const bool stored = CarRecordForm::leave(box, text);
-        if (chassisLeftShort(text))
-            m_ctx.ui().message(chassisLengthWarning, app::Icon::Stop);
-        return stored;
-    }
-    return CarRecordForm::leave(box, text);
+    return CarPaperForm::leave(box, text);
 }
 
 bool OkkvoorschotForm::isChecked(const QString &box) const
@@ -182,29 +163,6 @@ void OkkvoorschotForm::choose(const QString &box, int option)
     const customers::Fuel fuel = customers::fuelOfChoice(option);
     if (box == fuelBox && fuel != customers::Fuel::None)
         store(fuelBox, customers::fuelLetter(fuel));
-}
-
-void OkkvoorschotForm::press(const QString &button)
-{
-    if (button == u"print")
-        save(FormExit::Ok);
-    else
-        CarRecordForm::press(button);
-}
-
-void OkkvoorschotForm::save(FormExit exit)
-{
-    if (!chassisComplete(record().text(u"chassis"))) {
-        m_ctx.ui().message(chassisMissingMessage, app::Icon::Stop);
-        return;
-    }
-    close(exit);
-}
-
-void OkkvoorschotForm::cancel()
-{
-    m_ctx.vars.stopfactuur = true;
-    close(FormExit::Cancel);
 }
 
 FormExit okkvoorschot(app::RunContext &ctx, OrderTerms &terms)

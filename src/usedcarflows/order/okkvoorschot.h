@@ -1,7 +1,7 @@
 #pragma once
 
+#include "usedcarflows/order/carpaperform.h"
 #include "usedcarflows/order/orderterms.h"
-#include "usedcarflows/stock/carrecordform.h"
 
 namespace usedcars {
 
@@ -10,7 +10,7 @@ namespace usedcars {
 // shared copies. "print" and Ctrl+W close it only with a chassis number of 17 characters;
 // "cancel" sets `stopfactuur`; Escape closes it as confirmed, without that test. Opening it
 // gives a car without intake date today's.
-class OkkvoorschotForm : public CarRecordForm
+class OkkvoorschotForm : public CarPaperForm
 {
 public:
     OkkvoorschotForm(app::RunContext &ctx, OrderTerms &terms);
@@ -26,13 +26,8 @@ public:
     QDate date(const QString &box) const override;
     void leaveDate(const QString &box, const QDate &date) override;
     void choose(const QString &box, int option) override;
-    // "print", "cancel".
-    void press(const QString &button) override;
 
 private:
-    void save(app::FormExit exit) override;
-    void cancel() override;
-
     OrderTerms &m_terms;
 };
 

@@ -3,7 +3,6 @@
 #include "app/caption.h"
 #include "app/runcontext.h"
 #include "app/ui.h"
-#include "config/currentfcvar.h"
 #include "customers/lookup.h"
 #include "usedcarflows/stock/okkazie2form.h"
 #include "usedcarflows/usedcarflows.h"
@@ -15,7 +14,6 @@ namespace usedcars {
 
 namespace {
 
-using app::Box;
 using app::BoxKind;
 using app::FormButton;
 using app::ListAction;
@@ -87,17 +85,10 @@ bool isUnsold(const store::WorkArea &car)
 } // namespace
 
 StockList::StockList(app::RunContext &ctx)
-    : m_ctx(ctx)
-    , m_french(config::currentFcVar(ctx).frans)
-    , m_search(m_french, app::captions(searchEntries, m_french), int(StockSearch::Unsold))
+    : CarListModel(ctx, app::slot::okkazie, searchEntries, int(StockSearch::Unsold), false)
 {
     filterUnsold({});
     reload();
-}
-
-store::WorkArea &StockList::cars() const
-{
-    return m_ctx.workAreas().area(app::slot::okkazie);
 }
 
 QList<ListColumn> StockList::columns() const
@@ -106,17 +97,6 @@ QList<ListColumn> StockList::columns() const
     for (const Column &c : gridColumns)
         out.append({c.heading.text(m_french)});
     return out;
-}
-
-store::Value StockList::field(int row, const char16_t *name) const
-{
-    // Read by record number, so that drawing the rows never moves the current car; a table
-    // that a flow has closed or shortened meanwhile gives nothing.
-    const store::Table *table = cars().table();
-    if (!table || !validRow(row) || m_rows[row] > table->recordCount())
-        return {};
-    const int index = table->fieldIndex(name);
-    return index < 0 ? store::Value() : table->value(m_rows[row], index);
 }
 
 QString StockList::cell(int row, int column) const
@@ -139,11 +119,6 @@ QColor StockList::rowColour(int row) const
     return {};
 }
 
-bool StockList::sold(int row) const
-{
-    return field(row, u"factnr").toDecimal() > store::Decimal();
-}
-
 QList<FormButton> StockList::buttons() const
 {
     return {{QStringLiteral("zoek"),
@@ -152,11 +127,6 @@ QList<FormButton> StockList::buttons() const
             {QStringLiteral("nieuw"),
              m_french ? QStringLiteral("Introduire occassion")
                       : QStringLiteral("Inbrengen occassie in stock")}};
-}
-
-QList<Box> StockList::boxes() const
-{
-    return m_search.boxes();
 }
 
 void StockList::press(const QString &button)
@@ -210,27 +180,6 @@ void StockList::clearSearch()
     reload();
 }
 
-void StockList::reload(quint32 showing)
-{
-    store::WorkArea &area = cars();
-    m_rows.clear();
-    for (area.goTop(); !area.eof(); area.skip())
-        m_rows.append(area.recno());
-    const int shown = showing != 0 ? int(m_rows.indexOf(showing)) : -1;
-    m_current = shown >= 0 ? shown : (m_rows.isEmpty() ? -1 : 0);
-    if (m_current >= 0)
-        area.go(m_rows[m_current]);
-    else
-        area.goTop(); // none listed: no car is current
-}
-
-void StockList::select(int row)
-{
-    m_current = row;
-    cars().go(m_rows[row]);
-    m_ctx.workAreas().select(app::slot::okkazie);
-}
-
 void StockList::edit(int row)
 {
     if (!validRow(row))
@@ -266,12 +215,7 @@ QList<ListAction> StockList::menu(int row) const
 
 void StockList::trigger(int row, const QString &action)
 {
-    bool enabled = false;
-    for (const ListAction &a : menu(row)) {
-        if (a.name == action)
-            enabled = a.enabled;
-    }
-    if (!enabled)
+    if (!enabled(row, action))
         return;
     if (action == u"verkoop")
         runFlowAndClose(row, [this] { fcokk(m_ctx, SaleMode::New); });
@@ -313,8 +257,7 @@ void StockList::deleteRow(int row)
         return;
     }
     // The next car becomes current, or the last when there is none after it.
-    const quint32 next = row + 1 < m_rows.size() ? m_rows[row + 1] : row > 0 ? m_rows[row - 1] : 0;
-    reload(next);
+    reload(afterDeleting(row));
 }
 
 void StockList::putBackInStock(int row)

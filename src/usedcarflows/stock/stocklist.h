@@ -1,16 +1,9 @@
 #pragma once
 
-#include "app/formmodel.h"
-#include "app/searchboxes.h"
-
-#include <QList>
+#include "usedcarflows/stock/carlistmodel.h"
 
 #include <functional>
 #include <utility>
-
-namespace store {
-class WorkArea;
-}
 
 namespace usedcars {
 
@@ -33,55 +26,31 @@ inline const QString backInStock = QStringLiteral(
 // flows that end on a stock list of their own (sale, order form, delivery note, commission
 // sale) first close this one and run once its window is gone, so that only their new list
 // stays on the screen.
-class StockList : public app::ListModel
+class StockList : public CarListModel
 {
 public:
     StockList(app::RunContext &ctx);
 
     QString title() const override { return QStringLiteral("okklijst1"); }
     QList<app::ListColumn> columns() const override;
-    int rowCount() const override { return int(m_rows.size()); }
     QString cell(int row, int column) const override;
     QColor rowColour(int row) const override;
-    int currentRow() const override { return m_current; }
     QList<app::FormButton> buttons() const override;
     // "zoek", "clear", "nieuw".
     void press(const QString &button) override;
-    void click(int row) override { edit(row); }
-    void enter(int row) override { edit(row); }
     QList<app::ListAction> menu(int row) const override;
     // "verkoop", "wijzig", "verwijder", "bestelbon", "leveringsbon", "okkazieblad",
     // "terugstock", "commissie"; a disabled item does nothing.
     void trigger(int row, const QString &action) override;
 
-    // The search text "zoektekst" and the field box "veld".
-    QList<app::Box> boxes() const override;
-    QString boxText(const QString &box) const override { return m_search.boxText(box); }
-    void editBox(const QString &box, const QString &text) override { m_search.editBox(box, text); }
-    int boxChoice(const QString &box) const override { return m_search.boxChoice(box); }
-    void chooseOption(const QString &box, int option) override
-    {
-        m_search.chooseOption(box, option);
-    }
-
-    // The record number of a row; 0 for none.
-    quint32 recnoAt(int row) const { return validRow(row) ? m_rows[row] : 0; }
     // The flow that closed the list, to be run after it; empty when none did.
     std::function<void()> takeFlow() { return std::exchange(m_flow, {}); }
 
 private:
-    bool validRow(int row) const { return row >= 0 && row < m_rows.size(); }
-    store::WorkArea &cars() const;
-    store::Value field(int row, const char16_t *name) const;
-    bool sold(int row) const;
-    void select(int row);
     void search();
     void clearSearch();
     void filterUnsold(const QString &make);
-    // Reads the rows again under the filter; the record shown current when among them, else the
-    // first row.
-    void reload(quint32 showing = 0);
-    void edit(int row);
+    void edit(int row) override;
     void newCar();
     void deleteRow(int row);
     void putBackInStock(int row);
@@ -89,11 +58,6 @@ private:
     // its own; showStockList runs it once this list is gone.
     void runFlowAndClose(int row, const std::function<void()> &flow);
 
-    app::RunContext &m_ctx;
-    bool m_french;
-    QList<quint32> m_rows;
-    int m_current = -1;
-    app::SearchBoxes m_search;
     std::function<void()> m_flow;
 };
 

@@ -9,19 +9,20 @@
 
 namespace usedcars {
 
-bool printWindscreenSheet(app::RunContext &ctx, int rn, print::Target &target)
+bool printRecordSheet(
+        app::RunContext &ctx, int slot, quint32 recno, const QString &name, print::Target &target)
 {
     QString error;
-    const std::optional<report::Template> tpl = report::findTemplate(
-            ctx.path(QStringLiteral("reports")), QStringLiteral("okkazieblad"), &error);
+    const QString reports = ctx.path(QStringLiteral("reports"));
+    const std::optional<report::Template> tpl = report::findTemplate(reports, name, &error);
     if (!tpl) {
         ctx.ui().message(error, app::Icon::Stop);
         return false;
     }
-    store::WorkArea &cars = ctx.workAreas().area(app::slot::okkazie);
-    const quint32 car = quint32(rn);
-    report::WorkAreaRows rows(
-            cars, [car](const store::WorkArea &a) { return a.recno() == car && !a.isDeleted(); });
+    store::WorkArea &area = ctx.workAreas().area(slot);
+    report::WorkAreaRows rows(area, [recno](const store::WorkArea &a) {
+        return a.recno() == recno && !a.isDeleted();
+    });
     if (rows.size() == 0)
         return false;
     report::Data data;
@@ -37,6 +38,12 @@ bool printWindscreenSheet(app::RunContext &ctx, int rn, print::Target &target)
         return false;
     }
     return true;
+}
+
+bool printWindscreenSheet(app::RunContext &ctx, int rn, print::Target &target)
+{
+    return printRecordSheet(
+            ctx, app::slot::okkazie, quint32(rn), QStringLiteral("okkazieblad"), target);
 }
 
 // On the run's direct printer, the default one, without a dialog; the list stays as it was.
