@@ -1,6 +1,7 @@
 #include "maintenance/importdb.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "customers/btwstr.h"
 #include "customers/klantentable.h"
 #include "maintenance/cloud.h"
@@ -8,7 +9,6 @@
 #include "platform/fileutil.h"
 #include "platform/memvars.h"
 #include "platform/textfile.h"
-#include "store/damagetext.h"
 #include "store/tableops.h"
 #include "usedcars/importokk1.h"
 #include "usedcars/okkazietable.h"
@@ -68,10 +68,10 @@ struct Import
         if (e) {
             screen.print(QStringLiteral("database ") + name
                          + QStringLiteral(" kon niet geconverteerd worden: ")
-                         + store::damageText(e, ctx.ui().language()));
+                         + app::storeReason(e, ctx.ui().language()));
             if (failure.isEmpty())
                 failure = QStringLiteral("database ") + name + QStringLiteral(": ")
-                          + store::damageText(e, ctx.ui().language());
+                          + app::storeReason(e, ctx.ui().language());
         }
         return bool(e);
     }
@@ -161,7 +161,8 @@ bool Import::commit()
         areas().closeAll();
         if (e) {
             screen.print(QStringLiteral("database ") + name
-                         + QStringLiteral(" kon niet ge-reindexed worden: ") + e.reason);
+                         + QStringLiteral(" kon niet ge-reindexed worden: ")
+                         + app::storeReason(ctx.ui(), e));
             return false;
         }
     }
