@@ -275,6 +275,22 @@ TEST(Refusal, EveryKindOfRefusalHasItsTextInBothLanguages)
              Error::Kind::Missing,
              "weg.dbf ontbreekt",
              "weg.dbf est manquant"},
+            {"not on the search path",
+             [&] { return WorkAreas().use(1, QStringLiteral("weg")); },
+             Error::Kind::Missing,
+             "weg ontbreekt",
+             "weg est manquant"},
+            {"past the last record",
+             [&] {
+                 WorkAreas areas;
+                 if (Error opened = areas.use(1, dir.filePath("klanten.dbf"), OpenMode::Shared))
+                     return opened;
+                 areas.area(1).skip();
+                 return areas.area(1).replace(u"NR", 2);
+             },
+             Error::Kind::Invalid,
+             "er is geen record gekozen in klanten.dbf",
+             "aucun enregistrement n'est choisi dans klanten.dbf"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,7 @@
 #include "app/formmodel.h"
 
 #include "app/runcontext.h"
-#include "store/damagetext.h"
+#include "app/storereason.h"
 
 namespace app {
 
@@ -88,7 +88,7 @@ store::WorkArea &RecordForm::record() const
 bool RecordForm::store(const QString &field, const store::Value &value)
 {
     if (store::Error e = record().replace(field, value)) {
-        m_ctx.ui().message(store::damageText(e, m_ctx.ui().language()), app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(e, m_ctx.ui().language()), app::Icon::Stop);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
 #include "app/services.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "platform/textviewer.h"
 #include "bookkeeping/articlesused.h"
@@ -28,7 +29,7 @@ void runArticlesUsed(app::RunContext &ctx)
     if (!text)
         return;
     if (const store::Error e = ctx.workAreas().use(app::slot::lines, QStringLiteral("verkoop"))) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         closeBookkeepingRun(ctx);
         return;
     }

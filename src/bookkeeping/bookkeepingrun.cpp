@@ -1,6 +1,7 @@
 #include "bookkeeping/bookkeepingrun.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "platform/report/parser.h"
 
@@ -34,7 +35,7 @@ bool openInvoiceBook(app::RunContext &ctx, bool withLines)
     if (!e && withLines)
         e = areas.use(app::slot::lines, QStringLiteral("verkoop"));
     if (e) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     return true;
@@ -45,7 +46,7 @@ void closeBookkeepingRun(app::RunContext &ctx)
     store::WorkAreas &areas = ctx.workAreas();
     areas.closeAll();
     if (const store::Error e = areas.use(app::slot::fcvar, QStringLiteral("fcvar")))
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
 }
 
 } // namespace printing

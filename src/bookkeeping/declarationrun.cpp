@@ -1,6 +1,7 @@
 #include "app/clock.h"
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "config/fcvarrecord.h"
 #include "bookkeeping/bookkeepingforms.h"
@@ -199,7 +200,7 @@ void runDeclaration(app::RunContext &ctx, const platform::spreadsheet::OpenFile 
     bool opened = openInvoiceBook(ctx, true);
     if (opened) {
         if (const store::Error e = areas.use(app::slot::okkazie, QStringLiteral("okkazie"))) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             opened = false;
         }
     }

@@ -4,10 +4,10 @@
 #include "app/runcontext.h"
 #include "app/screen.h"
 #include "app/services.h"
+#include "app/storereason.h"
 #include "documents/vatnumber.h"
 #include "platform/textfile.h"
 #include "platform/textviewer.h"
-#include "store/damagetext.h"
 #include "store/unitofwork.h"
 
 namespace printing {
@@ -84,7 +84,7 @@ void cleanVatNumbers(app::RunContext &ctx)
             areas.closeAll();
             if (e) {
                 ctx.ui().message(name + QStringLiteral(": ")
-                                         + store::damageText(e, ctx.ui().language()),
+                                         + app::storeReason(e, ctx.ui().language()),
                                  app::Icon::Stop);
                 continue;
             }
@@ -97,7 +97,7 @@ void cleanVatNumbers(app::RunContext &ctx)
         }
     }
     if (const store::Error e = areas.use(app::slot::fcvar, QStringLiteral("fcvar")))
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
 }
 
 } // namespace printing

@@ -2,6 +2,7 @@
 
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "carpass/jsonchain.h"
 #include "store/workareas.h"
@@ -35,7 +36,7 @@ bool openIn(app::RunContext &ctx, int slot, const QString &name)
         return true;
     const store::Error e = areas.use(slot, name);
     if (!e.ok())
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     return e.ok();
 }
 
@@ -292,7 +293,7 @@ bool ActivityEntry::save(const CatalogueRow &row)
         e = m_cp3.replace(field, value);
     }
     if (!e.ok())
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
     return e.ok();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "carpass/batchmarks.h"
 #include "store/unitofwork.h"
@@ -121,7 +122,7 @@ void QueueList::remove(int row)
             e = unit.commit();
     }
     if (!e.ok())
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
     m_current = row; // the next reading, or the last one when there is no next
     load();
 }

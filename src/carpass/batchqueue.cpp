@@ -1,6 +1,7 @@
 #include "carpass/batchqueue.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "carpass/carpassservices.h"
 #include "config/fcvar.h"
@@ -97,7 +98,7 @@ void queueReading(app::RunContext &ctx)
     if (!queue.isOpen() || queue.alias().compare(u"carpass", Qt::CaseInsensitive) != 0) {
         const store::Error e = areas.use(app::slot::transferJobs, QStringLiteral("carpass"));
         if (!e.ok()) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             areas.select(app::slot::header);
             return;
         }
@@ -130,7 +131,7 @@ void queueReading(app::RunContext &ctx)
     if (e.ok())
         e = queue.replace(u"factnr", store::Value(store::Decimal::fromInt(factnr)));
     if (!e.ok()) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     } else if (queue.count() > 10
                && ctx.ui().askYesNo(QStringLiteral("Meer dan 10 wagens voor transfert naar "
                                                    "carpass, mag carpass venster geopend "

@@ -4,6 +4,7 @@
 #include "app/eventlog.h"
 #include "app/runcontext.h"
 #include "app/screen.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "carpass/batchlist.h"
 #include "carpass/batchmarks.h"
@@ -130,11 +131,11 @@ bool finishSentBatch(app::RunContext &ctx, store::WorkArea &queue, bool french)
                 french ? QStringLiteral("Les factures de l'envoi précédent vers Car-Pass ne "
                                         "peuvent toujours pas être marquées (%1); rien n'est "
                                         "envoyé, réessayez plus tard.")
-                                 .arg(e.reason)
+                                 .arg(app::storeReason(ctx.ui(), e))
                        : QStringLiteral("De facturen van de vorige verzending naar Car-Pass "
                                         "kunnen nog steeds niet gemarkeerd worden (%1); er wordt "
                                         "niets verstuurd, probeer later opnieuw.")
-                                 .arg(e.reason),
+                                 .arg(app::storeReason(ctx.ui(), e)),
                 app::Icon::Exclamation);
         return false;
     }
@@ -303,7 +304,7 @@ void sendBatch(app::RunContext &ctx,
             e = store::Error::make(store::Error::Kind::Io, file.errorString());
     }
     if (!e.ok()) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         reopenBatch(queue);
     } else if (!prepare(ctx, screen, ini, name, sender, *password, french)) {
         reopenBatch(queue);
@@ -367,7 +368,8 @@ bool carpass3(app::RunContext &ctx, app::Screen &screen, store::WorkArea &queue,
             if (e.ok())
                 e = unit.commit();
             if (e.ok() && !marked)
-                ctx.ui().message(marksLater(fc.frans, book.error().reason), app::Icon::Exclamation);
+                ctx.ui().message(marksLater(fc.frans, app::storeReason(ctx.ui(), book.error())),
+                                 app::Icon::Exclamation);
         }
         if (e.ok() && marked)
             e = queue.pack();
@@ -375,7 +377,7 @@ bool carpass3(app::RunContext &ctx, app::Screen &screen, store::WorkArea &queue,
         e = reopenBatch(queue);
     }
     if (!e.ok())
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     return outcome == FtpOutcome::Complete && e.ok() && marked;
 }
 
@@ -389,7 +391,7 @@ void carpass2(app::RunContext &ctx, const ChainHelpers &helpers)
     store::Error e = areas.use(
             app::slot::transferJobs, QStringLiteral("carpass"), store::OpenMode::Exclusive);
     if (!e.ok()) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return;
     }
     store::WorkArea &queue = areas[app::slot::transferJobs];
@@ -399,7 +401,7 @@ void carpass2(app::RunContext &ctx, const ChainHelpers &helpers)
         areas.use(app::slot::transferJobs, QStringLiteral("carpass"), store::OpenMode::Shared);
     };
     if (!e.ok()) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     } else if (!finishSentBatch(ctx, queue, french)) {
         // Said why: the sent batch stays until its invoices can be marked.
     } else if (sender.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "app/eventlog.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "carpass/callfiles.h"
 #include "carpass/chainmessages.h"
@@ -142,7 +143,7 @@ bool ChainBase::mark()
     m_ctx.workAreas().select(app::slot::header);
     const store::Error e = header().replace(u"fccarpass", store::Value(true));
     if (!e.ok())
-        ui().message(e.reason, app::Icon::Stop);
+        ui().message(app::storeReason(ui(), e), app::Icon::Stop);
     return e.ok();
 }
 

@@ -3,6 +3,7 @@
 #include "app/clock.h"
 #include "app/runcontext.h"
 #include "app/services.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "platform/print/directprinter.h"
 #include "platform/print/printjob.h"
@@ -59,7 +60,7 @@ void carpassfax(app::RunContext &ctx, print::Target &target)
     if (areas.slotOf(QStringLiteral("carpass")) != app::slot::transferJobs) {
         const store::Error e = areas.use(app::slot::transferJobs, QStringLiteral("carpass"));
         if (!e.ok()) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             return;
         }
     }

@@ -1,5 +1,6 @@
 #include "carpass/jsonchain.h"
 
+#include "app/storereason.h"
 #include "carpass/chainbase.h"
 #include "carpass/chainmessages.h"
 
@@ -74,7 +75,7 @@ void Chain::keepPending(const QString &guid)
     const store::Error e = keepPendingRequest(
             m_ctx, m_factnr, Service::Json, {guid, m_today, m_number});
     if (!e.ok())
-        ui().message(e.reason, app::Icon::Stop);
+        ui().message(app::storeReason(ui(), e), app::Icon::Stop);
 }
 
 void Chain::observation()

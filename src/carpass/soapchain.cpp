@@ -1,5 +1,6 @@
 #include "carpass/soapchain.h"
 
+#include "app/storereason.h"
 #include "carpass/chainbase.h"
 #include "carpass/chainmessages.h"
 
@@ -138,7 +139,7 @@ void SoapChain::registration()
             const store::Error e = keepPendingRequest(
                     m_ctx, m_factnr, Service::Soap, {values.requestId, m_today, number});
             if (!e.ok())
-                ui().message(e.reason, app::Icon::Stop);
+                ui().message(app::storeReason(ui(), e), app::Icon::Stop);
             ui().message(m_french ? QStringLiteral("Carpass vérifie le kilométrage ")
                                   : QStringLiteral("Carpass controleert de kilometerstand "),
                          app::Icon::Information,

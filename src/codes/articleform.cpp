@@ -1,6 +1,7 @@
 #include "codes/articleform.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "codes/codeseek.h"
 #include "config/fcvarrecord.h"
 #include "store/damagetext.h"
@@ -75,7 +76,7 @@ ArticleForm::ArticleForm(app::RunContext &ctx, quint32 recno)
     store::WorkArea &area = codes();
     if (m_new) {
         if (const store::Error e = area.appendBlank(); e) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             close(app::FormExit::Cancel);
             return;
         }
@@ -185,7 +186,7 @@ void ArticleForm::leaveCode(const QString &typed)
     // A new article whose empty code dropped its record gets a record again.
     if (m_recno == 0) {
         if (const store::Error e = codes().appendBlank(); e) {
-            m_ctx.ui().message(e.reason, app::Icon::Stop);
+            m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
             return;
         }
         m_recno = codes().recno();
@@ -254,9 +255,9 @@ void ArticleForm::setChecked(const QString &field, bool on)
 void ArticleForm::refused(const store::Error &e)
 {
     m_ctx.ui().message(m_french ? QStringLiteral("La modification n'a pas été enregistrée : ")
-                                          + store::damageText(e, store::TextLanguage::French)
+                                          + app::storeReason(e, store::TextLanguage::French)
                                 : QStringLiteral("De wijziging werd niet opgeslagen: ")
-                                          + store::damageText(e, store::TextLanguage::Dutch),
+                                          + app::storeReason(e, store::TextLanguage::Dutch),
                        app::Icon::Stop);
 }
 

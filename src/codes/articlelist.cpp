@@ -3,6 +3,7 @@
 #include "app/formmodel.h"
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "codes/articleform.h"
 #include "config/fcvarrecord.h"
 #include "store/workareas.h"
@@ -304,7 +305,7 @@ void ArticleList::remove(int row)
     if (!m_ctx.ui().askYesNo(question))
         return;
     if (const store::Error e = area.deleteRecord(); e) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         return;
     }
     m_pager.removeAt(row);
@@ -318,7 +319,7 @@ void showArticleList(app::RunContext &ctx)
     store::WorkAreas &areas = ctx.workAreas();
     areas.use(app::slot::fcvar, QStringLiteral("fcvar"));
     if (const store::Error e = areas.use(app::slot::codes, QStringLiteral("codes")); e) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     } else {
         areas.select(app::slot::codes);
         ArticleList list(ctx);

@@ -2,6 +2,7 @@
 
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/uipreviewer.h"
 #include "platform/report/engine.h"
 #include "platform/report/parser.h"
@@ -85,7 +86,7 @@ bool previewCodeReport(app::RunContext &ctx,
     const bool opened = !area.isOpen() || area.alias() != u"codes";
     if (opened) {
         if (const store::Error e = areas.use(app::slot::codes, QStringLiteral("codes")); e) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             return false;
         }
     }

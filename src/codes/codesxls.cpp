@@ -1,6 +1,7 @@
 #include "codes/codesxls.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "platform/spreadsheet.h"
 #include "store/workareas.h"
 
@@ -16,7 +17,7 @@ QString writeCodesWorkbook(app::RunContext &ctx)
     if (!e)
         e = area.setOrder(QStringLiteral("artikel"));
     if (e) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return {};
     }
     const QStringList fields{QStringLiteral("artikel"),

@@ -1,6 +1,7 @@
 #include "codes/newarticle.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "codes/articlesearchhost.h"
 #include "codes/codeseek.h"
 #include "config/fcvarrecord.h"
@@ -117,9 +118,9 @@ NewArticleForm::Outcome NewArticleForm::ok()
     }
     if (const store::Error e = storeArticle(codes, code)) {
         m_ctx.ui().message(m_french ? QStringLiteral("L'article n'a pas été enregistré : ")
-                                              + store::damageText(e, store::TextLanguage::French)
+                                              + app::storeReason(e, store::TextLanguage::French)
                                     : QStringLiteral("Het artikel werd niet opgeslagen: ")
-                                              + store::damageText(e, store::TextLanguage::Dutch),
+                                              + app::storeReason(e, store::TextLanguage::Dutch),
                            app::Icon::Stop);
         return Outcome::Refused;
     }

@@ -1,6 +1,7 @@
 #include "config/boodschap.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 
 namespace config {
 
@@ -23,7 +24,7 @@ store::Error setGeneralRemark(app::RunContext &ctx, const QString &remark)
     if (!error)
         error = area.table()->flush();
     if (error)
-        ctx.ui().message(error.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), error), app::Icon::Stop);
     return error;
 }
 

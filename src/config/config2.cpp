@@ -2,6 +2,7 @@
 
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/carpasspassword.h"
 #include "config/fcvarrecord.h"
 #include "platform/secrets.h"
@@ -83,7 +84,7 @@ void ConfigScreen::writeValue(const QString &field, const store::Value &value)
     if (!error)
         error = area.table()->flush();
     if (error)
-        m_ctx.ui().message(error.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), error), app::Icon::Stop);
 }
 
 void ConfigScreen::leaveText(const QString &field, const QString &value)
@@ -117,7 +118,7 @@ void ConfigScreen::leaveCarPassPassword(const QString &password)
         return;
     if (store::Error e = setCarPassPassword(m_ctx, m_secrets, password)) {
         // The reason names the store, never the password.
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         return;
     }
     m_password = password;
@@ -239,13 +240,13 @@ store::Error ConfigScreen::ok()
                                        std::pair{u"eadres", fc.eadres},
                                        std::pair{u"datadir", fc.datadir}}) {
         if (store::Error e = area.replace(field, value)) {
-            m_ctx.ui().message(e.reason, app::Icon::Stop);
+            m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
             return e;
         }
     }
     store::Error e = area.table()->flush();
     if (e)
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
     return e;
 }
 

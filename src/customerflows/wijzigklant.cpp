@@ -1,6 +1,7 @@
 #include "customerflows/wijzigklant.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "config/fcvarrecord.h"
 #include "customers/dealers.h"
@@ -42,7 +43,7 @@ bool chooseCustomer(app::RunContext &ctx)
     store::WorkArea &k = areas.area(app::slot::klanten);
     if (!k.isOpen() || k.alias() != u"klanten") {
         if (store::Error e = areas.use(app::slot::klanten, QStringLiteral("klanten"))) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             return false;
         }
     }

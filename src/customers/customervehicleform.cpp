@@ -1,6 +1,7 @@
 #include "customers/customervehicleform.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "customers/btwstr.h"
 #include "customers/customersave.h"
 #include "customers/formboxes.h"
@@ -84,7 +85,7 @@ void CustomerVehicleForm::choose(const QString &, int option)
 bool CustomerVehicleForm::save()
 {
     if (store::Error e = saveVehicleRecord(klanten(), m_vatExempt, m_fuel)) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     return true;

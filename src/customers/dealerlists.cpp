@@ -1,6 +1,7 @@
 #include "customers/dealerlists.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "customers/blanks.h"
 #include "customers/dealerforms.h"
@@ -83,7 +84,7 @@ bool writeDealerCopy(app::RunContext &ctx, DealerCopy which)
     };
     for (const QString &field : dealerCopyFields(which)) {
         if (store::Error e = k.replace(field, copyOf(field))) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             return false;
         }
     }
@@ -175,7 +176,7 @@ void KlantenRows::cancel()
 bool KlantenRows::appendRecord()
 {
     if (store::Error e = klanten().appendBlank()) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     return true;
@@ -185,7 +186,7 @@ bool KlantenRows::fill(std::initializer_list<std::pair<const char16_t *, store::
 {
     for (const auto &[name, value] : fields) {
         if (store::Error e = klanten().replace(name, value)) {
-            m_ctx.ui().message(e.reason, app::Icon::Stop);
+            m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
             return false;
         }
     }
@@ -195,7 +196,7 @@ bool KlantenRows::fill(std::initializer_list<std::pair<const char16_t *, store::
 bool KlantenRows::deleteRecord(int row)
 {
     if (store::Error e = klanten().deleteRecord()) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     m_pager.removeAt(row);

@@ -1,6 +1,7 @@
 #include "customers/dealers.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "customers/blanks.h"
 #include "customers/recordkinds.h"
@@ -79,7 +80,7 @@ bool dealerFlow(app::RunContext &ctx, DealerStart start)
     copyDealerData(ctx);
     for (const char16_t *field : {u"chassisnr", u"merk"}) {
         if (store::Error e = k.replace(field, dealerMark)) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "customers/eid.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "platform/idcardtool.h"
 #include "platform/process.h"
 
@@ -42,7 +43,7 @@ bool eidlees(app::RunContext &ctx, IdCardReader &reader)
     };
     for (const auto &[field, value] : fields) {
         if (store::Error e = klanten.replace(field, value)) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #include "customers/headercustomer.h"
 
+#include "app/storereason.h"
 #include "customers/blanks.h"
 #include "customers/taxflags.h"
 #include "documents/betveld.h"
@@ -80,9 +81,9 @@ store::Error changeHeaderCustomer(store::WorkArea &header,
 QString headerCustomerRefused(const store::Error &error, bool french)
 {
     return french ? QStringLiteral("Le client n'a pas été repris dans le document : ")
-                            + store::damageText(error, store::TextLanguage::French)
+                            + app::storeReason(error, store::TextLanguage::French)
                   : QStringLiteral("De klant werd niet in het document overgenomen: ")
-                            + store::damageText(error, store::TextLanguage::Dutch);
+                            + app::storeReason(error, store::TextLanguage::Dutch);
 }
 
 } // namespace customers

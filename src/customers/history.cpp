@@ -1,6 +1,7 @@
 #include "customers/history.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "customers/formconfig.h"
 #include "customers/historyqueries.h"
 #include "customers/recordkinds.h"
@@ -90,7 +91,7 @@ void facturenvanklanten(app::RunContext &ctx)
         rows = klantq1(ctx, &error);
     }
     if (error) {
-        ctx.ui().message(error.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), error), app::Icon::Stop);
         return;
     }
     if (rows.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "customers/klantedit.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "customers/btwstr.h"
 #include "customers/dealers.h"
@@ -172,7 +173,7 @@ bool KlantEdit3Form::leave(const QString &box, const QString &text)
 void KlantEdit3Form::save(app::FormExit exit)
 {
     if (store::Error e = upperPlateAndVin(klanten())) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         return;
     }
     close(exit);

@@ -1,6 +1,7 @@
 #include "customers/klanteditform.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "customers/dealercars.h"
 #include "customers/eid.h"
@@ -82,7 +83,7 @@ void KlantEditForm::dropUntouched()
     if (!m_made || !klanten().text(u"klantnaam").trimmed().isEmpty() || !plateAsStored)
         return;
     if (store::Error e = klanten().deleteRecord()) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         return;
     }
     m_removed = true;
@@ -123,7 +124,7 @@ app::FormExit klantedit(app::RunContext &ctx, quint32 recno, ListFilter *listFil
         if (!e && formConfig(ctx).french)
             e = k.replace(u"frans", true);
         if (e) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             return app::FormExit::Escape;
         }
     } else {
@@ -137,7 +138,7 @@ app::FormExit klantedit(app::RunContext &ctx, quint32 recno, ListFilter *listFil
         form.escape();
     if (!form.removed() && k.text(u"nummerpl").trimmed().isEmpty()) {
         if (store::Error e = k.replace(u"nummerpl", newPlaceholderPlate(*k.table())))
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     }
     return form.exit();
 }

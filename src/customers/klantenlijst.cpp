@@ -2,6 +2,7 @@
 
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "customers/dealercars.h"
 #include "customers/formconfig.h"
@@ -294,7 +295,7 @@ void klantenlijst1(app::RunContext &ctx)
     store::WorkAreas &areas = ctx.workAreas();
     areas.use(app::slot::fcvar, QStringLiteral("fcvar"));
     if (const store::Error e = areas.use(app::slot::klanten, QStringLiteral("klanten")); e) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     } else {
         areas.select(app::slot::klanten);
         const app::MenuBarOff menuBarOff(ctx.ui());

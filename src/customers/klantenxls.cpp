@@ -1,6 +1,7 @@
 #include "customers/klantenxls.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "platform/spreadsheet.h"
 #include "store/workareas.h"
 
@@ -12,7 +13,7 @@ QString writeKlantenWorkbook(app::RunContext &ctx)
 {
     store::WorkAreas &areas = ctx.workAreas();
     if (const store::Error e = areas.use(app::slot::klanten, QStringLiteral("klanten")); e) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return {};
     }
     const store::Table &table = *areas.area(app::slot::klanten).table();

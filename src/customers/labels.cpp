@@ -2,6 +2,7 @@
 
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/uipreviewer.h"
 #include "customers/labelscreenhost.h"
 #include "platform/report/engine.h"
@@ -83,7 +84,7 @@ bool LabelScreen::setCell(int row, int column, const QString &text)
     store::WorkArea &area = klanten();
     area.go(m_rows.at(row));
     if (const store::Error e = area.replace(cellFields[column - 1], text); e) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     return true;
@@ -104,7 +105,7 @@ void LabelScreen::setSelected(int row, bool on)
     store::WorkArea &area = klanten();
     area.go(m_rows.at(row));
     if (const store::Error e = area.replace(u"sel", on); e)
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
 }
 
 bool LabelScreen::search(const QString &typed, SearchField field)
@@ -189,7 +190,7 @@ void showLabelScreen(app::RunContext &ctx)
     store::WorkAreas &areas = ctx.workAreas();
     areas.use(app::slot::fcvar, QStringLiteral("fcvar"));
     if (const store::Error e = areas.use(app::slot::klanten, QStringLiteral("klanten")); e) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     } else if (LabelScreenHost *host = labelScreenHost(ctx, QStringLiteral("klanteneti1"))) {
         areas.select(app::slot::klanten);
         LabelScreen screen(ctx);

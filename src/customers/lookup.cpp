@@ -1,6 +1,7 @@
 #include "customers/lookup.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "customers/eid.h"
 #include "customers/formconfig.h"
@@ -37,7 +38,7 @@ enum class ListKind { Vehicles, Customers };
 
 void report(app::RunContext &ctx, const store::Error &e)
 {
-    ctx.ui().message(e.reason, app::Icon::Stop);
+    ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
 }
 
 // Name order, the filter and the pick list; afterwards the filter is gone and the chosen or

@@ -1,6 +1,7 @@
 #include "customers/lookuplists.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "customers/blanks.h"
 #include "customers/eid.h"
@@ -49,7 +50,7 @@ const RowColumn customerColumns[] = {
 
 void showError(app::RunContext &ctx, const store::Error &e)
 {
-    ctx.ui().message(e.reason, app::Icon::Stop);
+    ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
 }
 
 // Another car has another VIN, and a second record under a dealer's name is one of its

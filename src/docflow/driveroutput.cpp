@@ -1,6 +1,7 @@
 #include "docflow/driveroutput.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "docflow/drivermail.h"
 #include "docflow/pdfnames.h"
@@ -50,7 +51,7 @@ QString pdfPath(app::RunContext &ctx, pdfnames::Purpose purpose)
 void storeTotals(app::RunContext &ctx)
 {
     if (store::Error e = fcincbtw(ctx))
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
 }
 
 void saveOnly(app::RunContext &ctx)

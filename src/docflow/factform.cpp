@@ -1,6 +1,7 @@
 #include "docflow/factform.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "carpass/carpassservices.h"
 #include "config/fcvarrecord.h"
 #include "customers/headercustomer.h"
@@ -14,7 +15,6 @@
 #include "editor/fconscr.h"
 #include "newcars/newcarentries.h"
 #include "printing/documentoutput.h"
-#include "store/damagetext.h"
 #include "usedcars/usedcarentries.h"
 
 namespace documents {
@@ -47,7 +47,7 @@ bool failed(app::RunContext &ctx, const store::Error &e)
 {
     if (e.ok())
         return false;
-    ctx.ui().message(store::damageText(e, ctx.ui().language()), app::Icon::Stop);
+    ctx.ui().message(app::storeReason(e, ctx.ui().language()), app::Icon::Stop);
     return true;
 }
 

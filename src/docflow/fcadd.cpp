@@ -3,6 +3,7 @@
 #include "app/clock.h"
 #include "app/newmonth.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "customers/dealers.h"
 #include "customers/eid.h"
@@ -10,7 +11,6 @@
 #include "docflow/factform.h"
 #include "docflow/fcaddcustomer.h"
 #include "docflow/fcaddform.h"
-#include "store/damagetext.h"
 
 namespace documents {
 
@@ -24,7 +24,7 @@ bool open(app::RunContext &ctx, int slot, const QString &table)
         && areas.area(slot).alias().compare(table, Qt::CaseInsensitive) == 0)
         return true;
     if (store::Error e = areas.use(slot, table)) {
-        ctx.ui().message(store::damageText(e, ctx.ui().language()), app::Icon::Stop);
+        ctx.ui().message(app::storeReason(e, ctx.ui().language()), app::Icon::Stop);
         return false;
     }
     return true;
@@ -33,7 +33,7 @@ bool open(app::RunContext &ctx, int slot, const QString &table)
 void setOrder(app::RunContext &ctx, store::WorkArea &area, const QString &tag)
 {
     if (store::Error e = area.setOrder(tag))
-        ctx.ui().message(store::damageText(e, ctx.ui().language()), app::Icon::Stop);
+        ctx.ui().message(app::storeReason(e, ctx.ui().language()), app::Icon::Stop);
 }
 
 bool prepare(app::RunContext &ctx, customers::IdCardReader &reader)

@@ -1,6 +1,7 @@
 #include "docflow/fcaddcustomer.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "customers/dealers.h"
 #include "customers/formconfig.h"
 #include "customers/klantedit.h"
@@ -96,7 +97,7 @@ bool appendCustomer(app::RunContext &ctx, const QString &plate, bool withChassis
     for (qsizetype i = 0; !e && i < fields.size(); ++i)
         e = k.replace(fields[i].first, fields[i].second);
     if (e) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     v.nnplt = plate;

@@ -1,6 +1,7 @@
 #include "docflow/startdialogs.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "customers/eid.h"
 #include "customers/formconfig.h"
@@ -180,7 +181,7 @@ bool StartDialogForm::leaveKm(const QString &field, const QString &text)
         return true;
     const store::Decimal km = store::Decimal::fromInt(text.trimmed().toLongLong());
     if (store::Error e = contract->replace(field, km)) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     return true;

@@ -177,9 +177,14 @@ Error takeUpHeld(WorkArea &headers, qint64 number, bool *restored)
 {
     inNumberOrder(headers); // left in that order, as by the other header functions
     const quint32 r = firstRecordOf(headers, number, true);
-    if (r != 0 && !headers.table()->isDeleted(r))
-        return Error::make(Error::Kind::Invalid,
-                           QStringLiteral("document %1 exists already").arg(number));
+    if (r != 0 && !headers.table()->isDeleted(r)) {
+        Error e = Error::refused(Error::Kind::Invalid,
+                                 Error::Cause::NumberTaken,
+                                 headers.table()->path(),
+                                 QStringLiteral("document %1 exists already").arg(number));
+        e.value = QString::number(number);
+        return e;
+    }
     if (r != 0) {
         headers.go(r);
         if (restored)

@@ -1,6 +1,7 @@
 #include "editor/documenteditor.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "customers/headercustomer.h"
 #include "customers/klantedit.h"
 #include "customers/platecheck.h"
@@ -72,7 +73,7 @@ void DocumentEditor::customerButton()
     store::WorkArea &klanten = areas.area(app::slot::klanten);
     if (klanten.alias().compare(u"klanten", Qt::CaseInsensitive) != 0) {
         if (store::Error e = areas.use(app::slot::klanten, QStringLiteral("klanten"))) {
-            m_ctx.ui().message(e.reason, app::Icon::Exclamation);
+            m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Exclamation);
             return;
         }
     }

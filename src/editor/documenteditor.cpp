@@ -1,6 +1,7 @@
 #include "editor/documenteditor.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "documents/betveld.h"
 #include "documents/docstore.h"
@@ -57,7 +58,7 @@ bool DocumentEditor::put(const QString &field, const store::Value &value)
     if (!found())
         return false;
     if (store::Error e = header().replace(field, value)) {
-        m_ctx.ui().message(e.reason, app::Icon::Exclamation);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Exclamation);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "editor/documenteditor.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "codes/codeseek.h"
 #include "customers/kilometer.h"
 #include "documents/betveld.h"
@@ -72,9 +73,9 @@ bool DocumentEditor::save(SaveKind kind)
     if (Error e = storeSave(noLines)) {
         // The store's own reason is English: the screen says it in its language.
         m_ctx.ui().message(french() ? QStringLiteral("Le document n'a pas été enregistré: ")
-                                              + store::damageText(e, store::TextLanguage::French)
+                                              + app::storeReason(e, store::TextLanguage::French)
                                     : QStringLiteral("Het document werd niet opgeslagen: ")
-                                              + store::damageText(e, store::TextLanguage::Dutch),
+                                              + app::storeReason(e, store::TextLanguage::Dutch),
                            app::Icon::Stop);
         return false;
     }

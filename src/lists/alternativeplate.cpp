@@ -1,6 +1,7 @@
 #include "lists/alternativeplate.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "docflow/pdfwait.h"
 #include "printing/documentoutput.h"
@@ -36,7 +37,7 @@ void fcalter(app::RunContext &ctx)
     store::WorkAreas &areas = ctx.workAreas();
     if (!areas[app::slot::lines].isOpen()) {
         if (store::Error e = areas.use(app::slot::lines, QStringLiteral("verkoop"))) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include "app/clock.h"
 #include "app/runcontext.h"
 #include "app/screen.h"
+#include "app/storereason.h"
 #include "codes/artlogp.h"
 #include "codes/codeseek.h"
 #include "config/fcvarrecord.h"
@@ -168,7 +169,7 @@ std::optional<CarPlan> planCar(app::RunContext &ctx,
     if (Error e = openIn(areas,
                          plan.slot,
                          plan.usedCar ? QStringLiteral("okkazie") : QStringLiteral("gvdwagen"))) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return std::nullopt;
     }
     if (mode == DeletionMode::General)
@@ -225,7 +226,7 @@ bool verwijderfact(app::RunContext &ctx, DeletionMode mode)
         return deleted;
     };
     if (Error e = openCommon(areas)) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return done(false);
     }
     const std::optional<CarPlan> car = planCar(ctx, mode, type, factnr);
@@ -246,7 +247,8 @@ bool verwijderfact(app::RunContext &ctx, DeletionMode mode)
         e = unit.commit();
     if (e) {
         unit.rollBack();
-        ctx.ui().message(QStringLiteral("De factuur werd niet verwijderd: ") + e.reason,
+        ctx.ui().message(QStringLiteral("De factuur werd niet verwijderd: ")
+                                 + app::storeReason(ctx.ui(), e),
                          app::Icon::Stop);
         return done(false);
     }

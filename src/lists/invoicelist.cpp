@@ -1,6 +1,7 @@
 #include "lists/invoicelist.h"
 
 #include "app/services.h"
+#include "app/storereason.h"
 
 #include "app/runcontext.h"
 #include "config/boodschap.h"
@@ -362,7 +363,7 @@ void InvoiceList::trigger(int row, const QString &operation)
         break;
     case InvoiceOp::Resetcarpass:
         if (store::Error e = book()->replace(u"fccarpass", !book()->logical(u"fccarpass")))
-            m_ctx.ui().message(e.reason, app::Icon::Stop);
+            m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         refresh();
         break;
     }

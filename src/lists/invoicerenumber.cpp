@@ -2,6 +2,7 @@
 
 #include "app/runcontext.h"
 #include "app/screen.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "docflow/driveroutput.h"
 #include "docflow/pdfnames.h"
@@ -192,7 +193,7 @@ RenumberOutcome fcrenum(app::RunContext &ctx)
 
     for (const Follower &f : Followers)
         if (Error e = openIn(areas, f.slot, QString::fromUtf16(f.table), f.optional)) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             areas.select(app::slot::header);
             return outcome;
         }
@@ -200,7 +201,8 @@ RenumberOutcome fcrenum(app::RunContext &ctx)
 
     if (deletedOtherHolds(*book.table(), newNumber, self)) {
         if (Error e = compact(book)) {
-            ctx.ui().message(QStringLiteral("De facturen werden niet hernummerd: ") + e.reason,
+            ctx.ui().message(QStringLiteral("De facturen werden niet hernummerd: ")
+                                     + app::storeReason(ctx.ui(), e),
                              app::Icon::Stop);
             return outcome;
         }
@@ -239,7 +241,8 @@ RenumberOutcome fcrenum(app::RunContext &ctx)
         if (e) {
             unit.rollBack();
             areas.select(app::slot::header);
-            ctx.ui().message(QStringLiteral("De factuur werd niet hernummerd: ") + e.reason,
+            ctx.ui().message(QStringLiteral("De factuur werd niet hernummerd: ")
+                                     + app::storeReason(ctx.ui(), e),
                              app::Icon::Stop);
             return outcome;
         }

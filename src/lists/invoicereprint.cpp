@@ -1,6 +1,7 @@
 #include "lists/invoicereprint.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "docflow/driverrules.h"
 #include "docflow/pdfwait.h"
@@ -31,7 +32,7 @@ void repairRate(app::RunContext &ctx, const config::FcVar &fc)
     if (rate == stored)
         return;
     if (store::Error e = h.replace(u"btwvoet", rate))
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
 }
 
 } // namespace
@@ -78,7 +79,7 @@ void reprint(app::RunContext &ctx, qint64 number, Use use)
     const config::FcVar fc = config::readFcVar(areas[app::slot::fcvar]);
     if (!areas[app::slot::lines].isOpen()) {
         if (store::Error e = areas.use(app::slot::lines, QStringLiteral("verkoop"))) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "lists/launcher.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "workshop/fcimp.h"
 #include "lists/listentries.h"
@@ -14,7 +15,7 @@ config::FcVar openFcvar(app::RunContext &ctx)
 {
     store::WorkAreas &areas = ctx.workAreas();
     if (const store::Error e = areas.use(app::slot::fcvar, QStringLiteral("fcvar")))
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     return config::readFcVar(areas[app::slot::fcvar]);
 }
 
@@ -63,7 +64,7 @@ void FactuurbehForm::press(const QString &button)
     m_ctx.setExclusive(true);
     store::WorkAreas &areas = m_ctx.workAreas();
     if (const store::Error e = areas.use(app::slot::header, QStringLiteral("factuur"))) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         return;
     }
     areas.select(app::slot::header);

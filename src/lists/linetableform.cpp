@@ -2,6 +2,7 @@
 
 #include "app/mask.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "store/workareas.h"
 
@@ -220,7 +221,7 @@ bool LineTableForm::store()
     takeTyping();
     for (auto it = m_edits.begin(); it != m_edits.end();) {
         if (store::Error e = area().replace(it.key(), it.value())) {
-            m_ctx.ui().message(e.reason, app::Icon::Stop);
+            m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
             return false;
         }
         it = m_edits.erase(it);
@@ -305,7 +306,7 @@ void verkoop(app::RunContext &ctx)
 {
     store::WorkAreas &areas = ctx.workAreas();
     if (store::Error e = areas.use(LineTableSlot, QStringLiteral("verkoop"))) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return;
     }
     LineTableForm form(ctx, LineTableSlot);

@@ -2,6 +2,7 @@
 
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "lists/invoicelist.h"
 #include "lists/launcher.h"
 #include "workorders/werkbook.h"
@@ -22,7 +23,7 @@ void invoiceList(app::RunContext &ctx, InvoiceListMode mode)
     store::WorkAreas &areas = ctx.workAreas();
     areas.closeAll();
     if (const store::Error error = areas.use(app::slot::fcvar, QStringLiteral("fcvar")))
-        ctx.ui().message(error.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), error), app::Icon::Stop);
 }
 
 } // namespace

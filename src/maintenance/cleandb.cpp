@@ -1,6 +1,7 @@
 #include "maintenance/cleandb.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "maintenance/backup.h"
 #include "maintenance/cloud.h"
@@ -109,7 +110,8 @@ bool emptyTable(app::RunContext &ctx,
     areas.close(1);
     if (e) {
         screen.print(QStringLiteral("database ") + name
-                     + QStringLiteral(" kan niet verwijderd worden: ") + e.reason);
+                     + QStringLiteral(" kan niet verwijderd worden: ")
+                     + app::storeReason(ctx.ui(), e));
         return false;
     }
     screen.print(QStringLiteral("database ") + name

@@ -3,11 +3,11 @@
 #include "app/eventlog.h"
 #include "app/pclockfile.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "maintenance/maintenanceentries.h"
 #include "platform/fileutil.h"
 #include "platform/workstation.h"
-#include "store/damagetext.h"
 #include "store/table.h"
 
 #include <QCryptographicHash>
@@ -134,14 +134,14 @@ bool opensAsTheSource(const app::RunContext &ctx,
     const auto source = store::Table::open(from, store::OpenMode::Shared, &e);
     if (!source) {
         if (error)
-            *error = from + QStringLiteral(": ") + store::damageText(e, ctx.ui().language());
+            *error = from + QStringLiteral(": ") + app::storeReason(e, ctx.ui().language());
         return false;
     }
     const auto copy = store::Table::open(to, store::OpenMode::Shared, &e);
     if (!copy) {
         if (error)
             *error = QDir(toDir).filePath(fileName) + QStringLiteral(": ")
-                     + store::damageText(e, ctx.ui().language());
+                     + app::storeReason(e, ctx.ui().language());
         return false;
     }
     if (copy->recordCount() != source->recordCount()) {
@@ -213,7 +213,7 @@ void storeCloud(app::RunContext &ctx, const QString &datadir, std::optional<bool
     if (!e)
         e = fc.table()->flush();
     if (e)
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
 }
 
 // A safety copy directory of its own, even for two moves within one second.

@@ -2,6 +2,7 @@
 
 #include "app/eventlog.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "maintenance/maintenanceentries.h"
 #include "platform/fileutil.h"
@@ -66,7 +67,10 @@ public:
         : m_path(std::move(path))
     {}
 
-    void remove(store::WorkArea &area, const QString &reason, app::Screen &screen) const
+    void remove(store::WorkArea &area,
+                const QString &reason,
+                app::Screen &screen,
+                store::TextLanguage language) const
     {
         const QDateTime now = QDateTime::currentDateTime();
         const QString path = QDir::toNativeSeparators(area.table()->path());
@@ -84,7 +88,8 @@ public:
             return;
         }
         if (const store::Error e = area.deleteRecord())
-            screen.print(QStringLiteral("De record kon niet verwijderd worden: ") + e.reason);
+            screen.print(QStringLiteral("De record kon niet verwijderd worden: ")
+                         + app::storeReason(e, language));
     }
 
 private:
@@ -213,7 +218,7 @@ bool openSection(app::RunContext &ctx,
     return true;
 }
 
-void markCashPaid(store::WorkArea &invoices, app::Screen &screen)
+void markCashPaid(store::WorkArea &invoices, app::Screen &screen, store::TextLanguage language)
 {
     heading(screen,
             QStringLiteral("facturen die cash of met bancontact betaald zijn op aanvinken als "
@@ -227,7 +232,8 @@ void markCashPaid(store::WorkArea &invoices, app::Screen &screen)
         const qint64 number = invoices.number(u"factnr").toInt();
         if (const store::Error e = invoices.replace(u"betaald", store::Value(true))) {
             screen.print(QStringLiteral("Factuur nr ") + number10(number)
-                         + QStringLiteral(" kon niet gewijzigd worden: ") + e.reason);
+                         + QStringLiteral(" kon niet gewijzigd worden: ")
+                         + app::storeReason(e, language));
             continue;
         }
         screen.print(QStringLiteral("Factuur nr ") + number10(number)
@@ -258,12 +264,12 @@ void checkInvoices(app::RunContext &ctx,
         return;
     store::WorkArea &invoices = ctx.workAreas().area(app::slot::header);
     if (walk == Walk::Own)
-        markCashPaid(invoices, screen);
+        markCashPaid(invoices, screen, language);
     heading(screen, QStringLiteral("Nakijken van factuur database"), 29);
     const InvoiceCheck check = checkInvoiceNumbers(invoices, screen);
     if (check.error)
         screen.print(QStringLiteral("database factuur kon niet nagekeken worden: ")
-                     + check.error.reason);
+                     + app::storeReason(check.error, language));
     invoices.table()->flush();
     endSection(screen, 2);
     ctx.workAreas().close(app::slot::header);
@@ -331,7 +337,7 @@ void checkCustomers(app::RunContext &ctx,
         }
         found = true;
         screen.print(fault);
-        report.remove(customers, fault, screen);
+        report.remove(customers, fault, screen, language);
     }
     if (!found)
         screen.print(
@@ -385,13 +391,14 @@ void checkCodes(app::RunContext &ctx,
             continue;
         found = true;
         screen.print(fault);
-        report.remove(codes, fault, screen);
+        report.remove(codes, fault, screen, language);
     }
     if (!found) {
         screen.print(QStringLiteral(
                 "Er zijn geen onregelmatigheden gevonden in de codes/artikel database"));
     } else if (const store::Error e = codes.pack()) {
-        screen.print(QStringLiteral("database codes kon niet gepackt worden: ") + e.reason);
+        screen.print(QStringLiteral("database codes kon niet gepackt worden: ")
+                     + app::storeReason(e, language));
     }
     endSection(screen, 2);
     ctx.workAreas().close(app::slot::codes);

@@ -1,6 +1,7 @@
 #include "maintenance/fuelconversion.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "customers/fuel.h"
 
 #include <array>
@@ -64,7 +65,8 @@ void brandstof(app::RunContext &ctx)
             e = convert(areas.area(slot));
         areas.close(slot);
         if (e)
-            ctx.ui().message(name + QStringLiteral(": ") + e.reason, app::Icon::Stop);
+            ctx.ui().message(name + QStringLiteral(": ") + app::storeReason(ctx.ui(), e),
+                             app::Icon::Stop);
         else
             ctx.ui().message(QStringLiteral("brandstof is aangepast voor %1 database")
                                      .arg(QLatin1String(t.caption)));

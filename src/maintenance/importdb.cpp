@@ -2,6 +2,7 @@
 
 #include "app/eventlog.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "customers/btwstr.h"
 #include "customers/klantentable.h"
 #include "maintenance/cloud.h"
@@ -9,7 +10,6 @@
 #include "platform/fileutil.h"
 #include "platform/memvars.h"
 #include "platform/textfile.h"
-#include "store/damagetext.h"
 #include "store/tableops.h"
 #include "usedcars/importokk1.h"
 #include "usedcars/okkazietable.h"
@@ -83,7 +83,7 @@ struct Import
     bool failed(const QString &name, const store::Error &e)
     {
         if (e)
-            fail(name, store::damageText(e, language()), e.reason);
+            fail(name, app::storeReason(e, language()), e.reason);
         return bool(e);
     }
     // A file of the table that could not be copied or renamed in the folder.
@@ -252,7 +252,7 @@ bool Import::commit()
             e = areas().area(1).reindex();
         areas().closeAll();
         if (e) {
-            fail(name, store::damageText(e, language()), e.reason, what);
+            fail(name, app::storeReason(e, language()), e.reason, what);
             putBack();
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "platform/fileutil.h"
 #include "store/tableops.h"
 
@@ -79,7 +80,7 @@ void movefactuur(app::RunContext &ctx)
     const app::MenuBarOff menuBarOff(ctx.ui());
     std::unique_ptr<app::Screen> screen = ctx.ui().openScreen(windowRows, windowCols);
     if (store::Error e = openInvoices(ctx)) {
-        screen->print(QStringLiteral("factuur: ") + e.reason);
+        screen->print(QStringLiteral("factuur: ") + app::storeReason(ctx.ui(), e));
         screen->waitKey();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "app/eventlog.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "customers/fuel.h"
 #include "maintenance/carpassinifile.h"
 #include "maintenance/cloud.h"
@@ -115,7 +116,8 @@ bool readWorklist(app::RunContext &ctx, QStringList *names)
     if (field < 0) {
         stop(ctx,
              QStringLiteral("de lijst fcdb kan niet gelezen worden")
-                     + (e ? QStringLiteral(" (") + e.reason + u')' : QString()));
+                     + (e ? QStringLiteral(" (") + app::storeReason(ctx.ui(), e) + u')'
+                          : QString()));
         return false;
     }
     for (quint32 r = 1; r <= list->recordCount(); ++r) {
@@ -154,8 +156,8 @@ bool templatesReady(app::RunContext &ctx,
         if (!store::Table::open(path, store::OpenMode::Exclusive, &e, ctx.workAreas().logSink())) {
             stop(ctx,
                  QStringLiteral("database ") + name
-                         + QStringLiteral(" in de map datanew kan niet geopend worden (") + e.reason
-                         + u')');
+                         + QStringLiteral(" in de map datanew kan niet geopend worden (")
+                         + app::storeReason(ctx.ui(), e) + u')');
             return false;
         }
     }
@@ -169,7 +171,8 @@ void invoiceCheck(app::RunContext &ctx, app::Screen &screen, const QString &targ
     if (path.isEmpty())
         return;
     if (const store::Error e = areas.use(app::slot::header, path, store::OpenMode::Shared)) {
-        screen.print(QStringLiteral("database factuur kon niet nagekeken worden: ") + e.reason);
+        screen.print(QStringLiteral("database factuur kon niet nagekeken worden: ")
+                     + app::storeReason(ctx.ui(), e));
         return;
     }
     store::WorkArea &invoices = areas.area(app::slot::header);
@@ -177,7 +180,7 @@ void invoiceCheck(app::RunContext &ctx, app::Screen &screen, const QString &targ
         const InvoiceCheck check = checkInvoiceNumbers(invoices, screen);
         if (check.error)
             screen.print(QStringLiteral("database factuur kon niet nagekeken worden: ")
-                         + check.error.reason);
+                         + app::storeReason(ctx.ui(), check.error));
         screen.print();
         screen.print();
         screen.waitKey(QStringLiteral("druk op toets om verder te gaan met de conversie"));
@@ -240,7 +243,7 @@ void convertFuelOf(app::RunContext &ctx,
         e = area.table()->flush();
     if (e)
         screen.print(QStringLiteral("brandstof kon niet aangepast worden voor ") + caption
-                     + QStringLiteral(" database: ") + e.reason);
+                     + QStringLiteral(" database: ") + app::storeReason(ctx.ui(), e));
     else
         screen.print(QStringLiteral("brandstof is aangepast voor ") + caption
                      + QStringLiteral(" database"));
@@ -373,20 +376,20 @@ bool reordbf(app::RunContext &ctx,
     if (staged.isEmpty())
         return failed(QStringLiteral("de nieuwe structuur ontbreekt in datanew"));
     if (store::Error e = areas.use(templateSlot, staged, store::OpenMode::Exclusive))
-        return failed(e.reason);
+        return failed(app::storeReason(ctx.ui(), e));
     store::WorkArea &area = areas.area(templateSlot);
     if (store::Error e = area.zap())
-        return failed(e.reason);
+        return failed(app::storeReason(ctx.ui(), e));
     const QString current = files::findFile(dirs.target, dbfName(name));
     if (!current.isEmpty()) {
         store::AppendReport report;
         const store::Error e = store::appendFrom(*area.table(), current, &report);
         reportCuts(ctx, screen, name, report);
         if (e)
-            return failed(e.reason);
+            return failed(app::storeReason(ctx.ui(), e));
     }
     if (store::Error e = area.table()->flush())
-        return failed(e.reason);
+        return failed(app::storeReason(ctx.ui(), e));
     areas.close(templateSlot);
     screen.print(QStringLiteral("database ") + name
                  + QStringLiteral(" is getransfereerd naar datanew"));
@@ -430,7 +433,7 @@ bool cleandbf(app::RunContext &ctx,
     if (e) {
         screen.print(QStringLiteral("database ") + name
                      + QStringLiteral(" kon niet opgeschoond worden in de datanew map: ")
-                     + e.reason);
+                     + app::storeReason(ctx.ui(), e));
         return false;
     }
     screen.print(
@@ -559,7 +562,7 @@ void editdb(app::RunContext &ctx)
     areas.closeAll();
     QString error;
     if (e)
-        error = e.reason;
+        error = app::storeReason(ctx.ui(), e);
     else
         copyTableFiles(ctx.tarvdir(),
                        QStringLiteral("newklanten"),

@@ -1,6 +1,7 @@
 #include "maintenance/viewdb.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "maintenance/tablegrid.h"
 #include "store/tableops.h"
 
@@ -213,7 +214,7 @@ void fcviewdb(app::RunContext &ctx)
         if (!view || e.kind == store::Error::Kind::Missing) {
             ctx.ui().message(QStringLiteral("database niet gevonden"));
         } else if (e) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         } else {
             TableGridModel model(
                     areas.area(viewerSlot), view->descending, ctx.settings().dateFormat);

@@ -3,6 +3,7 @@
 #include "app/menubaroff.h"
 #include "app/newmonth.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "config/fcvarrecord.h"
 #include "customers/dealers.h"
@@ -37,7 +38,7 @@ bool screenFrench(app::RunContext &ctx)
 void storeOnly(app::RunContext &ctx)
 {
     if (store::Error e = storeInvoiceSale(ctx))
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
 }
 
 class ProgramPrinters : public InvoicePrinters

@@ -1,6 +1,7 @@
 #include "newcarflows/federation.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "customers/formboxes.h"
 #include "newcars/optionpricing.h"
@@ -311,7 +312,7 @@ void FederationForm::confirm(FormExit exit)
     bool ok = store(fuelBox, customers::fuelOnSave(m_fuel, car.text(u"brandstof")));
     if (ok) {
         if (store::Error e = usedcars::storeTradeIn(car, tradeIn)) {
-            m_ctx.ui().message(e.reason, app::Icon::Stop);
+            m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
             ok = false;
         }
     }

@@ -1,4 +1,5 @@
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "config/fcvarrecord.h"
 #include "documents/docstore.h"
@@ -49,7 +50,7 @@ public:
     {
         NewCarSale sale;
         if (store::Error e = storeInvoiceSale(m_ctx, &sale)) {
-            m_ctx.ui().message(e.reason, app::Icon::Stop);
+            m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
             return false;
         }
         const config::FcVar fc = config::readFcVar(m_areas.area(app::slot::fcvar));

@@ -1,4 +1,5 @@
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "newcarflows/carprintlines.h"
 #include "newcarflows/newcarinvoice.h"
@@ -267,7 +268,7 @@ bool printText(app::RunContext &ctx, print::PrintJob &job, bool french)
         return false;
     NewCarSale sale;
     if (store::Error e = storeInvoiceSale(ctx, &sale)) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     InvoiceText(ctx, job, sale, french).print();

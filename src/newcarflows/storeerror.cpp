@@ -1,8 +1,8 @@
 #include "newcarflows/storeerror.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
-#include "store/damagetext.h"
 #include "store/workareas.h"
 
 namespace newcars {
@@ -11,10 +11,7 @@ bool writeSucceeded(app::RunContext &ctx, const store::Error &error)
 {
     if (!error)
         return true;
-    const store::TextLanguage language = ctx.ui().language() == app::Language::French
-                                                 ? store::TextLanguage::French
-                                                 : store::TextLanguage::Dutch;
-    ctx.ui().message(store::damageText(error, language), app::Icon::Stop);
+    ctx.ui().message(app::storeReason(ctx.ui(), error), app::Icon::Stop);
     return false;
 }
 

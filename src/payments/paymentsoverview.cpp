@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "documents/payment.h"
 #include "platform/report/engine.h"
@@ -265,7 +266,7 @@ void PaymentsOverview::tick(int row, int column)
     const quint32 at = a.recno();
     a.go(r.recno);
     if (const store::Error e = a.replace(u"betaald", !r.betaald); !e.ok())
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
     else
         r.betaald = !r.betaald;
     a.go(at);
@@ -387,7 +388,7 @@ void betaald(app::RunContext &ctx)
         return;
     const store::WorkArea::Condition filter = book.filter();
     if (const store::Error e = areas.use(PaymentsSlot, book.alias()); !e.ok()) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return;
     }
     areas[PaymentsSlot].setFilter(filter);

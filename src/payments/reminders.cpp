@@ -1,6 +1,7 @@
 #include "payments/reminders.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "docflow/drivermail.h"
 #include "docflow/driverrules.h"
@@ -29,7 +30,7 @@ bool failed(app::RunContext &ctx, const store::Error &e)
 {
     if (e.ok())
         return false;
-    ctx.ui().message(e.reason, app::Icon::Stop);
+    ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "app/clock.h"
 #include "app/newmonth.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "docflow/factform.h"
 #include "docflow/startdialogs.h"
@@ -129,7 +130,7 @@ void backToQuoteList(app::RunContext &ctx, const QuoteToInvoiceSteps &steps)
     for (const auto &[slot, name] :
          {std::pair{app::slot::fcvar, "fcvar"}, std::pair{app::slot::header, "offerte"}}) {
         if (const Error e = areas.use(slot, QString::fromLatin1(name))) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             return;
         }
     }
@@ -159,7 +160,7 @@ void fcbestek(app::RunContext &ctx, qint64 number, const QuoteToInvoiceSteps &st
     store::WorkAreas &areas = ctx.workAreas();
     areas.closeAll();
     if (const Error e = openTables(ctx)) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         backToQuoteList(ctx, steps);
         return;
     }
@@ -176,9 +177,10 @@ void fcbestek(app::RunContext &ctx, qint64 number, const QuoteToInvoiceSteps &st
         return;
     }
     if (const Error e = move(ctx, number, fc.stockbeh)) {
-        ctx.ui().message(
-                QStringLiteral("Document %1 is niet overgezet: %2").arg(number).arg(e.reason),
-                app::Icon::Stop);
+        ctx.ui().message(QStringLiteral("Document %1 is niet overgezet: %2")
+                                 .arg(number)
+                                 .arg(app::storeReason(ctx.ui(), e)),
+                         app::Icon::Stop);
         backToQuoteList(ctx, steps);
         return;
     }
@@ -192,7 +194,7 @@ void fcbestek(app::RunContext &ctx, qint64 number, const QuoteToInvoiceSteps &st
     // Priced before the editor: an editor left without saving leaves no unpriced invoice.
     areas.select(app::slot::header);
     if (const Error e = documents::fcincbtw(ctx))
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     else
         steps.openEditor(ctx);
     backToQuoteList(ctx, steps);

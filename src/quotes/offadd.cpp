@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/currentfcvar.h"
 #include "customers/dealers.h"
 #include "customers/eid.h"
@@ -34,7 +35,7 @@ bool open(app::RunContext &ctx, int slot, const QString &table)
         && areas.area(slot).alias().compare(table, Qt::CaseInsensitive) == 0)
         return true;
     if (store::Error e = areas.use(slot, table)) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     return true;
@@ -47,7 +48,7 @@ bool openCustomersAndCodes(app::RunContext &ctx)
         || !open(ctx, app::slot::klanten, QStringLiteral("klanten")))
         return false;
     if (store::Error e = areas.area(app::slot::codes).setOrder(QStringLiteral("artikel")))
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     areas.area(app::slot::klanten).clearFilter();
     return true;
 }
@@ -64,7 +65,7 @@ bool anonymousCustomer(app::RunContext &ctx)
     if (!e)
         e = k.replace(u"nummerpl", customers::anonymousPlate);
     if (e) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     return true;

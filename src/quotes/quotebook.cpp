@@ -2,6 +2,7 @@
 
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "customers/lookup.h"
 #include "documents/docstore.h"
@@ -225,7 +226,7 @@ void QuoteList::remove(int row)
         return;
     const store::Decimal number = book()->number(u"factnr");
     if (store::Error e = areas.use(app::slot::lines, QStringLiteral("offverk"))) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         return;
     }
     store::WorkArea &lines = areas[app::slot::lines];
@@ -244,7 +245,7 @@ void QuoteList::remove(int row)
         error = unit.commit();
     if (!error.ok()) {
         unit.rollBack();
-        m_ctx.ui().message(error.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), error), app::Icon::Stop);
     }
     areas.select(app::slot::header);
     refresh();
@@ -328,7 +329,7 @@ void quoteList(app::RunContext &ctx, QuoteListMode mode, QuoteListActions action
     store::WorkAreas &areas = ctx.workAreas();
     areas.closeAll();
     if (const store::Error error = areas.use(app::slot::fcvar, QStringLiteral("fcvar")))
-        ctx.ui().message(error.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), error), app::Icon::Stop);
     if (outcome.next == QuoteListOutcome::Next::Invoice)
         actions.fcbestek(ctx, outcome.number);
     else if (outcome.next == QuoteListOutcome::Next::WorkOrder)

@@ -1,6 +1,7 @@
 #include "rentalflows/carform.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "customers/formboxes.h"
 #include "rentalflows/rentalcars.h"
 
@@ -144,7 +145,7 @@ void CarForm::press(const QString &button)
     } else if (button == u"cancel") {
         if (chassis.isEmpty()) {
             if (store::Error e = record().deleteRecord())
-                m_ctx.ui().message(e.reason, app::Icon::Stop);
+                m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         }
         close(app::FormExit::Cancel);
     }
@@ -154,7 +155,7 @@ void CarForm::escape()
 {
     if (m_newCar && !record().isDeleted()) {
         if (store::Error e = record().deleteRecord())
-            m_ctx.ui().message(e.reason, app::Icon::Stop);
+            m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
     }
     close(app::FormExit::Escape);
 }
@@ -165,7 +166,7 @@ bool huurauto(app::RunContext &ctx, const QString &chassis)
     const bool newCar = chassis.trimmed().isEmpty();
     if (newCar) {
         if (store::Error e = cars.appendBlank()) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             return false;
         }
     } else if (!findCar(cars, chassis)) {

@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "rentalflows/carform.h"
 #include "rentalflows/rentalcars.h"
 
@@ -151,7 +152,7 @@ void CarList::trigger(int row, const QString &action)
         store::WorkArea &contract = contracts(m_ctx);
         if (contract.isOpen() && !contract.eof()) {
             if (store::Error e = changeCar(fleet(m_ctx), contract, m_rows[row], true))
-                m_ctx.ui().message(e.reason, app::Icon::Stop);
+                m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         }
         pick(row, app::FormExit::Picked);
     }
@@ -199,7 +200,7 @@ void CarList::remove(int row)
                              QStringLiteral("Verwijder wagen")))
         return;
     if (store::Error e = fleet(m_ctx).deleteRecord()) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         return;
     }
     // The next car, or the last one when there is no next.

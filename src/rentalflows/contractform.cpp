@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "customers/eid.h"
 #include "customers/formboxes.h"
 #include "customers/formconfig.h"
@@ -216,7 +217,7 @@ void ContractForm::reprice(bool withDuration)
             return;
     }
     if (store::Error e = storeTotal(contract))
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
     showSplit();
 }
 
@@ -233,7 +234,7 @@ void ContractForm::press(const QString &button)
     const quint32 current = contract.recno();
     if (button == u"ok" || button == u"printen") {
         if (store::Error e = markRented(fleet(m_ctx), contract))
-            m_ctx.ui().message(e.reason, app::Icon::Stop);
+            m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         if (button == u"printen")
             printcontr(m_ctx);
         contract.go(current);
@@ -251,7 +252,7 @@ void ContractForm::press(const QString &button)
             if (!e)
                 e = storeTotal(contract);
             if (e)
-                m_ctx.ui().message(e.reason, app::Icon::Stop);
+                m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         }
         showSplit();
     }
@@ -271,7 +272,7 @@ bool huurautoadd(app::RunContext &ctx)
     if (!e)
         e = storeTotal(contract);
     if (e)
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     return true;
 }
 
@@ -287,7 +288,7 @@ void huurcont(app::RunContext &ctx, ContractMode mode, customers::IdCardReader &
         if (!e)
             e = fillFromCustomer(contract, ctx.workAreas().area(app::slot::klanten));
         if (e) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             return;
         }
         huurautoadd(ctx);

@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "customers/dealers.h"
 #include "customers/klantedit.h"
 #include "customers/lookup.h"
@@ -187,7 +188,7 @@ void ContractList::remove(int row)
     if (!e)
         e = contract.deleteRecord();
     if (e)
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
     const int next = row < m_rows.size() - 1 ? row + 1 : row - 1;
     reload(next >= 0 ? m_rows[next] : 0);
 }
@@ -230,7 +231,7 @@ void newContractSteps(app::RunContext &ctx, customers::IdCardReader &reader, boo
     store::WorkArea &customers = areas.area(app::slot::klanten);
     if (!customers.isOpen() || customers.alias().compare(u"klanten", Qt::CaseInsensitive) != 0) {
         if (store::Error e = areas.use(app::slot::klanten, QStringLiteral("klanten"))) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "rentalflows/drivercard.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "customers/eid.h"
 #include "rentalflows/rentalcars.h"
 
@@ -44,7 +45,7 @@ bool eidhuur(app::RunContext &ctx, customers::IdCardReader &reader)
             e = contract.replace(items[i].field, values[i]);
     }
     if (e) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "customers/eid.h"
 #include "quotes/offadd.h"
 #include "rentalflows/contractlist.h"
@@ -20,7 +21,7 @@ void huurclijst1(app::RunContext &ctx)
     store::WorkAreas &areas = ctx.workAreas();
     areas.closeAll();
     if (store::Error e = areas.use(app::slot::fcvar, QStringLiteral("fcvar")))
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
 }
 
 void huuradd(app::RunContext &ctx)

@@ -3,6 +3,7 @@
 #include "app/clock.h"
 #include "app/newmonth.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/currentfcvar.h"
 #include "customers/eid.h"
 #include "docflow/factform.h"
@@ -70,7 +71,7 @@ void closeTables(app::RunContext &ctx)
     store::WorkAreas &areas = ctx.workAreas();
     areas.closeAll();
     if (Error e = areas.use(app::slot::fcvar, QStringLiteral("fcvar")))
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
 }
 
 // A header record taken up again, as it was, to be put back when the editor is cancelled.
@@ -152,7 +153,7 @@ void takeBack(app::RunContext &ctx, const HeaderBefore &before)
         e = documents::deleteDocument(h, areas.area(app::slot::lines));
     }
     if (e)
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
 }
 
 // The save's consequences, in the editor's unit of work: the contract closed, its car freed
@@ -229,7 +230,7 @@ bool fchuur(app::RunContext &ctx, qint64 huurnr, customers::IdCardReader &reader
     bool saved = false;
     store::WorkAreas &areas = ctx.workAreas();
     if (Error e = openTables(ctx)) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         closeTables(ctx);
         return false;
     }
@@ -255,7 +256,7 @@ bool fchuur(app::RunContext &ctx, qint64 huurnr, customers::IdCardReader &reader
                                           v.fcdat,
                                           rentalInvoiceLines(contract, btwvoet));
             if (e) {
-                ctx.ui().message(e.reason, app::Icon::Stop);
+                ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
                 takeBack(ctx, before);
             } else {
                 store::WorkArea &customers = areas.area(app::slot::klanten);

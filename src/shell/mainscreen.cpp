@@ -1,6 +1,7 @@
 #include "shell/mainscreen.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "lists/listentries.h"
 #include "quotes/quoteentries.h"
@@ -22,7 +23,7 @@ bool openTable(app::RunContext &ctx, int slot, const QString &name)
 {
     const store::Error error = ctx.workAreas().use(slot, name);
     if (error)
-        ctx.ui().message(error.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), error), app::Icon::Stop);
     return error.ok();
 }
 

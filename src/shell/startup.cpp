@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/carpasspassword.h"
 #include "config/fcvarrecord.h"
 #include "config/flagstring.h"
@@ -82,7 +83,7 @@ bool openConfiguration(app::RunContext &ctx)
     if (e)
         ctx.ui().message(QStringLiteral("De configuratie (data\\fcvar.dbf) kan niet geopend "
                                         "worden: ")
-                                 + e.reason,
+                                 + app::storeReason(ctx.ui(), e),
                          app::Icon::Stop);
     return !e;
 }
@@ -152,7 +153,7 @@ bool startup(app::RunContext &ctx, const QString &ownId)
     bool moved = false;
     if (const store::Error e = config::migrateCarPassPassword(ctx, &moved)) {
         ctx.ui().message(QStringLiteral("Het Car-Pass wachtwoord kon niet veilig bewaard worden: ")
-                                 + e.reason,
+                                 + app::storeReason(ctx.ui(), e),
                          app::Icon::Exclamation);
     } else if (moved) {
         const QStringList kept = maintenance::blankCarPassPasswordInRestorePoints(ctx);

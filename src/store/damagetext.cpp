@@ -77,6 +77,10 @@ Texts causeTexts(Error::Cause cause)
         return {"\"%5\" is geen ja of nee (veld %4)", "« %5 » n'est ni oui ni non (champ %4)"};
     case C::DoesNotFit:
         return {"%5 past niet in het veld %4", "%5 ne tient pas dans le champ %4"};
+    case C::NoRecord:
+        return {"er is geen record gekozen in %1", "aucun enregistrement n'est choisi dans %1"};
+    case C::NumberTaken:
+        return {"het nummer %5 is al in gebruik in %1", "le numéro %5 est déjà utilisé dans %1"};
     case C::None:
         break;
     }

@@ -43,6 +43,8 @@ struct Error
         NotADate,        // Invalid: value is no date for field
         NotALogical,     // Invalid: value is no logical for field
         DoesNotFit,      // Invalid: value does not fit field
+        NoRecord,        // Invalid: the table's work area stands on no record
+        NumberTaken,     // Invalid: a live record of the table has the number value already
     };
 
     Kind kind = Kind::None;

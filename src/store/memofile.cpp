@@ -301,8 +301,10 @@ Error MemoFile::append(const QByteArray &image, quint32 blocks, bool shared, qui
     shared = shared && !m_guard; // a unit of work holds the lock already
     if (shared
         && !io::lockRange(m_fd, io::AppendLockByte, 1, io::Lock::Write, io::AppendLockWaitMs))
-        return Error::make(
+        return Error::refused(
                 Error::Kind::Locked,
+                Error::Cause::Busy,
+                m_path,
                 QStringLiteral("%1: another program keeps the memo file busy").arg(m_path));
     auto unlock = qScopeGuard([&] {
         if (shared)
@@ -325,8 +327,10 @@ Error MemoFile::append(const QByteArray &image, quint32 blocks, bool shared, qui
         declared = end;
     const qint64 next = qMax(qMax(declared, end), firstData);
     if (next + blocks > 0xFFFFFFFFll)
-        return Error::make(Error::Kind::Io,
-                           QStringLiteral("%1: the memo file is full").arg(m_path));
+        return Error::refused(Error::Kind::Io,
+                              Error::Cause::None,
+                              m_path,
+                              QStringLiteral("%1: the memo file is full").arg(m_path));
     if (m_guard) {
         if (Error e = m_guard->beforeWrite(next * bs, image.size()))
             return e;

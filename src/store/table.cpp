@@ -57,8 +57,10 @@ Error lockForMode(int fd, OpenMode mode, const QString &path)
                               Error::Cause::ReadOnly,
                               path,
                               QStringLiteral("%1 is read-only").arg(path));
-    return Error::make(Error::Kind::Io,
-                       QStringLiteral("%1: cannot lock: %2").arg(path, io::lastError()));
+    return Error::refused(Error::Kind::Io,
+                          Error::Cause::None,
+                          path,
+                          QStringLiteral("%1: cannot lock: %2").arg(path, io::lastError()));
 }
 
 // The memo file beside dbfPath with the given extension, its name in any case.

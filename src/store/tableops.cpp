@@ -27,7 +27,10 @@ Error removeTableFiles(const QString &dbfPath)
     for (const char *ext : {".dbf", ".fpt", ".dbt", ".cdx"}) {
         const QString p = findFileNoCase(info.path(), info.completeBaseName() + QLatin1String(ext));
         if (!p.isEmpty() && !QFile::remove(p))
-            return Error::make(Error::Kind::Io, QStringLiteral("%1: cannot remove it").arg(p));
+            return Error::refused(Error::Kind::Io,
+                                  Error::Cause::None,
+                                  p,
+                                  QStringLiteral("%1: cannot remove it").arg(p));
     }
     return {};
 }

@@ -377,7 +377,10 @@ Error run(TableAccess::Impl &t, Keep keep)
     if (t.mode != OpenMode::Exclusive)
         return t.invalid(QStringLiteral("needs exclusive use"));
     if (!t.writable)
-        return Error::make(Error::Kind::Io, QStringLiteral("%1 is read-only").arg(t.path));
+        return Error::refused(Error::Kind::Io,
+                              Error::Cause::ReadOnly,
+                              t.path,
+                              QStringLiteral("%1 is read-only").arg(t.path));
     if (t.guard)
         return t.invalid(QStringLiteral("cannot be rewritten while a unit of work runs on it"));
     if (keep == Keep::Live && alreadyPacked(t))

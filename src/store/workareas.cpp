@@ -20,6 +20,15 @@ Error noTable()
     return Error::make(Error::Kind::Invalid, QStringLiteral("no table is open in this work area"));
 }
 
+// A change asked at the end of the table, as after a search that found nothing.
+Error noRecord(const Table &table, const QString &alias)
+{
+    return Error::refused(Error::Kind::Invalid,
+                          Error::Cause::NoRecord,
+                          table.path(),
+                          QStringLiteral("%1: no current record").arg(alias));
+}
+
 } // namespace
 
 // --- WorkArea ---
@@ -235,8 +244,7 @@ Error WorkArea::replace(QStringView field, const Value &value)
         return Error::make(Error::Kind::Invalid,
                            QStringLiteral("%1 has no field %2").arg(alias(), field.toString()));
     if (d->eof)
-        return Error::make(Error::Kind::Invalid,
-                           QStringLiteral("%1: no current record").arg(alias()));
+        return noRecord(*d->table, alias());
     return d->table->setValue(d->recno, index, value);
 }
 
@@ -256,8 +264,7 @@ Error WorkArea::deleteRecord()
     if (!isOpen())
         return noTable();
     if (d->eof)
-        return Error::make(Error::Kind::Invalid,
-                           QStringLiteral("%1: no current record").arg(alias()));
+        return noRecord(*d->table, alias());
     return d->table->setDeleted(d->recno, true);
 }
 
@@ -266,8 +273,7 @@ Error WorkArea::recall()
     if (!isOpen())
         return noTable();
     if (d->eof)
-        return Error::make(Error::Kind::Invalid,
-                           QStringLiteral("%1: no current record").arg(alias()));
+        return noRecord(*d->table, alias());
     return d->table->setDeleted(d->recno, false);
 }
 
@@ -425,8 +431,10 @@ Error WorkAreas::use(int slot, const QString &nameOrPath, OpenMode mode)
     close(slot);
     const QString path = resolve(nameOrPath);
     if (path.isEmpty())
-        return Error::make(
+        return Error::refused(
                 Error::Kind::Missing,
+                Error::Cause::None,
+                nameOrPath,
                 nameOrPath.contains(u'/')
                         ? QStringLiteral("%1 does not exist").arg(nameOrPath)
                         : QStringLiteral("table %1 is not on the search path").arg(nameOrPath));

@@ -1,6 +1,7 @@
 #include "texteditor/fcopm.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "config/fcvarrecord.h"
 #include "documents/payment.h"
@@ -100,7 +101,7 @@ bool FcopmForm::leave(const QString &box, const QString &text)
 {
     if (box == remarkBox) {
         if (store::Error e = m_header.replace(u"factopm", text)) {
-            m_ctx.ui().message(e.reason, app::Icon::Stop);
+            m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
             return false;
         }
         return true;
@@ -129,7 +130,7 @@ void FcopmForm::storePayment()
 {
     const QChar code = m_paymentShown ? paymentCodeOf(m_payment) : documents::payment::None;
     if (store::Error e = m_header.replace(u"betaling", QString(code)))
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
 }
 
 void FcopmForm::press(const QString &button)

@@ -2,6 +2,7 @@
 
 #include "app/runcontext.h"
 #include "app/screen.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "customers/placeholder.h"
 #include "documents/betveld.h"
@@ -84,7 +85,7 @@ void TextEditor::run()
     if (!error)
         error = codes().setOrder(QStringLiteral("artikel"));
     if (error || !header().isOpen() || !lines().isOpen()) {
-        m_ctx.ui().message(error ? error.reason
+        m_ctx.ui().message(error ? app::storeReason(m_ctx.ui(), error)
                                  : QStringLiteral("De documenttabellen zijn niet geopend"),
                            app::Icon::Stop);
         vars.printnum = 0;
@@ -116,7 +117,7 @@ bool TextEditor::openNew()
 {
     const app::SharedVars &vars = m_ctx.vars;
     if (store::Error e = documents::takeUpHeader(header(), vars.zoekfc)) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     store::WorkArea &h = header();

@@ -4,6 +4,7 @@
 #include "app/mask.h"
 #include "app/runcontext.h"
 #include "app/screen.h"
+#include "app/storereason.h"
 #include "codes/codeseek.h"
 #include "codes/newcode.h"
 #include "documents/amounts.h"
@@ -167,7 +168,7 @@ bool TextEditor::freeLine(const QString &code)
     store::WorkArea &l = lines();
     const store::WorkArea &h = header();
     if (store::Error e = l.appendBlank()) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     m_linesChanged = true;
@@ -250,7 +251,7 @@ bool TextEditor::articleFromCurrent()
     store::WorkArea &l = lines();
     const store::WorkArea &h = header();
     if (store::Error e = l.appendBlank()) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     m_linesChanged = true;

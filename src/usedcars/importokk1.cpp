@@ -1,6 +1,7 @@
 #include "usedcars/importokk1.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 
 #include <memory>
@@ -60,7 +61,7 @@ void importokk1(app::RunContext &ctx)
             }
             if (error) {
                 ctx.ui().message(chassis + u' ' + number.toString() + QStringLiteral(": ")
-                                         + error.reason,
+                                         + app::storeReason(ctx.ui(), error),
                                  app::Icon::Stop);
                 continue;
             }

@@ -3,6 +3,7 @@
 #include "app/clock.h"
 #include "app/runcontext.h"
 #include "app/screen.h"
+#include "app/storereason.h"
 #include "store/workareas.h"
 
 #include <functional>
@@ -143,7 +144,7 @@ StockPick zoekokk(app::RunContext &ctx, app::Screen &screen)
         return StockPick::Positioned;
     }
     if (store::Error e = cars.appendBlank()) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         cars.go(where);
         return StockPick::None;
     }

@@ -2,6 +2,7 @@
 
 #include "app/runcontext.h"
 #include "app/screen.h"
+#include "app/storereason.h"
 #include "config/currentfcvar.h"
 #include "customers/blanks.h"
 #include "store/table.h"
@@ -100,7 +101,7 @@ private:
     bool store(const QString &field, const store::Value &value)
     {
         if (store::Error e = m_k.replace(field, value)) {
-            m_ctx.ui().message(e.reason, app::Icon::Stop);
+            m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
             return false;
         }
         return true;
@@ -265,7 +266,7 @@ void CustomerScreen::changePlate(QString entry)
         if (refusal.isEmpty()) {
             if (plate != stored.toUpper()) {
                 if (store::Error e = rename(stored, plate))
-                    m_ctx.ui().message(e.reason, app::Icon::Stop);
+                    m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
             }
             m_s.say(plateRow, plateCol, m_k.text(u"nummerpl").leftJustified(10));
             return;

@@ -3,6 +3,7 @@
 #include "app/clock.h"
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/currentfcvar.h"
 #include "customers/dealers.h"
 #include "customers/klantedit.h"
@@ -24,13 +25,13 @@ bool opened(app::RunContext &ctx, int slot, const QString &table, const QString 
     store::WorkArea &area = areas.area(slot);
     if (!area.isOpen() || area.alias().compare(table, Qt::CaseInsensitive) != 0) {
         if (store::Error e = areas.use(slot, table)) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             return false;
         }
     }
     if (!order.isEmpty()) {
         if (store::Error e = area.setOrder(order))
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     }
     return true;
 }
@@ -247,7 +248,7 @@ void WerkList::remove(int row)
     if (!positionOn(row))
         return;
     if (store::Error e = book()->deleteRecord())
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
     refresh();
     // The row that took the deleted one's place, or the last one when it was the last.
     if (m_pager.size() > 0)
@@ -300,7 +301,7 @@ quint32 appendWorkOrder(app::RunContext &ctx)
     if (!e)
         e = w.replace(u"wdatum", app::today(ctx));
     if (e) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return 0;
     }
     copyCustomerIntoWorkOrder(ctx);
@@ -322,7 +323,7 @@ void werklijst1(app::RunContext &ctx, WerkBookActions actions)
     }
     areas.closeAll();
     if (store::Error e = areas.use(app::slot::fcvar, QStringLiteral("fcvar")))
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
 }
 
 } // namespace lists

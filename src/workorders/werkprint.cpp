@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/currentfcvar.h"
 #include "config/garagename.h"
 #include "customers/historyqueries.h"
@@ -77,11 +78,11 @@ bool renderHistory(app::RunContext &ctx, const report::Template &tpl, print::Pri
     ctx.vars.code1 = k.text(u"nummerpl");
     ctx.vars.code2 = k.text(u"chassisnr");
     if (store::Error e = customers::klantq5(ctx)) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     if (store::Error e = areas.use(historySlot, ctx.path(QStringLiteral("klantq5.dbf")))) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     bool printed = false;
@@ -227,7 +228,7 @@ bool printQuoteAsWorkOrder(app::RunContext &ctx, qint64 number)
     areas.closeAll();
     auto opened = [&ctx, &areas](int slot, const QString &table) {
         if (store::Error e = areas.use(slot, table)) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             return false;
         }
         return true;
@@ -266,7 +267,7 @@ bool printQuoteAsWorkOrder(app::RunContext &ctx, qint64 number)
         || !opened(app::slot::header, QStringLiteral("offerte")))
         return false;
     if (store::Error e = areas.area(app::slot::header).setOrder(QStringLiteral("factnr")))
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     return true;
 }
 

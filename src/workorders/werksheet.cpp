@@ -1,6 +1,7 @@
 #include "workorders/werksheet.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/currentfcvar.h"
 #include "customers/blanks.h"
 #include "customers/klantedit.h"
@@ -32,7 +33,7 @@ store::WorkArea &klanten(app::RunContext &ctx)
 void say(app::RunContext &ctx, const store::Error &e)
 {
     if (e)
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
 }
 
 struct CustomerBox

@@ -3,6 +3,7 @@
 #include "app/clock.h"
 #include "app/runcontext.h"
 #include "app/screen.h"
+#include "app/storereason.h"
 #include "customers/historyqueries.h"
 #include "workorders/werksheet.h"
 #include "store/workareas.h"
@@ -188,7 +189,7 @@ void haalwrk1(app::RunContext &ctx, quint32 recno)
     }
     for (const auto &[field, value] : stored) {
         if (store::Error e = werk.replace(field, value)) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include "app/clock.h"
 #include "app/newmonth.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "customers/btwstr.h"
 #include "customers/headercustomer.h"
@@ -43,7 +44,7 @@ bool failed(app::RunContext &ctx, const Error &e)
 {
     if (e.ok())
         return false;
-    ctx.ui().message(e.reason, app::Icon::Stop);
+    ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     return true;
 }
 
@@ -158,9 +159,9 @@ bool importJob(app::RunContext &ctx, const QString &plate, const config::FcVar &
     if (w.error().ok())
         return true;
     unit.rollBack();
-    ctx.ui().message(
-            QStringLiteral("De nummerplaat %1 is niet ingelezen: %2").arg(plate, w.error().reason),
-            app::Icon::Stop);
+    ctx.ui().message(QStringLiteral("De nummerplaat %1 is niet ingelezen: %2")
+                             .arg(plate, app::storeReason(ctx.ui(), w.error())),
+                     app::Icon::Stop);
     return false;
 }
 

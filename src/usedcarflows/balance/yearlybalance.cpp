@@ -2,6 +2,7 @@
 
 #include "app/menubaroff.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "config/currentfcvar.h"
 #include "platform/textfile.h"
@@ -19,7 +20,7 @@ bool writeBalance(app::RunContext &ctx, const BalancePeriod &period, const QStri
 {
     store::WorkAreas &areas = ctx.workAreas();
     if (const store::Error e = areas.use(app::slot::okkazie, QStringLiteral("okkazie"))) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     store::WorkArea &area = areas.area(app::slot::okkazie);
@@ -55,7 +56,7 @@ void yearlyBalance(app::RunContext &ctx, const QDate &today)
     store::WorkAreas &areas = ctx.workAreas();
     areas.closeAll();
     if (const store::Error e = areas.use(app::slot::fcvar, QStringLiteral("fcvar")))
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     if (written)
         app::textViewer(ctx).show(path);
 }

@@ -1,6 +1,7 @@
 #include "usedcarflows/delivery/leveringsbon.h"
 #include "app/clock.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "customers/eid.h"
 #include "customers/klantedit.h"
@@ -22,7 +23,7 @@ bool failed(app::RunContext &ctx, const store::Error &e)
 {
     if (!e)
         return false;
-    ctx.ui().message(e.reason, app::Icon::Stop);
+    ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     return true;
 }
 

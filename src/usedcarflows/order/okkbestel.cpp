@@ -1,6 +1,7 @@
 #include "usedcarflows/order/okkbestel.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "customers/formboxes.h"
 #include "usedcarflows/order/orderchassis.h"
@@ -296,7 +297,7 @@ void OkkbestelForm::confirm(FormExit exit)
               && store(fuelBox, customers::fuelOnSave(m_fuel, car.text(u"brandstof")));
     if (ok) {
         if (store::Error e = storeTradeIn(car, tradeIn)) {
-            m_ctx.ui().message(e.reason, app::Icon::Stop);
+            m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
             ok = false;
         }
     }

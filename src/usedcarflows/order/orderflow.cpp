@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "config/currentfcvar.h"
 #include "customers/eid.h"
@@ -22,7 +23,7 @@ bool failed(app::RunContext &ctx, const store::Error &e)
 {
     if (!e)
         return false;
-    ctx.ui().message(e.reason, app::Icon::Stop);
+    ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     return true;
 }
 

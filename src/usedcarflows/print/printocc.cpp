@@ -1,6 +1,7 @@
 #include "usedcarflows/print/printocc.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "config/garagename.h"
 #include "customers/fuel.h"
@@ -356,7 +357,7 @@ bool printSaleText(app::RunContext &ctx, print::PrintJob &job, bool french)
 {
     SaleAmounts a;
     if (store::Error e = storeSaleAmounts(ctx, &a)) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     SaleText(ctx, job, a, french).print();

@@ -1,6 +1,7 @@
 #include "usedcarflows/print/saleprinters.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "docflow/pdfnames.h"
 #include "printing/documentoutput.h"
@@ -43,7 +44,7 @@ namespace {
 void storeOnly(app::RunContext &ctx)
 {
     if (store::Error e = storeSaleAmounts(ctx))
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
 }
 
 // Every variant prints on the run's job; without a device each stores what its print would

@@ -2,6 +2,7 @@
 
 #include "app/eventlog.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "documents/docstore.h"
 #include "platform/fileutil.h"
@@ -98,7 +99,7 @@ public:
     {
         SaleAmounts a;
         if (store::Error e = storeSaleAmounts(m_ctx, &a)) {
-            m_ctx.ui().message(e.reason, app::Icon::Stop);
+            m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
             return false;
         }
         const qint64 number = m_ctx.vars.zoekfc;

@@ -1,6 +1,7 @@
 #include "usedcarflows/purchase/okkaank.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "customers/dealers.h"
 #include "customers/eid.h"
@@ -21,7 +22,7 @@ bool failed(app::RunContext &ctx, const store::Error &e)
 {
     if (!e)
         return false;
-    ctx.ui().message(e.reason, app::Icon::Stop);
+    ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     return true;
 }
 

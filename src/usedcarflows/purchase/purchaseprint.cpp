@@ -1,6 +1,7 @@
 #include "usedcarflows/purchase/purchaseprint.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "printing/documentoutput.h"
 #include "usedcarflows/purchase/purchaseprinters.h"
@@ -70,7 +71,7 @@ void printPurchase(app::RunContext &ctx)
     // then they stay.
     if (!frans && deedPrinted && delivered) {
         if (store::Error e = car.replace(u"factopm", QString()))
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/currentfcvar.h"
 #include "customers/formboxes.h"
 #include "documents/betveld.h"
@@ -105,7 +106,7 @@ OkkverkForm::Bound OkkverkForm::bound(const QString &box) const
 bool OkkverkForm::put(const Bound &to, const store::Value &value)
 {
     if (store::Error e = to.area->replace(to.field, value)) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     return true;

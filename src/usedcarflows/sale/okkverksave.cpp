@@ -1,4 +1,5 @@
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "customers/klantedit.h"
 #include "documents/betveld.h"
@@ -105,7 +106,7 @@ void OkkverkForm::editCustomer()
     const store::WorkArea &buyer = areas.area(app::slot::klanten);
     if (buyer.isOpen() && !buyer.eof()) {
         if (store::Error e = copyBuyerIntoHeader(areas.area(app::slot::header), buyer))
-            m_ctx.ui().message(e.reason, app::Icon::Stop);
+            m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
     }
     areas.select(app::slot::okkazie);
 }

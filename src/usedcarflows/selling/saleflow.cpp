@@ -3,6 +3,7 @@
 #include "app/clock.h"
 #include "app/newmonth.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvarrecord.h"
 #include "customers/dealers.h"
 #include "customers/klantedit.h"
@@ -31,7 +32,7 @@ bool SaleFlow::failed(const store::Error &e)
 {
     if (!e)
         return false;
-    m_ctx.ui().message(e.reason, app::Icon::Stop);
+    m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
     return true;
 }
 
@@ -98,12 +99,12 @@ void showStockListAgain(app::RunContext &ctx)
     store::WorkAreas &areas = ctx.workAreas();
     areas.closeAll();
     if (store::Error e = areas.use(app::slot::fcvar, QStringLiteral("fcvar"))) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return;
     }
     const bool vehicleMode = config::readFcVar(areas.area(app::slot::fcvar)).autobeh;
     if (store::Error e = areas.use(app::slot::okkazie, QStringLiteral("okkazie")))
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     if (vehicleMode)
         okklijst1(ctx);
 }

@@ -1,6 +1,7 @@
 #include "usedcarflows/selling/salesteps.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/fcvar.h"
 #include "documents/totals.h"
 #include "printing/documentoutput.h"
@@ -178,7 +179,7 @@ void printSale(app::RunContext &ctx, const config::FcVar &fc, SalePrint kind)
     // them first, and a print that follows replaces them.
     if (commission ? v.printnum == 0 : !pdfAlone) {
         if (store::Error e = storeUnprintedTotals(ctx.workAreas()))
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     }
     printing::DocumentOutput &output = printing::documentOutput(ctx);
     SalePrinters &printers = salePrinters(ctx);

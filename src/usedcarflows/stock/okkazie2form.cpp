@@ -1,6 +1,7 @@
 #include "usedcarflows/stock/okkazie2form.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "customers/formboxes.h"
 #include "customers/vincheck.h"
@@ -75,7 +76,7 @@ void Okkazie2Form::cancel()
 {
     if (m_created) {
         if (const store::Error e = record().deleteRecord()) {
-            m_ctx.ui().message(e.reason, app::Icon::Stop);
+            m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
             return;
         }
     }
@@ -92,7 +93,7 @@ FormExit okkazie2(app::RunContext &ctx, quint32 recno)
         if (!e)
             e = car.replace(u"indatum", QDate::currentDate());
         if (e) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             return FormExit::Escape;
         }
     } else {

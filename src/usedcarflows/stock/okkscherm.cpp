@@ -1,6 +1,7 @@
 #include "usedcarflows/usedcarflows.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "usedcarflows/stock/launcher.h"
 #include "usedcarflows/stock/stocklist.h"
@@ -18,7 +19,7 @@ void okklijst1(app::RunContext &ctx)
     store::WorkAreas &areas = ctx.workAreas();
     areas.use(app::slot::fcvar, QStringLiteral("fcvar"));
     if (const store::Error e = areas.use(app::slot::okkazie, QStringLiteral("okkazie")))
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     else
         showStockList(ctx);
     areas.closeAll();

@@ -2,6 +2,7 @@
 
 #include "app/caption.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "app/ui.h"
 #include "customers/lookup.h"
 #include "usedcarflows/stock/okkazie2form.h"
@@ -253,7 +254,7 @@ void StockList::deleteRow(int row)
     if (!m_ctx.ui().askYesNo(question, true, app::Icon::Question))
         return;
     if (const store::Error e = cars().deleteRecord()) {
-        m_ctx.ui().message(e.reason, app::Icon::Stop);
+        m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
         return;
     }
     // The next car becomes current, or the last when there is none after it.
@@ -272,7 +273,7 @@ void StockList::putBackInStock(int row)
     };
     for (const auto &[name, value] : fields) {
         if (const store::Error e = car.replace(name, value)) {
-            m_ctx.ui().message(e.reason, app::Icon::Stop);
+            m_ctx.ui().message(app::storeReason(m_ctx.ui(), e), app::Icon::Stop);
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "usedcarflows/stock/stockreport.h"
 
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "platform/report/engine.h"
 #include "platform/report/parser.h"
 #include "platform/report/preview.h"
@@ -16,7 +17,7 @@ bool previewStockReport(app::RunContext &ctx, bool french, report::Previewer &pr
 {
     store::WorkAreas &areas = ctx.workAreas();
     if (const store::Error e = areas.use(app::slot::fcvar, QStringLiteral("fcvar"))) {
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
         return false;
     }
     areas.select(app::slot::fcvar);
@@ -31,7 +32,7 @@ bool previewStockReport(app::RunContext &ctx, bool french, report::Previewer &pr
     const bool opened = !cars.isOpen() || cars.alias() != u"okkazie";
     if (opened) {
         if (const store::Error e = areas.use(app::slot::okkazie, QStringLiteral("okkazie"))) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             return false;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/runcontext.h"
+#include "app/storereason.h"
 #include "config/currentfcvar.h"
 #include "store/workareas.h"
 #include "usedcarflows/tradein/ordervat.h"
@@ -170,7 +171,7 @@ TradeInTaken tradeInIntoStock(app::RunContext &ctx, const TradeIn &t, const QStr
     store::WorkArea &okkazie = areas.area(app::slot::okkazie);
     if (!okkazie.isOpen()) {
         if (store::Error e = areas.use(app::slot::okkazie, QStringLiteral("okkazie"))) {
-            ctx.ui().message(e.reason, app::Icon::Stop);
+            ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
             return TradeInTaken::None;
         }
     }
@@ -184,7 +185,7 @@ TradeInTaken tradeInIntoStock(app::RunContext &ctx, const TradeIn &t, const QStr
         okkazie.setFilter(filter);
     okkazie.go(current);
     if (e)
-        ctx.ui().message(e.reason, app::Icon::Stop);
+        ctx.ui().message(app::storeReason(ctx.ui(), e), app::Icon::Stop);
     return taken;
 }
 
