@@ -136,12 +136,13 @@ private:
     }
 
     // An open that also walks every memo pointer: a table whose memos lead nowhere counts as
-    // damaged here, where it can still be restored.
+    // damaged here, where it can still be restored. A table whose files are as they were at
+    // its last clean walk on this workstation is not walked again.
     store::Error openVerified(int slot, const QString &table)
     {
         store::Error e = m_areas.use(slot, table, store::OpenMode::Exclusive);
         if (!e)
-            e = m_areas.area(slot).table()->verify();
+            e = m_areas.area(slot).table()->verify(m_areas.tagCache());
         return e;
     }
 
