@@ -135,8 +135,13 @@ void prepare(app::RunContext &ctx)
 void timeStartUp(const QString &tarvdir)
 {
     app::ScriptedUi ui;
+    // As the program does: the start-up's checks are noted on the workstation, beside the tags.
+    const auto keepTags = [&](app::RunContext &ctx) {
+        ctx.workAreas().setTagCache(ctx.path(QStringLiteral("bench-tags")));
+    };
     {
         app::RunContext ctx(ui, tarvdir);
+        keepTags(ctx);
         QElapsedTimer clock;
         clock.start();
         if (!shell::startup(ctx, QStringLiteral("bench")))
@@ -147,6 +152,7 @@ void timeStartUp(const QString &tarvdir)
     figure("start1_rss_kb", double(statusKb("VmHWM:")));
     figure("second_start_ms", bestMs(3, [&] {
                app::RunContext ctx(ui, tarvdir);
+               keepTags(ctx);
                if (!shell::startup(ctx, QStringLiteral("bench")))
                    die(QStringLiteral("a second start-up ended the program"));
                ctx.workAreas().closeAll();

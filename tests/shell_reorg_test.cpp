@@ -97,6 +97,38 @@ TEST(Reorganisation, RemovesTheEmptyRecordsAndPacks)
     EXPECT_TRUE(install.ui.messages().isEmpty()) << install.ui.messages().join(u'\n').toStdString();
 }
 
+// With a folder of the workstation to note them in, a table's memo walk and clean-up run
+// again only when its files changed: another program's blank record still goes, and its
+// damage to a memo file is still found, on the next start.
+TEST(Reorganisation, ChecksAgainWhatAnotherProgramChanged)
+{
+    Install install;
+    install.append(QStringLiteral("data/factuur"), {{{"factnr", 20240001}, {"nummerpl", "1ABC"}}});
+    install.append(QStringLiteral("data/klanten"),
+                   {{{"nummerpl", "1ABC"}, {"klantopm", QString(200, u'o')}}});
+    install.ctx->workAreas().setTagCache(install.path(QStringLiteral("kept")));
+    ASSERT_TRUE(shell::openConfiguration(*install.ctx));
+    install.ctx->workAreas().setSearchPath(shell::startupSearchPath(install.dir, {}));
+    QThread::msleep(30); // a change this recent could not be told from a later one
+    shell::reorgdbs(*install.ctx);
+    ASSERT_TRUE(install.ctx->vars.tablestatus.isEmpty())
+            << install.ctx->vars.tablestatus.toStdString();
+    ASSERT_FALSE(QDir(install.path(QStringLiteral("kept"))).isEmpty());
+
+    install.append(QStringLiteral("data/factuur"), {{{"factnr", 20240002}, {"nummerpl", ""}}});
+    const QString memo = install.path(QStringLiteral("data/klanten.fpt"));
+    QFile::resize(memo, 512);
+    QThread::msleep(30);
+    ASSERT_TRUE(shell::openConfiguration(*install.ctx));
+    shell::reorgdbs(*install.ctx);
+
+    EXPECT_EQ(install.column(QStringLiteral("data/factuur"), QStringLiteral("factnr")),
+              QStringList{QStringLiteral("20240001")});
+    EXPECT_EQ(count(firstLines(install.ui.messages()), klantenTrouble), 1)
+            << install.ui.messages().join(u'\n').toStdString();
+    EXPECT_EQ(install.ctx->vars.tablestatus, QStringLiteral("error"));
+}
+
 // Ways to damage a table's file so that it no longer opens.
 enum class Damage { TruncatedHeader, RecordLengthBroken };
 

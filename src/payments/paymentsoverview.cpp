@@ -197,7 +197,7 @@ void PaymentsOverview::read()
                    a.text(u"nummerpl"),
                    a.text(u"klantnaam"),
                    a.text(u"klantbtw"),
-                   a.number(u"fcinc").toString(2),
+                   a.number(u"fcinc"),
                    a.logical(u"betaald")};
     });
 }
@@ -237,7 +237,7 @@ QString PaymentsOverview::cell(int row, int column) const
     case 5:
         return r.klantnaam;
     case 6:
-        return r.fcinc;
+        return r.fcinc.toString(2);
     case 7:
         return r.klantbtw;
     default:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/formmodel.h"
+#include "store/decimal.h"
 
 #include <QDate>
 #include <QList>
@@ -68,7 +69,8 @@ private:
         quint32 recno;
         qint64 factnr;
         QDate factdatum;
-        QString betaling, nummerpl, klantnaam, klantbtw, fcinc;
+        QString betaling, nummerpl, klantnaam, klantbtw;
+        store::Decimal fcinc; // formatted when shown: most rows never are
         bool betaald;
     };
     void read();

@@ -136,25 +136,46 @@ private:
     }
 
     // An open that also walks every memo pointer: a table whose memos lead nowhere counts as
-    // damaged here, where it can still be restored.
+    // damaged here, where it can still be restored. A table whose files are as they were at
+    // its last clean walk on this workstation is not walked again.
     store::Error openVerified(int slot, const QString &table)
     {
         store::Error e = m_areas.use(slot, table, store::OpenMode::Exclusive);
         if (!e)
-            e = m_areas.area(slot).table()->verify();
+            e = m_areas.area(slot).table()->verify(m_areas.tagCache());
         return e;
     }
 
-    void deleteWhere(int slot, const Condition &condition)
+    bool deleteWhere(int slot, const Condition &condition)
     {
         store::WorkArea &a = m_areas.area(slot);
         for (a.goTop(); !a.eof(); a.skip()) {
             if (condition(a) && !check(a.deleteRecord()))
-                return;
+                return false;
         }
+        return true;
     }
 
     bool pack(int slot) { return check(m_areas.area(slot).pack()); }
+
+    // The records that meet any of the conditions are deleted, then the table is packed. A
+    // table whose files are as they were after a clean-up on this workstation that removed
+    // nothing has nothing to remove: it is not read again. The name goes with the conditions:
+    // a new one when they change.
+    void cleanUp(int slot, const QList<Condition> &conditions = {})
+    {
+        m_areas.area(slot).table()->unlessPassed(
+                m_areas.tagCache(), QStringLiteral("start-up clean-up 1"), [&] {
+                    bool ok = true;
+                    for (const Condition &c : conditions)
+                        ok = deleteWhere(slot, c) && ok;
+                    ok = pack(slot) && ok;
+                    // Told already; only kept from being noted as clean.
+                    return ok ? store::Error()
+                              : store::Error::make(store::Error::Kind::Invalid,
+                                                   QStringLiteral("the clean-up failed"));
+                });
+    }
 
     bool codes(ReorgResult &result);
     bool restoreCodes();
@@ -174,20 +195,20 @@ ReorgResult Reorganisation::run()
 
     if (!open(1, QStringLiteral("factuur"), QStringLiteral("Factuur")))
         return stop();
-    deleteWhere(1, [](const store::WorkArea &a) { return blank(a, u"nummerpl"); });
-    deleteWhere(1, [](const store::WorkArea &a) { return a.number(u"factnr").isZero(); });
-    pack(1);
+    cleanUp(1,
+            {[](const store::WorkArea &a) { return blank(a, u"nummerpl"); },
+             [](const store::WorkArea &a) { return a.number(u"factnr").isZero(); }});
 
     if (!open(2, QStringLiteral("klanten"), QStringLiteral("Klanten")))
         return stop();
-    deleteWhere(2, [](const store::WorkArea &a) { return blank(a, u"nummerpl"); });
     // Placeholder plates stand for customers without a vehicle; one without an address too
     // is a left-over of a lookup that was given up.
-    deleteWhere(2, [](const store::WorkArea &a) {
-        return customers::isPlaceholderPlate(a.text(u"nummerpl")) && blank(a, u"straat")
-               && blank(a, u"plaats");
-    });
-    pack(2);
+    cleanUp(2,
+            {[](const store::WorkArea &a) { return blank(a, u"nummerpl"); },
+             [](const store::WorkArea &a) {
+                 return customers::isPlaceholderPlate(a.text(u"nummerpl")) && blank(a, u"straat")
+                        && blank(a, u"plaats");
+             }});
 
     if (!open(8, QStringLiteral("verkoop"), QStringLiteral("verkoop")))
         return stop();
@@ -196,20 +217,18 @@ ReorgResult Reorganisation::run()
 
     if (!open(3, QStringLiteral("offerte"), QStringLiteral("offerte")))
         return stop();
-    deleteWhere(3, [](const store::WorkArea &a) { return a.number(u"factnr").isZero(); });
-    pack(3);
+    cleanUp(3, {[](const store::WorkArea &a) { return a.number(u"factnr").isZero(); }});
 
     if (!codes(result))
         return stop();
 
     if (!open(7, QStringLiteral("okkazie"), QStringLiteral("okkazie")))
         return stop();
-    deleteWhere(7, [](const store::WorkArea &a) { return blank(a, u"chassis"); });
-    pack(7);
+    cleanUp(7, {[](const store::WorkArea &a) { return blank(a, u"chassis"); }});
 
     if (!open(6, QStringLiteral("gvdwagen"), QStringLiteral("gvdwagen")))
         return stop();
-    pack(6);
+    cleanUp(6);
 
     m_areas.closeAll();
     status().clear();

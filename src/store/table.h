@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace store {
@@ -91,6 +92,15 @@ public:
     // the first record and field whose memo lies (partly) outside it. The open does not check
     // memos, as that reads the whole table; reading a bad memo gives what is there and logs it.
     Error verify() const;
+    // As verify(), but a table whose files are as they were when it last passed, in this or
+    // another run, is not read again: keptDir is a folder of this workstation where passes are
+    // noted (checkmark.h); empty, verify() itself.
+    Error verify(const QString &keptDir) const;
+    // Runs pass, a check or clean-up of the whole table named name, unless it passed on the
+    // table's files as they are now; a pass that finds nothing to change is noted in keptDir.
+    Error unlessPassed(const QString &keptDir,
+                       const QString &name,
+                       const std::function<Error()> &pass) const;
 
 private:
     friend struct TableAccess; // the store's own source files reach the inside through it

@@ -1,6 +1,7 @@
 // The checks of an open table beyond what its header says: a cut-off last record, memo
 // pointers, and taking up bytes that changed under the open table.
 
+#include "store/checkmark.h"
 #include "store/fieldcodec.h"
 #include "store/fileio.h"
 #include "store/storelog.h"
@@ -154,6 +155,39 @@ Error Table::verify() const
         }
     }
     return {};
+}
+
+Error Table::unlessPassed(const QString &keptDir,
+                          const QString &name,
+                          const std::function<Error()> &pass) const
+{
+    if (keptDir.isEmpty())
+        return pass();
+    const auto stamps = [this] {
+        checkmark::Stamps s;
+        s.table = tagcache::stampOf(d->fd);
+        if (d->memo)
+            s.memo = tagcache::stampOf(d->memo->fd());
+        s.records = d->layout.recordCount;
+        return s;
+    };
+    const checkmark::Stamps before = stamps();
+    if (checkmark::holds(keptDir, d->path, name, before))
+        return {};
+    if (Error e = pass())
+        return e;
+    // Noted only when nothing was written meanwhile, by the pass or another process: what was
+    // appended under it was not looked at.
+    if (stamps() == before)
+        checkmark::note(keptDir, d->path, name, before);
+    return {};
+}
+
+Error Table::verify(const QString &keptDir) const
+{
+    if (!d->memo)
+        return {};
+    return unlessPassed(keptDir, QStringLiteral("memo pointers"), [this] { return verify(); });
 }
 
 } // namespace store

@@ -389,6 +389,11 @@ void WorkAreas::setTagCache(const QString &directory, quint32 minRecords)
     d->tagCacheMinRecords = minRecords;
 }
 
+QString WorkAreas::tagCache() const
+{
+    return d->tagCache;
+}
+
 const LogSink &WorkAreas::logSink() const
 {
     return d->logSink;

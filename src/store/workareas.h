@@ -110,6 +110,7 @@ public:
     // A folder of this workstation where the defined tags of big tables are kept between runs
     // (tagcache.h); empty, the default: built from the records at every open.
     void setTagCache(const QString &directory, quint32 minRecords = 20000);
+    QString tagCache() const;
 
     void setHideDeleted(bool hide); // run-wide
     bool hideDeleted() const;
