@@ -55,8 +55,9 @@ QStringList ChainBase::missingHostKey() const
 bool ChainBase::prepare(const QStringList &missingKeys)
 {
     if (!missingKeys.isEmpty()) {
-        ui().message(messages::notConfigured(m_french, carPassIniPath(m_ctx.tarvdir()), missingKeys),
-                     app::Icon::Stop);
+        ui().message(
+                messages::notConfigured(m_french, carPassIniPath(m_ctx.tarvdir()), missingKeys),
+                app::Icon::Stop);
         return false;
     }
     m_url = QStringLiteral("https://") + host();
@@ -104,6 +105,24 @@ platform::https::Reply ChainBase::exchange(const QString &step,
     offThread(step,
               [&](const platform::CancelFlag &cancelled) { reply = send(request, cancelled); });
     return reply;
+}
+
+void ChainBase::askStatus(platform::https::Reply &reply,
+                          const std::function<bool(const platform::CancelFlag &, int)> &ask)
+{
+    offThread(messages::askingStatus(m_french), [&](const platform::CancelFlag &cancelled) {
+        for (int n = 1;; ++n) {
+            if (n > 1)
+                m_helpers.pause(m_ini.statusPauseMs, cancelled);
+            if (cancelled) {
+                reply = {};
+                reply.failure = platform::NetFailure::Cancelled;
+                return;
+            }
+            if (!ask(cancelled, n) || n >= m_ini.statusTries)
+                return;
+        }
+    });
 }
 
 void ChainBase::noAnswer(const QString &callText,

@@ -49,6 +49,11 @@ protected:
                    const std::function<void(const platform::CancelFlag &)> &work);
     // One exchange behind its own progress window.
     platform::https::Reply exchange(const QString &step, const platform::https::Request &request);
+    // The status asked behind one progress window, with the configured pause between the asks,
+    // until `ask` says the answer is final (false) or the tries are spent; a Cancel during a
+    // pause leaves `reply` cancelled.
+    void askStatus(platform::https::Reply &reply,
+                   const std::function<bool(const platform::CancelFlag &, int ask)> &ask);
 
     // An exchange that got no answer: the call's own text with the cause beneath it (the
     // cancel notice alone after Cancel), and the event log.

@@ -156,34 +156,24 @@ void Chain::status(const QString &guid)
     platform::https::Reply reply;
     std::optional<StatusAnswer> answer;
     bool pending = false;
-    offThread(messages::askingStatus(m_french), [&](const platform::CancelFlag &cancelled) {
-        for (int ask = 1;; ++ask) {
-            if (ask > 1)
-                m_helpers.pause(m_ini.statusPauseMs, cancelled);
-            if (cancelled) {
-                reply = {};
-                reply.failure = platform::NetFailure::Cancelled;
-                return;
-            }
-            reply = send({"GET",
-                          QStringLiteral("/api/observation/") + guid + QStringLiteral("/status"),
-                          {"accept: application/json"},
-                          {},
-                          {},
-                          {}},
-                         cancelled);
-            if (!reply.answered)
-                return;
-            keep(files.response, reply.body);
-            answer = success(reply.status) ? statusAnswer(reply.body) : std::nullopt;
-            if (!answer || answer->status.trimmed().isEmpty())
-                return;
-            pending = std::any_of(m_ini.pendingWords.begin(),
-                                  m_ini.pendingWords.end(),
-                                  [&](const QString &w) { return answer->status.startsWith(w); });
-            if (!pending || ask >= m_ini.statusTries)
-                return;
-        }
+    askStatus(reply, [&](const platform::CancelFlag &cancelled, int) {
+        reply = send({"GET",
+                      QStringLiteral("/api/observation/") + guid + QStringLiteral("/status"),
+                      {"accept: application/json"},
+                      {},
+                      {},
+                      {}},
+                     cancelled);
+        if (!reply.answered)
+            return false;
+        keep(files.response, reply.body);
+        answer = success(reply.status) ? statusAnswer(reply.body) : std::nullopt;
+        if (!answer || answer->status.trimmed().isEmpty())
+            return false;
+        pending = std::any_of(m_ini.pendingWords.begin(),
+                              m_ini.pendingWords.end(),
+                              [&](const QString &w) { return answer->status.startsWith(w); });
+        return pending;
     });
     const QString call = QStringLiteral("status");
     if (!reply.answered) {

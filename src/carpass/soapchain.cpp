@@ -167,34 +167,23 @@ void SoapChain::status(const QString &requestId)
     SoapReply values;
     CallFiles files;
     bool pending = false;
-    offThread(messages::askingStatus(m_french), [&](const platform::CancelFlag &cancelled) {
-        for (int ask = 1;; ++ask) {
-            if (ask > 1)
-                m_helpers.pause(m_ini.statusPauseMs, cancelled);
-            if (cancelled) {
-                reply = {};
-                reply.failure = platform::NetFailure::Cancelled;
-                return;
-            }
-            files = callFiles(m_dir,
-                              QStringLiteral("R"),
-                              m_today,
-                              firstFreeNumber(m_dir, QStringLiteral("R"), m_today));
-            reply = send(request(files, statusLines(m_ini.soapNamespace, requestId)), cancelled);
-            if (!reply.answered)
-                return;
-            platform::textfile::writeBytes(files.response, reply.body);
-            values = soapReply(reply.body);
-            if (reply.status == 401 || reply.status == 403
-                || values.status.startsWith(QStringLiteral("AUTHENTICATION_ERROR")))
-                return;
-            // "OK" and not yet ready: the registry is still judging the reading.
-            pending = values.status.startsWith(QStringLiteral("OK"))
-                      && !values.requestStatus.startsWith(QStringLiteral("ready"),
-                                                          Qt::CaseInsensitive);
-            if (!pending || ask >= m_ini.statusTries)
-                return;
-        }
+    askStatus(reply, [&](const platform::CancelFlag &cancelled, int) {
+        files = callFiles(m_dir,
+                          QStringLiteral("R"),
+                          m_today,
+                          firstFreeNumber(m_dir, QStringLiteral("R"), m_today));
+        reply = send(request(files, statusLines(m_ini.soapNamespace, requestId)), cancelled);
+        if (!reply.answered)
+            return false;
+        platform::textfile::writeBytes(files.response, reply.body);
+        values = soapReply(reply.body);
+        if (reply.status == 401 || reply.status == 403
+            || values.status.startsWith(QStringLiteral("AUTHENTICATION_ERROR")))
+            return false;
+        // "OK" and not yet ready: the registry is still judging the reading.
+        pending = values.status.startsWith(QStringLiteral("OK"))
+                  && !values.requestStatus.startsWith(QStringLiteral("ready"), Qt::CaseInsensitive);
+        return pending;
     });
     const QString what = QStringLiteral("status");
     if (!reply.answered) {
